@@ -1,0 +1,252 @@
+// The particle world: particles, particle maps, air, Newtonian gravity, walls, signs and the
+// element and tool tables, with every operation the frame step, the element rules, the drawing
+// tools and the save format perform on it.
+//
+// One Simulation is one large object (about 25 MB): every per-pixel and per-cell table is an
+// inline array so that no step allocates. Always create it on the heap. A world is used by one
+// thread at a time; while Newtonian gravity is on, its gravity worker exchanges grids with it
+// only inside Gravity::gravity_update_async.
+//
+// One frame, as the owner drives it: BeforeSim(); then, only while the world runs (not paused,
+// or a single-frame step is pending), UpdateParticles(0, ParticleCapacity) and AfterSim().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simulation/Element.h"
+#include "simulation/ElementIds.h"
+#include "simulation/GOLRules.h"
+#include "simulation/MenuSection.h"
+#include "simulation/Particle.h"
+#include "simulation/Player.h"
+#include "simulation/Sign.h"
+#include "simulation/SimulationConfig.h"
+#include "simulation/StructProperty.h"
+#include "simulation/WallType.h"
+
+class Air;
+class Gravity;
+class SimTool;
+class Snapshot;
+class Brush;
+class GameSave;
+class Renderer;
+
+// Drawing flags of the drawing operations; -1 means the world's replaceModeFlags.
+constexpr int REPLACE_MODE = 1;
+constexpr int SPECIFIC_DELETE = 2;
+
+// Portal store geometry: 101 channels, 8 direction slots, 80 places each.
+constexpr int PortalChannels = 101;
+constexpr int PortalSlots = 8;
+constexpr int PortalPlaces = 80;
+constexpr int WirelessChannels = 101;
+
+constexpr int MaxFighters = 100;
+
+// What lies under one point of the field, for the HUD and the sample tool.
+struct SimulationSample
+{
+	Particle particle;  // all zero when there is none
+	int ParticleID;
+	int PositionX, PositionY;
+	float AirPressure;
+	float AirTemperature;
+	float AirVelocityX, AirVelocityY;
+	int WallType;
+	float GravityPotential;
+	float GravityVelocityX, GravityVelocityY;
+	int NumParts;
+	bool isMouseInSim;
+};
+
+class Simulation
+{
+public:
+	Gravity *grav;
+	Air *air;
+	std::vector<sign> signs;
+	Element elements[ElementSlots];
+	std::vector<SimTool *> tools;
+	int *latent;  // latent heat per element id; kept, not read by any step
+	wall_info wtypes[WallTypeCount];
+	gol_info golMenu[GOLTypeCount];
+	int golTypes[GOLTypeCount];
+	int golRules[GOLRuleRows][GOLRuleColumns];
+	menu_info menuSections[MenuSectionCount];
+
+	int currentTick;
+	int replaceModeSelected;  // element replace/specific-delete drawing acts on, 0 = any
+	int replaceModeFlags;
+	// Move rule by (moving type, occupant type): 0 blocked, 1 swap, 2 enter, 3 decided case by case.
+	uint8_t can_move[ElementSlots][ElementSlots];
+	int debugCurrentParticle;
+	int lastActiveIndex;  // highest slot that may be in use; passes over slots stop here
+	int freeListHead;     // first free slot, -1 = none; free slots chain through Particle::life
+	int particleCount;
+	bool elementRecount;
+	int elementCount[ElementSlots];
+	int wirelessCountdown;
+	bool forceStackingCheck;
+	int empFlash;
+	int empTriggerCount;
+	bool etrdCountValid;
+	int etrdLife0Count;
+	int lightningNextTick;
+
+	playerst player;
+	playerst player2;
+	playerst fighters[MaxFighters];  // by the slot kept in a FIGH particle's tmp
+	uint8_t fighterCount;
+	bool gravWallChanged;
+
+	Particle portalParticles[PortalChannels][PortalSlots][PortalPlaces];
+	int portal_rx[PortalSlots];
+	int portal_ry[PortalSlots];
+	int wireless[WirelessChannels][2];  // WIFI channel states: current, next
+
+	int golTimer;
+	int golSpeed;
+	uint8_t gol[FieldHeight][FieldWidth];
+	uint16_t golNeighbours[FieldHeight][FieldWidth][9];
+
+	// The current air grids inside Air; fixed for the world's life.
+	float (*velocityX)[CellColumns];
+	float (*velocityY)[CellColumns];
+	float (*pressure)[CellColumns];
+	float (*ambientHeat)[CellColumns];
+	// The main-thread gravity grids inside Gravity; re-read after every gravity exchange.
+	float (*gravX)[CellColumns];
+	float (*gravY)[CellColumns];
+	float (*gravPotential)[CellColumns];
+	float (*gravMass)[CellColumns];
+
+	uint8_t wallMap[CellRows][CellColumns];
+	uint8_t wallPowerMap[CellRows][CellColumns];
+	float fanVelocityX[CellRows][CellColumns];
+	float fanVelocityY[CellRows][CellColumns];
+
+	Particle parts[ParticleCapacity];
+	// Map entries are PMAP(index, type); 0 means empty. Energy particles live only in photons.
+	int pmap[FieldHeight][FieldWidth];
+	int photons[FieldHeight][FieldWidth];
+	int pmapCount[FieldHeight][FieldWidth];
+
+	// Options, written directly by the game screen, the options screen, the console and loading.
+	int edgeMode;         // 0 void, 1 solid, 2 loop
+	int gravityMode;      // 0 vertical, 1 off, 2 radial
+	int legacyEnable;
+	int aheatEnable;
+	int waterEqualisation;
+	int paused;
+	int frameStep;
+	int sandEffect;
+	int sandColour;
+	int sandColourFrame;
+
+	Simulation();
+	~Simulation();
+	Simulation(const Simulation &) = delete;
+	Simulation &operator=(const Simulation &) = delete;
+
+	void clear_sim();
+	int GetParticleType(std::string name);
+
+	// Creating, changing and removing particles.
+	int create_part(int p, int x, int y, int t, int v = -1);
+	void kill_part(int i);
+	void part_change_type(int i, int x, int y, int t);
+	void delete_part(int x, int y);
+
+	// Movement and collisions.
+	void init_can_move();
+	int eval_move(int t, int nx, int ny, unsigned *rr);
+	int try_move(int i, int x, int y, int nx, int ny);
+	int do_move(int i, int x, int y, float nxf, float nyf);
+	int IsWallBlocking(int x, int y, int t);
+	int flood_water(int x, int y, int i, int startY, int check);
+
+	// The frame step.
+	void BeforeSim();
+	void RecalcFreeParticles(bool doLifeDec);
+	void CheckStacking();
+	void UpdateParticles(int start, int end);
+	void AfterSim();
+
+	// Electrical and photon helpers.
+	void set_emap(int cx, int cy);
+	int FloodINST(int x, int y, int fullc, int cm);
+	void photoelectric_effect(int x, int y);
+	int pn_junction_sprk(int x, int y, int pt);
+	void GetGravityField(int x, int y, float particleGrav, float newtonGrav, float &gx, float &gy);
+	void orbitalparts_get(int block1, int block2, int resblock1[4], int resblock2[4]);
+	void orbitalparts_set(int *block1, int *block2, int resblock1[4], int resblock2[4]);
+	int get_wavelength_bin(int *wm);
+	void create_arc(int sx, int sy, int dx, int dy, int midpoints, int variance, int type, int flags);
+	int parts_avg(int ci, int ni, int t);
+
+	// Photon surfaces and emission.
+	int is_blocking(int pt, int x, int y);
+	int is_boundary(int pt, int x, int y);
+	int find_next_boundary(int pt, int *x, int *y, int dm, int *i);
+	int get_normal(int pt, int x, int y, float dx, float dy, float *nx, float *ny);
+	int get_normal_interp(int pt, float x0, float y0, float dx, float dy, float *nx, float *ny);
+	int direction_to_map(float a, float b, int t);
+	void create_gain_photon(int pp);
+	void create_cherenkov_photon(int pp);
+
+	// Walls.
+	int CreateWalls(int x, int y, int rx, int ry, int wall, Brush *brush = nullptr);
+	int CreateWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall, Brush *brush = nullptr);
+	int CreateWallBox(int x1, int y1, int x2, int y2, int wall);
+	int FloodWalls(int x, int y, int wall, int cm);
+	void SetEdgeMode(int mode);
+
+	// Drawing operations.
+	int CreatePartFlags(int x, int y, int c, int flags);
+	int CreateParts(int x, int y, int c, Brush *brush, int flags = -1);
+	int CreateParts(int x, int y, int rx, int ry, int c, int flags = -1);
+	void CreateLine(int x1, int y1, int x2, int y2, int c, Brush *brush, int flags = -1);
+	void CreateLine(int x1, int y1, int x2, int y2, int c);
+	void CreateBox(int x1, int y1, int x2, int y2, int c, int flags = -1);
+	int FloodParts(int x, int y, int c, int cm, int flags = -1);
+	void clear_area(int x, int y, int w, int h);
+	bool FloodFillPmapCheck(int x, int y, int t);
+	int flood_prop(int x, int y, size_t fieldOffset, PropertyValue value, StructProperty::PropertyType kind);
+	SimulationSample GetSample(int x, int y);
+
+	// Decoration painting.
+	void ApplyDecoration(int x, int y, int r, int g, int b, int a, int mode);
+	void ApplyDecorationPoint(int x, int y, int r, int g, int b, int a, int mode, Brush *brush);
+	void ApplyDecorationLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush *brush);
+	void ApplyDecorationBox(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode);
+	bool ColorCompare(Renderer *ren, int x, int y, int r, int g, int b);
+	void ApplyDecorationFill(Renderer *ren, int x, int y, int r, int g, int b, int a, int matchR, int matchG, int matchB);
+
+	// Simulation tools.
+	int Tool(int x, int y, int toolIndex, int centreX, int centreY, float strength);
+	int ToolBrush(int x, int y, int toolIndex, Brush *brush, float strength);
+	void ToolLine(int x1, int y1, int x2, int y2, int toolIndex, Brush *brush, float strength);
+	void ToolBox(int x1, int y1, int x2, int y2, int toolIndex, float strength);
+
+	// Snapshots.
+	Snapshot *CreateSnapshot();
+	void Restore(const Snapshot &snap);
+
+	// Placing and taking areas.
+	int Load(GameSave *save, bool includePressure);
+	int Load(int x, int y, GameSave *save, bool includePressure);
+	GameSave *Save(bool includePressure);
+	GameSave *Save(int x1, int y1, int x2, int y2, bool includePressure);
+	void SaveSimOptions(GameSave *save);
+	static bool TypeInCtype(int type);
+	static bool TypeInTmp(int type);
+	static bool TypeInTmp2(int type);
+
+	// Game of Life.
+	void SimulateGoL();
+
+	// Per-world state of single element rules (kept here so worlds on different threads never share it).
+};

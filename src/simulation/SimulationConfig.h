@@ -1,0 +1,27 @@
+// World geometry shared by every part of the simulation, the save format and the renderer.
+#pragma once
+
+#include <cstdint>
+
+constexpr int FieldWidth = 612;   // pixels per row of the field
+constexpr int FieldHeight = 384;  // pixel rows of the field
+constexpr int CellSize = 4;       // edge of a square air/wall cell in pixels
+constexpr int CellColumns = FieldWidth / CellSize;  // 153
+constexpr int CellRows = FieldHeight / CellSize;    // 96
+constexpr int ParticleCapacity = FieldWidth * FieldHeight;  // 235008, one slot per pixel
+constexpr int ElementSlots = 512;  // every table indexed by element id; ids fit in 9 bits
+
+// Particle map entries hold (index << 9) | type.
+constexpr int PmapBits = 9;
+constexpr int PmapMask = 0x1FF;
+inline constexpr int TYP(int r) { return r & PmapMask; }
+inline constexpr int ID(int r) { return r >> PmapBits; }
+inline constexpr int PMAP(int i, int t) { return (i << PmapBits) | t; }
+
+// A particle whose pixel leaves x 4..607, y 4..379 is killed; the outer four pixels are the border.
+constexpr int LiveAreaMin = 4;
+constexpr int LiveAreaMaxX = FieldWidth - LiveAreaMin - 1;   // 607
+constexpr int LiveAreaMaxY = FieldHeight - LiveAreaMin - 1;  // 379
+
+static_assert(CellColumns * CellSize == FieldWidth && CellRows * CellSize == FieldHeight,
+              "the field must be a whole number of cells");
