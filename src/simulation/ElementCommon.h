@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "common/Numeric.h"
-
 #include "graphics/RenderModes.h"
 #include "graphics/Renderer.h"
 #include "simulation/Element.h"
