@@ -70,6 +70,7 @@ public:
 	void restart();
 
 	Status status() const { return statusCode; }
+	Boundary_Op boundary_op() const { return boundaryOp; }
 	void get_clists(Contrib_List **xLists, Contrib_List **yLists);
 
 	static int get_filter_num();
