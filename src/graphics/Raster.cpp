@@ -273,18 +273,30 @@ void draw_rgba_image(pixel *vid, const unsigned char *data, int x, int y, float 
 }
 
 // Every pixel of the glyph's cell is written, level 0 included (which blends
-// at alpha 0 and so darkens the background by one).
+// at alpha 0 and so darkens the background by one). The blend terms of the
+// four levels are worked out once per glyph.
 int drawchar(pixel *vid, int x, int y, int c, int r, int g, int b, int a)
 {
+	struct Level
+	{
+		bool opaque;
+		int keep, r, g, b;
+	} levels[4];
+	for (int v = 0; v < 4; v++)
+	{
+		int cover = a * v, al = cover / 3;
+		levels[v] = {cover >= 765 && cover <= 767, 255 - al, r * al, g * al, b * al};
+	}
+	pixel opaque = PixRGB(r, g, b);
 	return WalkGlyph(x, y, c, [&](int px, int py, int v) {
 		if (!InFrame(px, py))
 			return;
 		pixel &p = vid[py * FrameWidth + px];
-		int cover = a * v;
-		if (cover >= 765 && cover <= 767)
-			p = PixRGB(r, g, b);
+		const Level &l = levels[v];
+		if (l.opaque)
+			p = opaque;
 		else
-			BlendInto(p, r, g, b, cover / 3);
+			p = PixRGB((l.r + PixR(p) * l.keep) >> 8, (l.g + PixG(p) * l.keep) >> 8, (l.b + PixB(p) * l.keep) >> 8);
 	});
 }
 
