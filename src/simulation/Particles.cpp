@@ -59,7 +59,8 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 {
 	if (!InField(x, y))
 		return -1;
-	if (t < 0 || t >= ElementSlots)
+	// Element 0 is empty space: a particle of it would be a live slot that reads as free.
+	if (t <= 0 || t >= ElementSlots)
 		return -1;
 	if (p < -3 || p >= ParticleCapacity)
 		return -1;
