@@ -18,8 +18,10 @@ inline void UseMovementRecords(Simulation &sim)
 		int falldown;
 	};
 	const Values values[] = {
+		{PT_NONE, 100, 0, 0},
 		{PT_SAND, 90, Zovuzi, 1},
 		{PT_STNE, 90, Zovuzi, 1},
+		{PT_SAWD, 18, Zovuzi | NeutronClear, 1},
 		{PT_WATR, 30, Liquid | Conductor | NeutronClear | LifeCountdown, 2},
 		{PT_OIL, 20, Liquid | NeutronClear, 2},
 		{PT_PHOT, -1, Energy | LifeCountdown | DiesWhenCountdownEnds, 0},
