@@ -244,7 +244,9 @@ TEST(CreateArc, VarianceDisplacesMidpointsButKeepsTheEnds)
 		for (int x = 0; x < FieldWidth; x++)
 		{
 			if (TYP(sim->pmap[y][x]) == PT_METL)
+			{
 				EXPECT_LE(std::abs(y - 100), 60) << x << "," << y;
+			}
 		}
 	}
 }
