@@ -558,7 +558,8 @@ int Simulation::try_move(int i, int x, int y, int nx, int ny)
 		// Inside an unpowered e-hole, a particle may only move within it.
 		if (UnpoweredEHole(*this, x, y) && !UnpoweredEHole(*this, nx, ny))
 			return 0;
-		if (!r)
+		// An entry naming a slot that has since been freed counts as empty.
+		if (!o)
 			return 1;
 
 		int oi = ID(r);
