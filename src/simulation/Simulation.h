@@ -83,7 +83,7 @@ public:
 	// Move rule by (moving type, occupant type): 0 blocked, 1 swap, 2 enter, 3 decided case by case.
 	uint8_t can_move[ElementSlots][ElementSlots];
 	int debugCurrentParticle;
-	int lastActiveIndex;  // highest slot that may be in use; passes over slots stop here
+	int lastActiveIndex;  // highest slot that may be in use (0 when none); passes over slots stop here
 	int freeListHead;     // first free slot, -1 = none; free slots chain through Particle::life
 	int particleCount;
 	bool elementRecount;
@@ -122,6 +122,9 @@ public:
 	float (*gravY)[CellColumns];
 	float (*gravPotential)[CellColumns];
 	float (*gravMass)[CellColumns];
+	// The gravity mask inside Gravity (0 where masked, non-zero elsewhere); fixed for the
+	// world's life. Read by the renderer's gravity-zone display.
+	const unsigned (*gravMask)[CellColumns];
 
 	uint8_t wallMap[CellRows][CellColumns];
 	uint8_t wallPowerMap[CellRows][CellColumns];
