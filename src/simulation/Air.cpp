@@ -23,6 +23,99 @@ inline float LimitAir(float v)
 	return v;
 }
 
+// Groups of four cells, for the 3 x 3 sums. Each lane does exactly the float operations of
+// the plain per-cell loop, in the same order, so the results are identical bit for bit.
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef int32_t Ints4 __attribute__((vector_size(16)));
+
+inline Floats4 Load4(const float *p)
+{
+	Floats4 v;
+	memcpy(&v, p, sizeof(v));
+	return v;
+}
+
+inline Ints4 LoadMask4(const int32_t *p)
+{
+	Ints4 v;
+	memcpy(&v, p, sizeof(v));
+	return v;
+}
+
+inline void Store4(float *p, Floats4 v)
+{
+	memcpy(p, &v, sizeof(v));
+}
+
+// Lanes of a where the mask is set, of b elsewhere.
+inline Floats4 Select4(Ints4 mask, Floats4 a, Floats4 b)
+{
+	return (Floats4)(((Ints4)a & mask) | ((Ints4)b & ~mask));
+}
+
+// Column x of a grid lies at x + 1 of its padded copy; the spare columns hold 0.
+void Pad(Air::PaddedGrid &dst, const float (*src)[CellColumns])
+{
+	for (int y = 0; y < CellRows; y++)
+	{
+		dst[y][0] = 0.0f;
+		memcpy(&dst[y][1], src[y], sizeof(src[y]));
+		std::fill(&dst[y][CellColumns + 1], &dst[y][Air::PaddedColumns], 0.0f);
+	}
+}
+
+// The kernel-weighted sums over the 3 x 3 neighbourhood of every cell, for N grids at once.
+// Each sum starts from 0 and adds the nine terms in kernel order (rows dy = -1..1, within
+// each dx = -1..1). A neighbour outside columns 1..maxX or rows 1..maxY, or with one of
+// `bits` set in `block`, lends the centre cell's value instead of its own. Sum n takes its
+// neighbours at kernel position k from sources[n][k] and its centre values from centres[n].
+template<int N>
+void KernelSums(const float kernel[9], const uint8_t (*block)[CellColumns], uint8_t bits, int maxX, int maxY,
+                const Air::PaddedGrid *const (&sources)[N][9], const Air::PaddedGrid *const (&centres)[N],
+                Air::PaddedGrid *const (&out)[N], Air::LendMask &lends)
+{
+	Floats4 weights[9];
+	for (int k = 0; k < 9; k++)
+		weights[k] = Floats4{kernel[k], kernel[k], kernel[k], kernel[k]};
+
+	// lends[y][x + 1]: all bits set where cell (x, y) lends its own value; rows outside
+	// 1..maxY read the last row, which lends nothing.
+	for (int y = 0; y <= CellRows; y++)
+		for (int p = 0; p < Air::PaddedColumns; p++)
+		{
+			int x = p - 1;
+			bool own = y >= 1 && y <= maxY && x >= 1 && x <= maxX && !(block[y][x] & bits);
+			lends[y][p] = own ? -1 : 0;
+		}
+
+	for (int y = 0; y < CellRows; y++)
+		for (int n = 0; n < N; n++)
+		{
+			const float *own[9];
+			const int32_t *mask[9];
+			for (int j = -1, k = 0; j <= 1; j++)
+				for (int i = -1; i <= 1; i++, k++)
+				{
+					int ny = y + j;
+					bool rowInside = ny >= 1 && ny <= maxY;
+					// A row that lends nothing is read at the centre's row instead.
+					own[k] = &(*sources[n][k])[rowInside ? ny : y][1 + i];
+					mask[k] = &lends[rowInside ? ny : CellRows][1 + i];
+				}
+			const float *centre = &(*centres[n])[y][1];
+			float *sum = &(*out[n])[y][0];
+			for (int x = 0; x < CellColumns; x += 4)
+			{
+				Floats4 c = Load4(centre + x);
+				Floats4 total = {0.0f, 0.0f, 0.0f, 0.0f};
+#pragma GCC unroll 9
+				for (int k = 0; k < 9; k++)
+					total += Select4(LoadMask4(mask[k] + x), Load4(own[k] + x), c) * weights[k];
+				Store4(sum + x, total);
+			}
+		}
+}
+
 // Bilinear weights of the four cells (i, j), (i+1, j), (i, j+1), (i+1, j+1) around a trace point.
 struct Bilinear
 {
@@ -147,25 +240,42 @@ void Air::update_air()
 
 	// Smooth, then carry the velocity along itself. Every cell reads only the current grids
 	// and writes only the next-step grids, so the visiting order does not matter here.
+	// Blocked and outer neighbours lend the centre's own values to the sums.
+	Pad(padded[0], vx);
+	Pad(padded[1], vy);
+	Pad(padded[2], pv);
+	const PaddedGrid *const sources[3][9] = {
+		{&padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0]},
+		{&padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1]},
+		{&padded[2], &padded[2], &padded[2], &padded[2], &padded[2], &padded[2], &padded[2], &padded[2], &padded[2]},
+	};
+	const PaddedGrid *const centres[3] = {&padded[0], &padded[1], &padded[2]};
+	PaddedGrid *const out[3] = {&sums[0], &sums[1], &sums[2]};
+	KernelSums<3>(kernel, blockAir, 0xFF, lastX - 1, lastY - 1, sources, centres, out, lends);
+
+	// blockedBefore[y][x]: blocking cells in rows 0..y-1 and columns 0..x-1.
+	for (int x = 0; x <= CellColumns; x++)
+		blockedBefore[0][x] = 0;
+	for (int y = 0; y < CellRows; y++)
+	{
+		int inRow = 0;
+		blockedBefore[y + 1][0] = 0;
+		for (int x = 0; x < CellColumns; x++)
+		{
+			inRow += blockAir[y][x] != 0;
+			blockedBefore[y + 1][x + 1] = blockedBefore[y][x + 1] + inRow;
+		}
+	}
+	auto BlockingCellsIn = [this](float left, float top, float right, float bottom) {
+		int x0 = std::max((int)floorf(left), 0), y0 = std::max((int)floorf(top), 0);
+		int x1 = std::min((int)ceilf(right), CellColumns - 1), y1 = std::min((int)ceilf(bottom), CellRows - 1);
+		return blockedBefore[y1 + 1][x1 + 1] - blockedBefore[y0][x1 + 1] - blockedBefore[y1 + 1][x0] + blockedBefore[y0][x0];
+	};
+
 	for (int y = 0; y < CellRows; y++)
 		for (int x = 0; x < CellColumns; x++)
 		{
-			float dx = 0.0f, dy = 0.0f, dp = 0.0f;
-			for (int j = -1; j <= 1; j++)
-				for (int i = -1; i <= 1; i++)
-				{
-					int nx = x + i, ny = y + j;
-					float weight = kernel[(j + 1) * 3 + (i + 1)];
-					// Blocked and outer neighbours lend the centre's own values.
-					if (ny < 1 || ny > lastY - 1 || nx < 1 || nx > lastX - 1 || blockAir[ny][nx])
-					{
-						nx = x;
-						ny = y;
-					}
-					dx += vx[ny][nx] * weight;
-					dy += vy[ny][nx] * weight;
-					dp += pv[ny][nx] * weight;
-				}
+			float dx = sums[0][y][x], dy = sums[1][y][x], dp = sums[2][y][x];
 
 			float tx = x - dx * 0.7f;
 			float ty = y - dy * 0.7f;
@@ -188,8 +298,13 @@ void Air::update_air()
 					stepCount = (int)fabsf(dx * 0.7f);
 				}
 				float px = (float)x, py = (float)y;
-				int step;
-				for (step = 0; step < stepCount; step++)
+				int step = 0;
+				// Most traces cross no wall at all: skip the walk when the box around the trace
+				// (with a cell to spare for rounding) holds no blocking cell.
+				if (!BlockingCellsIn(std::min((float)x, tx) - 1.0f, std::min((float)y, ty) - 1.0f,
+				                     std::max((float)x, tx) + 1.0f, std::max((float)y, ty) + 1.0f))
+					step = stepCount;
+				for (; step < stepCount; step++)
 				{
 					px += stepX;
 					py += stepY;
@@ -265,26 +380,37 @@ void Air::update_airh()
 		hv[lastY][x] = ambientAirTemp;
 	}
 
-	// Rows top to bottom, each left to right. The order matters: rising hot air changes the
-	// current vertical velocity, which later cells read in their sums.
+	// Hot air rises under vertical gravity: a cell under a hotter one loses velocity y by the
+	// difference over 5000. Cells are taken in rows top to bottom, each left to right, and
+	// each cell's sums read the velocity y of the cells before it (the row above and the
+	// left neighbour) as already risen, of the others as before.
+	memcpy(risenVelocityY, vy, sizeof(risenVelocityY));
+	if (sim.gravityMode == 0)
+		for (int y = 1; y < CellRows; y++)
+			for (int x = 0; x < CellColumns; x++)
+			{
+				float diff = hv[y - 1][x] - hv[y][x];
+				if (diff > 0.0f && !(blockAirH[y - 1][x] & HeatBlocked))
+					risenVelocityY[y][x] -= diff / 5000.0f;
+			}
+
+	Pad(padded[0], hv);
+	Pad(padded[1], vx);
+	Pad(padded[2], vy);
+	Pad(padded[3], risenVelocityY);
+	const PaddedGrid *const sources[3][9] = {
+		{&padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0], &padded[0]},
+		{&padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1], &padded[1]},
+		{&padded[3], &padded[3], &padded[3], &padded[3], &padded[2], &padded[2], &padded[2], &padded[2], &padded[2]},
+	};
+	const PaddedGrid *const centres[3] = {&padded[0], &padded[1], &padded[2]};
+	PaddedGrid *const out[3] = {&sums[0], &sums[1], &sums[2]};
+	KernelSums<3>(kernel, blockAirH, HeatBlocked, lastX - 2, lastY - 2, sources, centres, out, lends);
+
 	for (int y = 0; y < CellRows; y++)
 		for (int x = 0; x < CellColumns; x++)
 		{
-			float dh = 0.0f, dx = 0.0f, dy = 0.0f;
-			for (int j = -1; j <= 1; j++)
-				for (int i = -1; i <= 1; i++)
-				{
-					int nx = x + i, ny = y + j;
-					float weight = kernel[(j + 1) * 3 + (i + 1)];
-					if (ny < 1 || ny > lastY - 2 || nx < 1 || nx > lastX - 2 || (blockAirH[ny][nx] & HeatBlocked))
-					{
-						nx = x;
-						ny = y;
-					}
-					dh += hv[ny][nx] * weight;
-					dx += vx[ny][nx] * weight;
-					dy += vy[ny][nx] * weight;
-				}
+			float dh = sums[0][y][x], dx = sums[1][y][x], dy = sums[2][y][x];
 
 			float tx = x - dx * 0.7f;
 			float ty = y - dy * 0.7f;
@@ -298,15 +424,10 @@ void Air::update_airh()
 				dh = dh * 0.7f + 0.3f * w.Sample(heatAt(i, j), heatAt(i + 1, j), heatAt(i, j + 1), heatAt(i + 1, j + 1));
 			}
 
-			if (sim.gravityMode == 0 && y >= 1)
-			{
-				float diff = hv[y - 1][x] - hv[y][x];
-				if (diff > 0.0f && !(blockAirH[y - 1][x] & HeatBlocked))
-					vy[y][x] -= diff / 5000.0f;
-			}
 			nextAmbientHeat[y][x] = dh;
 		}
 
+	memcpy(velocityY, risenVelocityY, sizeof(velocityY));
 	memcpy(ambientHeat, nextAmbientHeat, sizeof(ambientHeat));
 }
 

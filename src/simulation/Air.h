@@ -63,4 +63,18 @@ public:
 	void Invert();
 	// Adds the particles' contributions (TTAN, insulators) to the blocking maps.
 	void RecalculateBlockAirMaps();
+
+	// Width of the steps' scratch rows: a spare column on the left, room for whole groups of
+	// four cells on the right.
+	static constexpr int PaddedColumns = 160;
+	using PaddedGrid = float[CellRows][PaddedColumns];
+	using LendMask = int32_t[CellRows + 1][PaddedColumns];
+
+private:
+	// Scratch of the steps, kept here so that a step allocates nothing.
+	PaddedGrid padded[4];  // copies of the grids a step sums over
+	PaddedGrid sums[3];    // the 3 x 3 kernel sums of every cell
+	float risenVelocityY[CellRows][CellColumns];  // velocity y after hot air has risen
+	LendMask lends;  // which cells lend their own values to the sums
+	int blockedBefore[CellRows + 1][CellColumns + 1];  // prefix counts of blocking cells
 };
