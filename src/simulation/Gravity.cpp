@@ -32,6 +32,31 @@ inline void MaskFloat(float &value, unsigned mask)
 	memcpy(&value, &bits, sizeof(bits));
 }
 
+typedef double Doubles2 __attribute__((vector_size(16)));
+typedef float Floats2 __attribute__((vector_size(8)));
+
+inline Floats2 Load2(const float *p)
+{
+	Floats2 v;
+	memcpy(&v, p, sizeof(v));
+	return v;
+}
+
+inline void Store2(float *p, Floats2 v)
+{
+	memcpy(p, &v, sizeof(v));
+}
+
+inline Doubles2 ToDoubles(Floats2 v)
+{
+	return __builtin_convertvector(v, Doubles2);
+}
+
+inline Floats2 ToFloats(Doubles2 v)
+{
+	return __builtin_convertvector(v, Floats2);
+}
+
 void MaskGrid(float (*grid)[CellColumns], const unsigned (*mask)[CellColumns])
 {
 	for (int y = 0; y < CellRows; y++)
@@ -203,7 +228,19 @@ void Gravity::update_grav()
 				// The source's own cell is computed with the rest of its row and then restored,
 				// which keeps the inner loop free of branches.
 				float selfX = fieldX[j], selfY = fieldY[j], selfP = potential[j];
-				for (int l = 0; l < CellColumns; l++)
+				// Two targets at a time; each lane does the plain loop's double operations.
+				const Doubles2 dm2 = {dm, dm}, dmdy2 = {dmdy, dmdy};
+				int l = 0;
+				for (; l + 1 < CellColumns; l += 2)
+				{
+					Doubles2 r3 = ToDoubles(Load2(cubed + l));
+					Doubles2 r2 = ToDoubles(Load2(squared + l));
+					Doubles2 dx = {(double)(j - l), (double)(j - l - 1)};
+					Store2(fieldX + l, ToFloats(ToDoubles(Load2(fieldX + l)) + dm2 * dx / r3));
+					Store2(fieldY + l, ToFloats(ToDoubles(Load2(fieldY + l)) + dmdy2 / r3));
+					Store2(potential + l, ToFloats(ToDoubles(Load2(potential + l)) + dm2 / r2));
+				}
+				for (; l < CellColumns; l++)
 				{
 					double r3 = cubed[l];
 					fieldX[l] = (float)(fieldX[l] + dm * (double)(j - l) / r3);

@@ -76,8 +76,10 @@ public:
 	void gravity_update_async();
 	// Recomputes the mask from the wall map.
 	void gravity_mask();
-	// One worker step on the worker grids. The worker thread runs it; with no worker running,
-	// a caller may run it directly (benchmarks do).
+	// One worker step on the worker grids: masked mass is removed, then every cell whose mass
+	// changed since the last step adds its pull to all other cells. The worker thread runs
+	// it; with no worker running, a caller may run it directly (benchmarks do), and the step
+	// then uses the mask as of the last Clear or gravity_mask.
 	void update_grav();
 
 	// Resamples an sw x sh grid (row-major) into rw x rh.
