@@ -35,8 +35,8 @@ struct BusyAir
 						sim->ambientHeat[y][x] = 295.15f + (strength > 0 ? strength * 8 : 0);
 					}
 		}
-		// Wall pieces that block air or heat, and fans.
-		for (int piece = 0; piece < 30; piece++)
+		// Wall segments that block air or heat, and fans.
+		for (int segment = 0; segment < 30; segment++)
 		{
 			int px = rand() % CellColumns, py = rand() % CellRows, length = 5 + rand() % 20;
 			bool across = rand() % 2;

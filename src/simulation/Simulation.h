@@ -46,20 +46,21 @@ constexpr int WirelessChannels = 101;
 
 constexpr int MaxFighters = 100;
 
-// What lies under one point of the field, for the HUD and the sample tool.
+// What lies under one point of the field, for the HUD and the sample tool. A default sample
+// is all zero with the inside flag set.
 struct SimulationSample
 {
-	Particle particle;  // all zero when there is none
-	int ParticleID;
-	int PositionX, PositionY;
-	float AirPressure;
-	float AirTemperature;
-	float AirVelocityX, AirVelocityY;
-	int WallType;
-	float GravityPotential;
-	float GravityVelocityX, GravityVelocityY;
-	int NumParts;
-	bool isMouseInSim;
+	Particle particle{};  // all zero when there is none
+	int ParticleID = 0;
+	int PositionX = 0, PositionY = 0;
+	float AirPressure = 0.0f;
+	float AirTemperature = 0.0f;
+	float AirVelocityX = 0.0f, AirVelocityY = 0.0f;
+	int WallType = 0;
+	float GravityPotential = 0.0f;
+	float GravityVelocityX = 0.0f, GravityVelocityY = 0.0f;
+	int NumParts = 0;
+	bool isMouseInSim = true;
 };
 
 class Simulation

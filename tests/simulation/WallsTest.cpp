@@ -275,7 +275,7 @@ TEST(Walls, EraseFloodRemovesTheConnectedWallOnly)
 	auto sim = NewWorld();
 	sim->CreateWallBox(40, 40, 80, 43, WL_DETECT);   // cells 10..20 in row 10
 	sim->CreateWallBox(40, 44, 43, 60, WL_DETECT);   // cells in column 10 below it
-	sim->CreateWallBox(100, 40, 110, 43, WL_DETECT); // separate piece
+	sim->CreateWallBox(100, 40, 110, 43, WL_DETECT); // separate segment
 	sim->CreateWallBox(84, 40, 87, 43, WL_WALL);     // touching, but another wall
 	EXPECT_EQ(sim->FloodWalls(60, 41, WL_ERASE, -1), 1);
 	EXPECT_EQ(CountCells(*sim, WL_DETECT), 3);

@@ -326,3 +326,14 @@ TEST(World, CopiesEveryStaticTable)
 
 	EXPECT_TRUE(sim->tools.empty() || sim->tools.size() == 8u);
 }
+
+TEST(World, DefaultSampleIsEmptyAndInside)
+{
+	SimulationSample sample;
+	EXPECT_TRUE(sample.isMouseInSim);
+	EXPECT_EQ(sample.particle.type, 0);
+	EXPECT_EQ(sample.ParticleID, 0);
+	EXPECT_EQ(sample.AirPressure, 0.0f);
+	EXPECT_EQ(sample.WallType, 0);
+	EXPECT_EQ(sample.NumParts, 0);
+}
