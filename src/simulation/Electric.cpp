@@ -6,8 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 #include <vector>
+
+#include "simulation/LineWalk.h"
 
 namespace
 {
@@ -360,40 +361,8 @@ void Simulation::create_arc(int sx, int sy, int dx, int dy, int midpoints, int v
 // the minor axis so the line has no diagonal gaps.
 void Simulation::CreateLine(int x1, int y1, int x2, int y2, int c)
 {
-	bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-	if (steep)
-	{
-		std::swap(x1, y1);
-		std::swap(x2, y2);
-	}
-	if (x1 > x2)
-	{
-		std::swap(x1, x2);
-		std::swap(y1, y2);
-	}
-	float de = x1 == x2 ? 0.0f : (float)std::abs(y2 - y1) / (float)(x2 - x1);
-	int sy = y2 > y1 ? 1 : -1;
-	float e = 0.0f;
 	int type = c & PmapMask, value = c >> PmapBits;
-	auto draw = [&](int px, int py) {
-		if (steep)
-			create_part(-1, py, px, type, value);
-		else
-			create_part(-1, px, py, type, value);
-	};
-	int y = y1;
-	for (int x = x1; x <= x2; x++)
-	{
-		draw(x, y);
-		e += de;
-		if (e >= 0.5f)
-		{
-			y += sy;
-			if (sy > 0 ? y <= y2 : y >= y2)
-				draw(x, y);
-			e -= 1.0f;
-		}
-	}
+	WalkLine(x1, y1, x2, y2, true, [&](int x, int y) { create_part(-1, x, y, type, value); });
 }
 
 int Simulation::parts_avg(int ci, int ni, int t)
