@@ -178,7 +178,7 @@ public:
 	struct FloodWaterRun
 	{
 		int x, y, x1, x2, next;
-		int phase;  // 0 not entered yet, 1 going up the run, 2 going down it
+		int phase;  // 0 not entered yet, 1 looking above the run, 2 below it, 3 done
 	};
 	std::vector<FloodWaterRun> floodWaterStack;
 
