@@ -91,17 +91,21 @@ void GameSave::ConvertBsonToJson(bson_iterator *iterator, Json::Value *record, i
 				bson_type linkType = bson_iterator_type(&links);
 				if (linkType == BSON_OBJECT && !strcmp(linkKey, "part"))
 				{
-					Json::Value nested(Json::objectValue);
-					ConvertBsonToJson(&links, &nested, depth + 1);
-					target["links"].append(nested);
-					parts++;
+					// Records past the limit are skipped, but the save ids that the writer
+					// puts after the last record it keeps are still read.
+					if (parts <= NestedRecordLimit(depth))
+					{
+						Json::Value nested(Json::objectValue);
+						ConvertBsonToJson(&links, &nested, depth + 1);
+						target["links"].append(nested);
+						parts++;
+					}
 				}
 				else if (linkType == BSON_INT && !strcmp(linkKey, "saveID"))
 				{
 					target["links"].append(bson_iterator_int(&links));
 				}
-				elements++;
-				if (parts > NestedRecordLimit(depth) || elements >= MaxLinksRead)
+				if (++elements >= MaxLinksRead)
 					break;
 			}
 			break;
