@@ -37,8 +37,9 @@ void ExpectItemsInside(const GameSave &save)
 	}
 	for (const sign &s : save.signs)
 	{
-		if (!s.text.empty())
-			EXPECT_TRUE(s.x >= 0 && s.x < W && s.y >= 0 && s.y < H) << s.x << "," << s.y;
+		if (s.text.empty())
+			continue;
+		EXPECT_TRUE(s.x >= 0 && s.x < W && s.y >= 0 && s.y < H) << s.x << "," << s.y;
 	}
 }
 }
