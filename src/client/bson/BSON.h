@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-enum bson_type
+enum bson_type : int
 {
 	BSON_EOO = 0,
 	BSON_DOUBLE = 1,
