@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/Numeric.h"
 #include "graphics/RenderModes.h"
 #include "graphics/Renderer.h"
 #include "simulation/Element.h"

@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_116::Element_116()
 {
 	Identifier = "DEFAULT_PT_116";
 	Name = "EQVE";
+	Colour = 0xFFE0A0;
+	MenuVisible = 0;
+	MenuSection = SC_CRACKER_HIDDEN;
 	Enabled = 1;
+
+	Advection = 0.7f;
+	AirDrag = 0.02f;
+	AirLoss = 0.96f;
+	Loss = 0.8f;
+	Collision = 0.0f;
+	Gravity = 0.1f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 1;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 30;
+	PhotonReflectWavelengths = 0x3FFFFFFF;
+
+	Weight = 85;
+	Temperature = 295.15f;
+	HeatConduct = 70;
+	Description = "A failed shared velocity test.";
+
+	Properties = Zovuzi;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

@@ -2,10 +2,43 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_ARAY::Element_ARAY()
 {
 	Identifier = "DEFAULT_PT_ARAY";
 	Name = "ARAY";
+	Colour = 0xFFBB00;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+
+	Advection = 0.0f;
+	AirDrag = 0.0f;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Collision = 0.0f;
+	Gravity = 0.0f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 0;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 1;
+
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 0;
+	Description = "Ray Emitter. Rays create points when they collide.";
+
+	Properties = Solid | LifeCountdown;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

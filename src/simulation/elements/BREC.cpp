@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_BREC::Element_BREC()
 {
 	Identifier = "DEFAULT_PT_BREC";
 	Name = "BREL";
+	Colour = 0x707060;
+	MenuVisible = 1;
+	MenuSection = SC_ZOVUZI;
 	Enabled = 1;
+
+	Advection = 0.4f;
+	AirDrag = 0.04f;
+	AirLoss = 0.94f;
+	Loss = 0.95f;
+	Collision = -0.1f;
+	Gravity = 0.18f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 1;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 2;
+	Hardness = 2;
+	PhotonReflectWavelengths = 0x3FFFFFFF;
+
+	Weight = 90;
+	Temperature = 295.15f;
+	HeatConduct = 211;
+	Description = "Broken electronics. Formed from EMP blasts, and when constantly sparked while under pressure, turns to EXOT.";
+
+	Properties = Zovuzi | Conductor | HeatGlow | LifeCountdown;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_DEUT::Element_DEUT()
 {
 	Identifier = "DEFAULT_PT_DEUT";
 	Name = "DEUT";
+	Colour = 0x00153F;
+	MenuVisible = 1;
+	MenuSection = SC_NUCLEAR;
 	Enabled = 1;
+
+	Advection = 0.6f;
+	AirDrag = 0.01f;
+	AirLoss = 0.98f;
+	Loss = 0.95f;
+	Collision = 0.0f;
+	Gravity = 0.1f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 2;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 20;
+	PhotonReflectWavelengths = 0x3FFFFFFF;
+
+	Weight = 31;
+	Temperature = 293.15f;
+	HeatConduct = 251;
+	Description = "Deuterium oxide. Volume changes with temp, radioactive with neutrons.";
+
+	Properties = Liquid | NeutronClear;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

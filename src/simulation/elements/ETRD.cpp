@@ -2,10 +2,43 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_ETRD::Element_ETRD()
 {
 	Identifier = "DEFAULT_PT_ETRD";
 	Name = "ETRD";
+	Colour = 0x404040;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+
+	Advection = 0.0f;
+	AirDrag = 0.0f;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Collision = 0.0f;
+	Gravity = 0.0f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 0;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 1;
+
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "Electrode. Creates a surface that allows Plasma arcs. (Use sparingly)";
+
+	Properties = Solid | Conductor | LifeCountdown;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

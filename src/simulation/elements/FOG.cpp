@@ -2,10 +2,43 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_FOG::Element_FOG()
 {
 	Identifier = "DEFAULT_PT_FOG";
 	Name = "FOG";
+	Colour = 0xAAAAAA;
+	MenuVisible = 1;
+	MenuSection = SC_GAS;
 	Enabled = 1;
+
+	Advection = 0.8f;
+	AirDrag = 0.0f;
+	AirLoss = 0.4f;
+	Loss = 0.7f;
+	Collision = -0.1f;
+	Gravity = 0.0f;
+	Diffusion = 0.99f;
+	HotAir = 0.0f;
+	Falldown = 0;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 30;
+
+	Weight = 1;
+	Temperature = 243.15f;
+	HeatConduct = 100;
+	Description = "Fog, created when an electric current is passed through RIME.";
+
+	Properties = Gas | LifeCountdown;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 373.15f;
+	HighTemperatureTransition = PT_WTRV;
 }

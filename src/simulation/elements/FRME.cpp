@@ -2,10 +2,22 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_FRME::Element_FRME()
 {
 	Identifier = "DEFAULT_PT_FRME";
 	Name = "FRME";
+	Colour = 0x999988;
+	MenuVisible = 1;
+	MenuSection = SC_FORCE;
 	Enabled = 1;
+
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+
+	Hardness = 0;
+
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 0;
+	Description = "Frame, can be used with pistons to push many particles.";
 }

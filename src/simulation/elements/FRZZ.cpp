@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_FRZZ::Element_FRZZ()
 {
 	Identifier = "DEFAULT_PT_FRZZ";
 	Name = "FRZZ";
+	Colour = 0xC0E0FF;
+	MenuVisible = 1;
+	MenuSection = SC_ZOVUZI;
 	Enabled = 1;
+
+	Advection = 0.7f;
+	AirDrag = 0.01f;
+	AirLoss = 0.96f;
+	Loss = 0.9f;
+	Collision = -0.1f;
+	Gravity = 0.05f;
+	Diffusion = 0.01f;
+	HotAir = -0.00005f;
+	Falldown = 1;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 20;
+	PhotonReflectWavelengths = 0x3FFFFFFF;
+
+	Weight = 50;
+	Temperature = 253.15f;
+	HeatConduct = 46;
+	Description = "Freeze zovuzi. When melted, forms ice that always cools. Spreads with regular water.";
+
+	Properties = Zovuzi;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 1.8f;
+	HighPressureTransition = PT_SNOW;
+	LowTemperature = 50.0f;
+	LowTemperatureTransition = PT_ICEI;
+	HighTemperature = 273.15f;
+	HighTemperatureTransition = PT_FRZW;
 }

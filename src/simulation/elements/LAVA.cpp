@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_LAVA::Element_LAVA()
 {
 	Identifier = "DEFAULT_PT_LAVA";
 	Name = "LAVA";
+	Colour = 0xE05010;
+	MenuVisible = 1;
+	MenuSection = SC_LIQUID;
 	Enabled = 1;
+
+	Advection = 0.3f;
+	AirDrag = 0.02f;
+	AirLoss = 0.95f;
+	Loss = 0.8f;
+	Collision = 0.0f;
+	Gravity = 0.15f;
+	Diffusion = 0.0f;
+	HotAir = 0.0003f;
+	Falldown = 2;
+
+	Flammable = 0;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 2;
+	PhotonReflectWavelengths = 0x3FF00000;
+
+	Weight = 45;
+	Temperature = 1795.15f;
+	HeatConduct = 60;
+	Description = "Molten lava. Ignites flammable materials. Generated when metals and other materials melt, solidifies when cold.";
+
+	Properties = Liquid | LifeCountdown;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = 9999.0f;
+	LowTemperatureTransition = TransitionSpecial;
+	HighTemperature = 10000.0f;
+	HighTemperatureTransition = NoTransition;
 }

@@ -2,10 +2,44 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_LO2::Element_LO2()
 {
 	Identifier = "DEFAULT_PT_LO2";
 	Name = "LOXY";
+	Colour = 0x80A0EF;
+	MenuVisible = 1;
+	MenuSection = SC_LIQUID;
 	Enabled = 1;
+
+	Advection = 0.6f;
+	AirDrag = 0.01f;
+	AirLoss = 0.98f;
+	Loss = 0.95f;
+	Collision = 0.0f;
+	Gravity = 0.1f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 2;
+
+	Flammable = 5000;
+	Explosive = 0;
+	Meltable = 0;
+	Hardness = 0;
+	PhotonReflectWavelengths = 0x3FFFFFFF;
+
+	Weight = 30;
+	Temperature = 80.0f;
+	HeatConduct = 70;
+	Description = "Liquid Oxygen. Very cold. Reacts with fire.";
+
+	Properties = Liquid;
+
+	LowPressure = -257.0f;
+	LowPressureTransition = NoTransition;
+	HighPressure = 257.0f;
+	HighPressureTransition = NoTransition;
+	LowTemperature = -1.0f;
+	LowTemperatureTransition = NoTransition;
+	HighTemperature = 90.1f;
+	HighTemperatureTransition = PT_O2;
 }

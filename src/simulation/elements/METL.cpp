@@ -2,10 +2,23 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_METL::Element_METL()
 {
 	Identifier = "DEFAULT_PT_METL";
 	Name = "METL";
+	Colour = 0x404060;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Meltable = 1;
+	Hardness = 1;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "The basic conductor. Meltable.";
+	Properties = Solid | Conductor | HeatGlow | LifeCountdown;
+	HighTemperature = 1273.0f;
+	HighTemperatureTransition = PT_LAVA;
 }

@@ -2,10 +2,22 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_MORT::Element_MORT()
 {
 	Identifier = "DEFAULT_PT_MORT";
 	Name = "MORT";
+	Colour = 0xE0E0E0;
+	// Visible, but section 17 puts it in no menu: the train has a tool and no button.
+	MenuVisible = 1;
+	MenuSection = SC_CRACKER_HIDDEN;
 	Enabled = 1;
+	Collision = -0.99f;
+	Diffusion = 0.01f;
+	HotAir = 0.002f;
+	Hardness = 0;
+	Weight = -1;
+	Temperature = 299.15f;
+	HeatConduct = 60;
+	Description = "Steam Train.";
+	Properties = Gas;
 }

@@ -2,10 +2,28 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_NBLE::Element_NBLE()
 {
 	Identifier = "DEFAULT_PT_NBLE";
 	Name = "NBLE";
+	Colour = 0xEB4917;
+	MenuVisible = 1;
+	MenuSection = SC_GAS;
 	Enabled = 1;
+	Advection = 1.0f;
+	AirDrag = 0.01f;
+	AirLoss = 0.99f;
+	Loss = 0.3f;
+	Collision = -0.1f;
+	Gravity = 0.0f;
+	Diffusion = 0.75f;
+	HotAir = 0.001f;
+	Falldown = 0;
+	Hardness = 1;
+	PhotonReflectWavelengths = 0x3FFF8000;
+	Weight = 1;
+	Temperature = 297.15f;
+	HeatConduct = 106;
+	Description = "Noble Gas. Diffuses and conductive. Ionizes into plasma when introduced to electricity.";
+	Properties = Gas | Conductor | LifeCountdown;
 }

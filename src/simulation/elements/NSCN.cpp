@@ -2,10 +2,24 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_NSCN::Element_NSCN()
 {
 	Identifier = "DEFAULT_PT_NSCN";
 	Name = "NSCN";
+	Colour = 0x505080;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Meltable = 1;
+	Hardness = 1;
+	PhotonReflectWavelengths = 0x00000000;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "N-Type Silicon, Will not transfer current to P-Type Silicon.";
+	Properties = Solid | Conductor | LifeCountdown;
+	HighTemperature = 1687.0f;
+	HighTemperatureTransition = PT_LAVA;
 }

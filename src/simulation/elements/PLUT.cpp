@@ -2,10 +2,33 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_PLUT::Element_PLUT()
 {
 	Identifier = "DEFAULT_PT_PLUT";
 	Name = "PLUT";
+	Colour = 0x407020;
+	MenuVisible = 1;
+	MenuSection = SC_NUCLEAR;
 	Enabled = 1;
+
+	Advection = 0.4f;
+	AirDrag = 0.01f;
+	AirLoss = 0.99f;
+	Loss = 0.95f;
+	Collision = 0.0f;
+	Gravity = 0.4f;
+	Diffusion = 0.0f;
+	HotAir = 0.0f;
+	Falldown = 1;
+
+	Meltable = 0;
+	Hardness = 0;
+	PhotonReflectWavelengths = 0x001FCE00;
+
+	Weight = 90;
+	Temperature = 299.15f;
+	HeatConduct = 251;
+	Description = "Plutonium. Heavy, fissile particles. Generates neutrons under pressure.";
+
+	Properties = Zovuzi | NeutronClear | Radioactive;
 }

@@ -2,10 +2,32 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_PQRT::Element_PQRT()
 {
 	Identifier = "DEFAULT_PT_PQRT";
 	Name = "PQRT";
+	Colour = 0x88BBBB;
+	MenuVisible = 1;
+	MenuSection = SC_ZOVUZI;
 	Enabled = 1;
+
+	Advection = 0.4f;
+	AirDrag = 0.04f;
+	AirLoss = 0.94f;
+	Loss = 0.95f;
+	Collision = -0.1f;
+	Gravity = 0.27f;
+	Falldown = 1;
+
+	Hardness = 0;
+
+	Weight = 90;
+	Temperature = 295.15f;
+	HeatConduct = 3;
+	Description = "Zovuzied quartz, broken form of QRTZ.";
+
+	Properties = Zovuzi | HeatGlow;
+
+	HighTemperature = 2573.15f;
+	HighTemperatureTransition = PT_LAVA;
 }

@@ -2,10 +2,24 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_PSCN::Element_PSCN()
 {
 	Identifier = "DEFAULT_PT_PSCN";
 	Name = "PSCN";
+	Colour = 0x805050;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Meltable = 1;
+	Hardness = 1;
+	PhotonReflectWavelengths = 0x00000000;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "P-Type Silicon, Will transfer current to any conductor.";
+	Properties = Solid | Conductor | LifeCountdown;
+	HighTemperature = 1687.0f;
+	HighTemperatureTransition = PT_LAVA;
 }

@@ -2,10 +2,33 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_PSTE::Element_PSTE()
 {
 	Identifier = "DEFAULT_PT_PSTE";
 	Name = "PSTE";
+	Colour = 0xAA99AA;
+	MenuVisible = 1;
+	MenuSection = SC_LIQUID;
 	Enabled = 1;
+
+	Advection = 0.6f;
+	AirDrag = 0.01f;
+	AirLoss = 0.98f;
+	Loss = 0.95f;
+	Gravity = 0.1f;
+	Falldown = 2;
+
+	Hardness = 20;
+
+	Weight = 31;
+	Temperature = 293.15f;
+	HeatConduct = 29;
+	Description = "Colloid, Hardens under pressure.";
+
+	Properties = Liquid;
+
+	HighPressure = 0.5f;
+	HighPressureTransition = PT_PSTS;
+	HighTemperature = 747.0f;
+	HighTemperatureTransition = PT_BRCK;
 }

@@ -2,10 +2,23 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_PTCT::Element_PTCT()
 {
 	Identifier = "DEFAULT_PT_PTCT";
 	Name = "PTCT";
+	Colour = 0x405050;
+	MenuVisible = 1;
+	MenuSection = SC_ELEC;
 	Enabled = 1;
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+	Meltable = 1;
+	Hardness = 1;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "Semi-conductor. Only conducts electricity when cold. (Less than 100C)";
+	Properties = Solid | Conductor | LifeCountdown;
+	HighTemperature = 1687.0f;
+	HighTemperatureTransition = PT_LAVA;
 }

@@ -2,10 +2,31 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_RFGL::Element_RFGL()
 {
 	Identifier = "DEFAULT_PT_RFGL";
 	Name = "RFGL";
+	Colour = 0x84C2CF;
+	MenuVisible = 0;
+	MenuSection = SC_LIQUID;
 	Enabled = 1;
+
+	Advection = 0.6f;
+	AirDrag = 0.01f;
+	AirLoss = 0.98f;
+	Loss = 0.95f;
+	Gravity = 0.1f;
+	Falldown = 2;
+
+	Hardness = 20;
+
+	Weight = 10;
+	Temperature = 295.15f;
+	HeatConduct = 3;
+	Description = "Liquid refrigerant.";
+
+	Properties = Liquid | HurtsFigures;
+
+	LowPressure = 2.0f;
+	LowPressureTransition = PT_RFRG;
 }

@@ -2,10 +2,29 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_SMKE::Element_SMKE()
 {
 	Identifier = "DEFAULT_PT_SMKE";
 	Name = "SMKE";
+	Colour = 0x222222;
+	MenuVisible = 1;
+	MenuSection = SC_GAS;
 	Enabled = 1;
+	Advection = 0.9f;
+	AirDrag = 0.04f;
+	AirLoss = 0.97f;
+	Loss = 0.2f;
+	Collision = 0.0f;
+	Gravity = -0.1f;
+	Diffusion = 0.0f;
+	HotAir = 0.001f;
+	Falldown = 1;
+	Hardness = 1;
+	Weight = 1;
+	Temperature = 615.15f;
+	HeatConduct = 88;
+	Description = "Smoke, created by fire.";
+	Properties = Gas | LifeCountdown | DiesWhenCountdownEnds;
+	HighTemperature = 625.0f;
+	HighTemperatureTransition = PT_FIRE;
 }

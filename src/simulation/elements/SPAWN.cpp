@@ -2,10 +2,18 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_SPAWN::Element_SPAWN()
 {
 	Identifier = "DEFAULT_PT_SPAWN";
 	Name = "SPWN";
+	Colour = 0xAAAAAA;
+	MenuVisible = 0;
+	MenuSection = SC_SOLIDS;
 	Enabled = 1;
+	Loss = 0.0f;
+	Hardness = 1;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 0;
+	Description = "STKM spawn point.";
 }

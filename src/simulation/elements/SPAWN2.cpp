@@ -2,10 +2,18 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_SPAWN2::Element_SPAWN2()
 {
 	Identifier = "DEFAULT_PT_SPAWN2";
 	Name = "SPWN2";
+	Colour = 0xAAAAAA;
+	MenuVisible = 0;
+	MenuSection = SC_SOLIDS;
 	Enabled = 1;
+	Loss = 0.0f;
+	Hardness = 1;
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 0;
+	Description = "STK2 spawn point.";
 }

@@ -2,10 +2,27 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_STKM2::Element_STKM2()
 {
 	Identifier = "DEFAULT_PT_STKM2";
 	Name = "STK2";
+	Colour = 0x6464FF;
+	MenuVisible = 1;
+	MenuSection = SC_SPECIAL;
 	Enabled = 1;
+
+	Advection = 0.5f;
+	AirLoss = 0.2f;
+
+	Hardness = 0;
+
+	Temperature = 309.75f;
+	HeatConduct = 0;
+	Description = "Second stickman. Don't kill him! Control with wasd.";
+
+	// No state bit: a figure is none of zovuzi, liquid, solid or gas.
+	Properties = NotDrawnType;
+
+	HighTemperature = 620.0f;
+	HighTemperatureTransition = PT_FIRE;
 }

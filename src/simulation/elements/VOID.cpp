@@ -2,10 +2,22 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_VOID::Element_VOID()
 {
 	Identifier = "DEFAULT_PT_VOID";
 	Name = "VOID";
+	Colour = 0x790B0B;
+	MenuVisible = 1;
+	MenuSection = SC_SPECIAL;
 	Enabled = 1;
+
+	Loss = 0.0f;
+	HotAir = -0.0003f;
+
+	Hardness = 0;
+
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "Hole, will drain away any particles.";
 }

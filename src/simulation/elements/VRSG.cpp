@@ -2,10 +2,32 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_VRSG::Element_VRSG()
 {
 	Identifier = "DEFAULT_PT_VRSG";
 	Name = "VRSG";
+	Colour = 0xFE68FE;
+	MenuVisible = 0;
+	MenuSection = SC_GAS;
 	Enabled = 1;
+
+	Advection = 1.0f;
+	AirDrag = 0.01f;
+	AirLoss = 0.99f;
+	Loss = 0.3f;
+	Collision = -0.1f;
+	Diffusion = 0.75f;
+
+	Flammable = 500;
+	Hardness = 0;
+
+	Weight = 1;
+	Temperature = 795.15f;
+	HeatConduct = 251;
+	Description = "Gas Virus. Turns everything it touches into virus.";
+
+	Properties = Gas | HurtsFigures;
+
+	LowTemperature = 673.0f;
+	LowTemperatureTransition = PT_VIRS;
 }

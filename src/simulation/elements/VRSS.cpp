@@ -2,10 +2,27 @@
 
 #include "simulation/ElementCommon.h"
 
-// Placeholder record until this element's property values are filled in.
 Element_VRSS::Element_VRSS()
 {
 	Identifier = "DEFAULT_PT_VRSS";
 	Name = "VRSS";
+	Colour = 0xD408CD;
+	MenuVisible = 0;
+	MenuSection = SC_SOLIDS;
 	Enabled = 1;
+
+	AirLoss = 0.9f;
+	Loss = 0.0f;
+
+	Hardness = 1;
+
+	Weight = 100;
+	Temperature = 295.15f;
+	HeatConduct = 251;
+	Description = "Solid Virus. Turns everything it touches into virus.";
+
+	Properties = Solid | HurtsFigures;
+
+	HighTemperature = 305.0f;
+	HighTemperatureTransition = PT_VIRS;
 }

@@ -1,0 +1,44 @@
+// Sign and clamping of floats, shared by the element rules, the air and gravity
+// steps, the renderer's air display and the colour picker. Stateless; safe on any thread.
+#pragma once
+
+#include "common/Rand.h"
+
+// -1 for negative values, 1 for positive ones, 0 for zero (either sign) and NaN.
+inline int isign(float v)
+{
+	if (v < 0)
+		return -1;
+	if (v > 0)
+		return 1;
+	return 0;
+}
+
+// v limited to min..max. The test against min comes first, so it wins when min > max;
+// a NaN passes through unchanged.
+inline float restrict_flt(float v, float min, float max)
+{
+	if (v < min)
+		return min;
+	if (v > max)
+		return max;
+	return v;
+}
+
+// Maps v linearly from min..max onto 0..255 (truncated toward zero): 0 below min,
+// 255 above max.
+inline int clamp_flt(float v, float min, float max)
+{
+	if (v < min)
+		return 0;
+	if (v > max)
+		return 255;
+	float scaled = (v - min) * 255 / (max - min);
+	// A NaN value or an empty range (min == max) leaves nothing to map, and converting
+	// NaN or infinity to int is undefined; give the bottom of the scale instead.
+	if (!(scaled >= 0.0f))
+		return 0;
+	if (scaled >= 255.0f)
+		return 255;
+	return (int)scaled;
+}
