@@ -21,8 +21,8 @@
 
 #include <json/json.h>
 
-#include "client/CommonShim.h"
 #include "client/bson/BSON.h"
+#include "common/Vector2D.h"
 #include "simulation/Particle.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"

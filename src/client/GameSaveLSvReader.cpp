@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "client/FireworkColours.h"
+#include "common/Format.h"
+#include "common/Numeric.h"
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/GOLRules.h"
@@ -179,8 +181,8 @@ void ConvertLegacyParticle(Particle &p, int typeByte, int version, const LegacyL
 		}
 		else if (p.type == PT_FIRW && p.tmp >= 2)
 		{
-			float row = savetext::restrict_flt((float)(p.tmp - 4), 0, 200);
-			int offset = (int)savetext::restrict_flt(row * 3, 0, 597);
+			float row = restrict_flt((float)(p.tmp - 4), 0, 200);
+			int offset = (int)restrict_flt(row * 3, 0, 597);
 			p.type = PT_EMBR;
 			p.tmp = 1;
 			p.ctype = (firw_data[offset] << 16) | (firw_data[offset + 1] << 8) | firw_data[offset + 2];
@@ -504,7 +506,7 @@ void GameSave::readLSv(char *data, int dataLength)
 			continue;
 		if (justification > sign::None)
 			justification = sign::Middle;
-		text = savetext::CleanString(text, true, true, true, false).substr(0, MaxSignTextLength);
+		text = format::CleanString(text, true, true, true, false).substr(0, MaxSignTextLength);
 		readSigns.push_back(sign(text, x, y, (sign::Justification)justification));
 	}
 	for (sign &s : readSigns)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/GameSaveMaps.h"
+#include "common/Numeric.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ int SnapClamped(float v)
 	float snapped = std::floor(v + 0.5f);
 	if (std::isnan(snapped))
 		return 0;
-	return (int)savetext::restrict_flt(snapped, -CoordinateLimit, CoordinateLimit);
+	return (int)restrict_flt(snapped, -CoordinateLimit, CoordinateLimit);
 }
 
 // Snaps p to a pixel; false when p is not a usable position.
@@ -41,7 +42,7 @@ bool SnapToPixel(vector2d p, int &x, int &y)
 // by amounts that are not whole cells.
 int AlignmentOffset(float requested, float accumulated)
 {
-	accumulated = savetext::restrict_flt(accumulated, -CoordinateLimit, CoordinateLimit);
+	accumulated = restrict_flt(accumulated, -CoordinateLimit, CoordinateLimit);
 	if (std::isnan(accumulated))
 		accumulated = 0;
 	int remainder = (int)accumulated % 4;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/FireworkColours.h"
+#include "common/Format.h"
 #include "simulation/ElementIds.h"
 
 namespace
@@ -316,7 +317,7 @@ void GameSave::readVSF(char *data, int dataLength)
 					const char *member = bson_iterator_key(&signIter);
 					bson_type memberType = bson_iterator_type(&signIter);
 					if (!strcmp(member, "text") && memberType == BSON_STRING)
-						text = savetext::CleanString(bson_iterator_string(&signIter), true, true, true, false).substr(0, MaxSignTextLength);
+						text = format::CleanString(bson_iterator_string(&signIter), true, true, true, false).substr(0, MaxSignTextLength);
 					else if (!strcmp(member, "justification") && memberType == BSON_INT)
 						justification = bson_iterator_int(&signIter);
 					else if (!strcmp(member, "x") && memberType == BSON_INT)

@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "common/Numeric.h"
 #include "simulation/ElementIds.h"
 
 namespace
@@ -65,7 +66,7 @@ void PutAir(unsigned char *at, float value)
 {
 	if (std::isnan(value))
 		value = 0;
-	value = savetext::restrict_flt(value, -255, 255);
+	value = restrict_flt(value, -255, 255);
 	int u = TruncateInto((value + 256.0f) * 128.0f, 0, 65535);
 	at[0] = (unsigned char)u;
 	at[1] = (unsigned char)(u >> 8);

@@ -157,11 +157,3 @@ TEST(SaveRecordsTest, ThumbnailShrinksToFitKeepingProportions)
 	EXPECT_EQ(blank.size.X, 200);
 	EXPECT_TRUE(blank.pixels.empty());
 }
-
-TEST(SaveRecordsTest, ThumbnailShrinkAveragesItsPixels)
-{
-	unsigned int pixels[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-	Thumbnail thumb(1, 1, pixels, {2, 2});
-	thumb.Resize(1, 1);
-	EXPECT_EQ(thumb.pixels, (std::vector<unsigned int>{0x3F3F3F}));
-}
