@@ -216,20 +216,12 @@ void GameSave::Expand()
 	InitVars();
 	ClearParsedData();
 	expanded = true;
-	try
+	if (fileData.size() > (size_t)INT_MAX)
 	{
-		if (fileData.size() > (size_t)INT_MAX)
-			throw ParseException(ParseException::InvalidDimensions, "Save data too large, refusing");
-		read(fileData.data(), (int)fileData.size());
-	}
-	catch (...)
-	{
-		// Nothing half-read may be placed: the save goes back to its bytes alone.
-		ClearParsedData();
-		InitVars();
 		expanded = false;
-		throw;
+		throw ParseException(ParseException::InvalidDimensions, "Save data too large, refusing");
 	}
+	read(fileData.data(), (int)fileData.size());
 }
 
 void GameSave::Collapse()
@@ -248,10 +240,10 @@ bool GameSave::Collapsed() const
 
 void GameSave::read(char *data, int length)
 {
-	if (!data || length < 16)
-		throw ParseException(ParseException::Corrupt, "No data");
 	try
 	{
+		if (!data || length < 16)
+			throw ParseException(ParseException::Corrupt, "No data");
 		if (data[0] == 'V' && data[1] == 'S' && data[2] == 'F')
 		{
 			if (data[3] != '1')
@@ -270,8 +262,22 @@ void GameSave::read(char *data, int length)
 	}
 	catch (const std::bad_alloc &)
 	{
+		ReadFailed();
 		throw ParseException(ParseException::InternalError, "Unable to allocate memory");
 	}
+	catch (...)
+	{
+		ReadFailed();
+		throw;
+	}
+}
+
+void GameSave::ReadFailed()
+{
+	// Nothing half-read may be placed: the save goes back to its bytes alone.
+	ClearParsedData();
+	InitVars();
+	expanded = false;
 }
 
 void GameSave::ApplyOptionRanges()

@@ -120,7 +120,8 @@ public:
 	void Collapse();
 	bool Collapsed() const;
 
-	// Dispatch on the magic to the VSF1 or LSv reader.
+	// Dispatch on the magic to the VSF1 or LSv reader. A failed read leaves the save
+	// collapsed and empty.
 	void read(char *data, int length);
 	// The VSF1 bytes of the save (the caller frees them with delete[]); null after printing
 	// the message when building failed.
@@ -152,6 +153,7 @@ private:
 	void InitVars();
 	void dealloc();
 	void ClearParsedData();
+	void ReadFailed();
 	void ApplyOptionRanges();
 	char *buildVSF(unsigned int &size, bool withAuthors);
 };

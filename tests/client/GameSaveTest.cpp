@@ -237,3 +237,19 @@ TEST(GameSaveTest, SizeIsLimitedToTheField)
 	EXPECT_EQ(save.blockWidth, CellColumns);
 	EXPECT_EQ(save.blockHeight, 0);
 }
+
+TEST(GameSaveTest, FailedReadOfAnExpandedSaveEmptiesIt)
+{
+	GameSave save(2, 2);
+	save.particles[0] = MakeParticle(PT_DUST, 1, 1);
+	save.particlesCount = 1;
+	save.signs.push_back(sign("x", 1, 1, sign::Left));
+	std::vector<char> bytes(40, 'Z');
+	testing::internal::CaptureStderr();
+	EXPECT_THROW(save.read(bytes.data(), (int)bytes.size()), ParseException);
+	testing::internal::GetCapturedStderr();
+	EXPECT_TRUE(save.Collapsed());
+	EXPECT_EQ(save.particles, nullptr);
+	EXPECT_EQ(save.particlesCount, 0);
+	EXPECT_TRUE(save.signs.empty());
+}
