@@ -2,6 +2,7 @@
 // gravity zones and lensing, and the wall menu icons.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "RendererScene.h"
@@ -255,6 +256,17 @@ TEST(RendererWalls, LensingBendsEachChannelBySomeOfTheField)
 	scene.ren->render_gravlensing(source.get());
 	// Blue from row 100, red from row 102, green from row 101.
 	EXPECT_EQ(scene.At(100, 108), 0x0000FFu);
+}
+
+TEST(RendererWalls, EveryWallToolDrawsItsIconHere)
+{
+	int count = 0;
+	wall_info *table = LoadWalls(count);
+	ASSERT_EQ(count, WallTypeCount);
+	for (int k = 0; k < count; k++)
+		EXPECT_EQ(table[k].textureGen, &Renderer::WallIcon) << k;
+	free(table);
+	EXPECT_EQ(Renderer_wtypesCount, WallTypeCount);
 }
 
 TEST(RendererWalls, WallIcons)
