@@ -281,12 +281,21 @@ void Renderer::CompileRenderMode()
 void Renderer::AddDisplayMode(unsigned mode)
 {
 	// Only one air mode at a time: any addition drops the air modes listed before it.
+	bool dropped = false;
 	for (size_t k = 0; k < displayModes.size();)
 	{
 		if (displayModes[k] == mode)
+		{
+			// Already listed; air modes dropped on the way must still leave the compiled word.
+			if (dropped)
+				CompileDisplayMode();
 			return;
+		}
 		if (displayModes[k] & DisplayMode::AirModes)
+		{
 			displayModes.erase(displayModes.begin() + k);
+			dropped = true;
+		}
 		else
 			k++;
 	}

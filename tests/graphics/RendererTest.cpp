@@ -74,6 +74,8 @@ TEST(Renderer, AddingADisplayModeDropsEveryAirMode)
 		{{DisplayMode::Persistent}, DisplayMode::Pressure, {DisplayMode::Persistent, DisplayMode::Pressure}},
 		{{DisplayMode::Persistent, DisplayMode::Pressure}, DisplayMode::Pressure, {DisplayMode::Persistent, DisplayMode::Pressure}},
 		{{DisplayMode::AltAir, DisplayMode::Warp}, DisplayMode::Velocity, {DisplayMode::Warp, DisplayMode::Velocity}},
+		// The air mode met before the listed one goes, and the compiled word follows the list.
+		{{DisplayMode::Pressure, DisplayMode::Persistent}, DisplayMode::Persistent, {DisplayMode::Persistent}},
 	};
 	for (const Case &c : cases)
 	{
