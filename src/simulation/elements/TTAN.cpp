@@ -42,8 +42,8 @@ int Element_TTAN::update(UPDATE_FUNC_ARGS)
 	if (otherNeighbours < 3 || parts[i].tmp || (otherNeighbours < 7 && orthogonal >= 2))
 	{
 		// The frame step rebuilds these maps from the walls, so the seal lasts one frame.
-		sim->air->bmap_blockair[y / CellSize][x / CellSize] = 1;
-		sim->air->bmap_blockairh[y / CellSize][x / CellSize] = 8;
+		sim->air->blockAir[y / CellSize][x / CellSize] = 1;
+		sim->air->blockAirH[y / CellSize][x / CellSize] = 8;
 	}
 	return 0;
 }
