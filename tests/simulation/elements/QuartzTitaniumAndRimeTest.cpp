@@ -210,12 +210,12 @@ TEST_F(SolidsWorld, TitaniumSealsItsCellOnlyWhenItFormsAMass)
 	sim->parts[marked].tmp = 1;
 
 	Frame();
-	EXPECT_EQ(sim->air->bmap_blockair[101 / 4][101 / 4], 1);
-	EXPECT_EQ(sim->air->bmap_blockairh[101 / 4][101 / 4], 8);
-	EXPECT_EQ(sim->air->bmap_blockair[201 / 4][201 / 4], 0);
+	EXPECT_EQ(sim->air->blockAir[101 / 4][101 / 4], 1);
+	EXPECT_EQ(sim->air->blockAirH[101 / 4][101 / 4], 8);
+	EXPECT_EQ(sim->air->blockAir[201 / 4][201 / 4], 0);
 	for (int k = 0; k < 5; k++)
-		EXPECT_EQ(sim->air->bmap_blockair[(300 + k) / 4][(300 + k) / 4], 0) << k;
-	EXPECT_EQ(sim->air->bmap_blockair[201 / 4][401 / 4], 1);
+		EXPECT_EQ(sim->air->blockAir[(300 + k) / 4][(300 + k) / 4], 0) << k;
+	EXPECT_EQ(sim->air->blockAir[201 / 4][401 / 4], 1);
 }
 
 TEST_F(SolidsWorld, RimeTurnsIntoFogWhenSparkedOrTouchedByLivingFog)
