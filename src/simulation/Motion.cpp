@@ -490,8 +490,8 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		return;
 	}
 
-	// Type at a pixel and whether its cell has a wall; pixels outside the field hold nothing
-	// and have no wall, and no liquid is moved there.
+	// Type at a pixel inside the field and the wall of its cell. The spreading below never
+	// looks at pixels outside the field, and moves no liquid there.
 	auto typeAt = [this](int px, int py) { return TYP(pmap[py][px]); };
 	auto wallAt = [this](int px, int py) { return (int)wallMap[py / CellSize][px / CellSize]; };
 
@@ -503,10 +503,17 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		bool moved = false;
 		if (InField(clear_x, clear_y))
 		{
+			// The rows stay put while moves change what they hold, so they are read afresh.
 			const bool finRowInField = fin_y >= 0 && fin_y < FieldHeight;
-			for (int j = clear_x + s; j >= clear_x - rt && j < clear_x + rt && j >= 0 && j < FieldWidth; j += s)
+			const int *finRow = finRowInField ? pmap[fin_y] : nullptr;
+			const uint8_t *finWalls = finRowInField ? wallMap[fin_y / CellSize] : nullptr;
+			const int *clearRow = pmap[clear_y];
+			const uint8_t *clearWalls = wallMap[clear_y / CellSize];
+			const int low = std::max(clear_x - rt, 0), high = std::min(clear_x + rt - 1, FieldWidth - 1);
+			for (int j = clear_x + s; j >= low && j <= high; j += s)
 			{
-				if (finRowInField && (typeAt(j, fin_y) != t || wallAt(j, fin_y)))
+				const int cell = j / CellSize;
+				if (finRow && (TYP(finRow[j]) != t || finWalls[cell]))
 				{
 					r = do_move(i, x, y, (float)j, fin_yf);
 					if (r == 1)
@@ -517,7 +524,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 					if (r || !part.type)
 						return;
 				}
-				if (clear_y != fin_y && (typeAt(j, clear_y) != t || wallAt(j, clear_y)))
+				if (clear_y != fin_y && (TYP(clearRow[j]) != t || clearWalls[cell]))
 				{
 					r = do_move(i, x, y, (float)j, clear_yf);
 					if (r == 1)
@@ -528,8 +535,8 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 					if (r || !part.type)
 						return;
 				}
-				int wall = wallAt(j, clear_y);
-				if (typeAt(j, clear_y) != t || (wall && wall != WL_STREAM))
+				const int wall = clearWalls[cell];
+				if (TYP(clearRow[j]) != t || (wall && wall != WL_STREAM))
 					break;
 			}
 		}
@@ -548,8 +555,8 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				int py = ny + k * d;
 				if (py < 0 || py >= FieldHeight)
 					break;
-				int pt = typeAt(nx, py);
-				int wall = wallAt(nx, py);
+				int pt = TYP(pmap[py][nx]);
+				int wall = wallMap[py / CellSize][nx / CellSize];
 				if (pt == t && !wall)
 					continue;
 				r = do_move(i, nx, ny, (float)nx, (float)py);

@@ -3,6 +3,7 @@
 // particle passes; AfterSim fires the EMP discharges counted during the pass.
 #include "simulation/Simulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -218,9 +219,31 @@ void Simulation::BeforeSim()
 	}
 }
 
+namespace
+{
+// What the rebuild needs to know of an element, gathered into one byte per id.
+constexpr uint8_t RebuildEnergy = 0x1;     // entered in photons, not pmap
+constexpr uint8_t RebuildUncounted = 0x2;  // never counted in pmapCount
+constexpr uint8_t RebuildUnder = 0x4;      // never hides a particle already entered
+constexpr uint8_t RebuildDisabled = 0x8;   // removed in a running frame
+constexpr uint8_t RebuildLifeRules = 0x10; // has a life bit
+}
+
 void Simulation::RecalcFreeParticles(bool doLifeDec)
 {
 	const bool lifeRules = doLifeDec && Running(*this);
+
+	uint8_t rebuild[ElementSlots];
+	for (int t = 0; t < ElementSlots; t++)
+	{
+		uint32_t properties = elements[t].Properties;
+		rebuild[t] = (uint8_t)(((properties & Energy) ? RebuildEnergy : 0) | (elements[t].Enabled ? 0 : RebuildDisabled) |
+		                       ((properties & (LifeCountdown | DiesAtZeroLife)) ? RebuildLifeRules : 0));
+	}
+	for (int t : {PT_THDR, PT_PLSM, PT_EMBR, PT_FIGH})
+		rebuild[t] |= RebuildUncounted;
+	rebuild[PT_INVIS] |= RebuildUnder;
+	rebuild[PT_FILT] |= RebuildUnder;
 
 	particleCount = 0;
 	memset(pmap, 0, sizeof(pmap));
@@ -249,31 +272,34 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 		// An id outside the table cannot be encoded in a map entry (nor looked up); such a
 		// particle is only kept out of the maps until a running frame removes it.
 		bool validType = t > 0 && t < ElementSlots;
+		const uint8_t role = validType ? rebuild[t] : RebuildDisabled;
 		int x = (int)(part.x + 0.5f);
 		int y = (int)(part.y + 0.5f);
 		if (validType && InField(x, y))
 		{
-			if (elements[t].Properties & Energy)
+			if (role & RebuildEnergy)
 				photons[y][x] = PMAP(i, t);
 			else
 			{
 				// INVIS and FILT never hide a particle that shares their pixel.
-				if ((t != PT_INVIS && t != PT_FILT) || !pmap[y][x])
+				if (!(role & RebuildUnder) || !pmap[y][x])
 					pmap[y][x] = PMAP(i, t);
-				if (t != PT_THDR && t != PT_PLSM && t != PT_EMBR && t != PT_FIGH)
+				if (!(role & RebuildUncounted))
 					pmapCount[y][x]++;
 			}
 		}
 
 		if (!lifeRules)
 			continue;
-		if (!validType || !elements[t].Enabled)
+		if (role & RebuildDisabled)
 		{
 			kill_part(i);
 			continue;
 		}
 		if (elementRecount)
 			elementCount[t]++;
+		if (!(role & RebuildLifeRules))
+			continue;
 		uint32_t properties = elements[t].Properties;
 		if ((properties & LifeCountdown) && part.life >= 1)
 		{
@@ -303,6 +329,12 @@ void Simulation::CheckStacking()
 	bool excessive = false;
 	for (int y = 0; y < FieldHeight; y++)
 	{
+		// Most rows hold no pile at all; find that out without a branch per pixel.
+		int most = 0;
+		for (int x = 0; x < FieldWidth; x++)
+			most = std::max(most, pmapCount[y][x]);
+		if (most <= 5)
+			continue;
 		for (int x = 0; x < FieldWidth; x++)
 		{
 			int n = pmapCount[y][x];

@@ -37,9 +37,12 @@ inline bool HeatExcluded(int t, int other)
 	return (t == PT_ELEC && other == PT_DEUT) || (t == PT_DEUT && other == PT_ELEC);
 }
 
-// Neighbour offsets in column order: x offset outer, y offset inner, the centre skipped.
-constexpr int NeighbourDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-constexpr int NeighbourDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+// How an element takes part in heat sharing with its neighbours, per pass: bit 0 it shares
+// heat at all, bit 1 it is HSWC (shares only while powered), bit 2 it belongs to a pair that
+// never exchanges heat. A table keeps the common case to one lookup per neighbour.
+constexpr uint8_t SharesHeat = 0x1;
+constexpr uint8_t SharesWhenPowered = 0x2;
+constexpr uint8_t HasHeatExclusions = 0x4;
 
 // Pressure of ceramic's surroundings, which raises its melting point (and lava's freezing point
 // back into ceramic).
@@ -153,6 +156,14 @@ void Simulation::UpdateParticles(int start, int end)
 {
 	if (start < 0)
 		start = 0;
+
+	uint8_t heatRole[ElementSlots];
+	for (int t = 0; t < ElementSlots; t++)
+		heatRole[t] = elements[t].HeatConduct ? SharesHeat : 0;
+	heatRole[PT_HSWC] |= SharesWhenPowered;
+	for (int t : {PT_FILT, PT_BIZR, PT_BIZRG, PT_BRAY, PT_PHOT, PT_ELEC, PT_DEUT})
+		heatRole[t] |= HasHeatExclusions;
+
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
 		Particle &part = parts[i];
@@ -218,8 +229,12 @@ void Simulation::UpdateParticles(int start, int end)
 		}
 
 		// The particle drags the air of its cell along.
-		velocityX[cy][cx] = velocityX[cy][cx] * el->AirLoss + el->AirDrag * part.vx;
-		velocityY[cy][cx] = velocityY[cy][cx] * el->AirLoss + el->AirDrag * part.vy;
+		const float airLoss = el->AirLoss, airDrag = el->AirDrag;
+		float vx = part.vx, vy = part.vy;
+		const float airX = velocityX[cy][cx] * airLoss + airDrag * vx;
+		const float airY = velocityY[cy][cx] * airLoss + airDrag * vy;
+		velocityX[cy][cx] = airX;
+		velocityY[cy][cx] = airY;
 
 		if (float hotAir = el->HotAir)
 		{
@@ -273,28 +288,30 @@ void Simulation::UpdateParticles(int start, int end)
 		// Sponges from old saves keep their velocity.
 		if (t != PT_SPNG || !(part.flags & FLAG_MOVABLE))
 		{
-			part.vx *= el->Loss;
-			part.vy *= el->Loss;
+			vx *= el->Loss;
+			vy *= el->Loss;
 		}
-		part.vx += gx + el->Advection * velocityX[cy][cx];
-		part.vy += gy + el->Advection * velocityY[cy][cx];
+		const float advection = el->Advection;
+		vx += gx + advection * airX;
+		vy += gy + advection * airY;
 
 		if (float diffusion = el->Diffusion)
 		{
-			part.vx += diffusion * (rand() / 1073741824.0f - 1.0f);
-			part.vy += diffusion * (rand() / 1073741824.0f - 1.0f);
+			vx += diffusion * (rand() / 1073741824.0f - 1.0f);
+			vy += diffusion * (rand() / 1073741824.0f - 1.0f);
 		}
+		part.vx = vx;
+		part.vy = vy;
 
-		int neighbours[8];
+		// The eight neighbours in column order: x offset outer, y offset inner.
+		const int *above = pmap[y - 1], *row = pmap[y], *below = pmap[y + 1];
+		const int neighbours[8] = {above[x - 1], row[x - 1], below[x - 1], above[x],
+		                           below[x],     above[x + 1], row[x + 1], below[x + 1]};
 		int freeNeighbours = 0, otherNeighbours = 0;
-		for (int k = 0; k < 8; k++)
+		for (int r : neighbours)
 		{
-			int r = pmap[y + NeighbourDy[k]][x + NeighbourDx[k]];
-			neighbours[k] = r;
-			if (!r)
-				freeNeighbours++;
-			if (TYP(r) != t)
-				otherNeighbours++;
+			freeNeighbours += !r;
+			otherNeighbours += TYP(r) != t;
 		}
 
 		bool transitioned = false;
@@ -347,26 +364,29 @@ void Simulation::UpdateParticles(int start, int end)
 					ambientHeat[cy][cx] -= d;
 				}
 
-				int sharing = 0;
+				int sharing[8];
 				int count = 0;
 				float sum = 0.0f;
-				for (int k = 0; k < 8; k++)
+				const uint8_t ownRole = heatRole[t];
+				for (int r : neighbours)
 				{
-					int r = neighbours[k];
 					if (!r)
 						continue;
-					int nt = TYP(r);
-					if (!elements[nt].HeatConduct || (nt == PT_HSWC && parts[ID(r)].life != 10) || HeatExcluded(t, nt))
+					const int nt = TYP(r);
+					const uint8_t role = heatRole[nt];
+					if (!(role & SharesHeat))
 						continue;
-					sharing |= 1 << k;
-					count++;
+					if ((role & SharesWhenPowered) && parts[ID(r)].life != 10)
+						continue;
+					if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
+						continue;
+					sharing[count++] = ID(r);
 					sum += parts[ID(r)].temp;
 				}
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
-				for (int k = 0; k < 8; k++)
-					if (sharing & (1 << k))
-						parts[ID(neighbours[k])].temp = T;
+				for (int k = 0; k < count; k++)
+					parts[sharing[k]].temp = T;
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
@@ -570,8 +590,9 @@ void Simulation::UpdateParticles(int start, int end)
 				continue;
 		}
 
-		// A particle that changed its element by heat or pressure stays put this frame.
-		if (!transitioned)
+		// A particle that changed its element by heat or pressure stays put this frame, and one
+		// without velocity has nowhere to go.
+		if (!transitioned && (part.vx != 0.0f || part.vy != 0.0f))
 			MoveParticle(i, t, x, y, freeNeighbours, otherNeighbours, gx, gy);
 	}
 

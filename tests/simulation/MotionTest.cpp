@@ -51,13 +51,15 @@ void Block(Simulation &sim, int x0, int y0, int x1, int y1, int t, float temp)
 	}
 }
 
-// An open container of DMND: floor at y = floorY from x0 to x1, walls up to y = topY.
+// An open container of DMND whose inside runs from x0 + 1 to x1 - 1, its floor's top row at
+// floorY, its walls up to topY. Floor and walls are three pixels thick: a particle moving two
+// pixels or more per frame walks its path in two-pixel steps and can pass a one-pixel line.
 // The diamond is given the liquid's temperature so that nothing freezes or boils by contact.
 void Container(Simulation &sim, int x0, int x1, int topY, int floorY, float temp)
 {
-	Block(sim, x0, floorY, x1, floorY, PT_DMND, temp);
-	Block(sim, x0, topY, x0, floorY - 1, PT_DMND, temp);
-	Block(sim, x1, topY, x1, floorY - 1, PT_DMND, temp);
+	Block(sim, x0 - 2, floorY, x1 + 2, floorY + 2, PT_DMND, temp);
+	Block(sim, x0 - 2, topY, x0, floorY - 1, PT_DMND, temp);
+	Block(sim, x1, topY, x1 + 2, floorY - 1, PT_DMND, temp);
 }
 
 // Height of the element's column at each x from x0 to x1, counted up from the row above floorY.
@@ -119,7 +121,7 @@ TEST(MotionTest, ZovuzisPileUpWithSlopesOfOnePixelPerColumn)
 	auto sim = NewWorld();
 	srand(1);
 	const int floorY = 350;
-	Block(*sim, 150, floorY, 450, floorY, PT_DMND, 295.15f);
+	Block(*sim, 150, floorY, 450, floorY + 2, PT_DMND, 295.15f);
 	for (int y = 150; y < 250; y++)
 		sim->create_part(-1, 300, y, PT_SAND);
 	Frames(*sim, 600);
@@ -134,7 +136,9 @@ TEST(MotionTest, ZovuzisPileUpWithSlopesOfOnePixelPerColumn)
 	{
 		sum += heights[k];
 		if (k)
+		{
 			EXPECT_LE(std::abs(heights[k] - heights[k - 1]), 1) << "column " << 200 + k;
+		}
 	}
 	EXPECT_EQ(sum, 100);  // every grain rests on the pile, none floats
 }
@@ -151,8 +155,12 @@ TEST(MotionTest, WaterSpreadsIntoAFlatLayer)
 	Frames(*sim, 400);
 	ASSERT_EQ(CountLive(*sim, PT_WATR), 40);
 	for (int i = 0; i <= sim->lastActiveIndex; i++)
+	{
 		if (sim->parts[i].type == PT_WATR)
+		{
 			EXPECT_EQ(Pixel(sim->parts[i].y), floorY - 1);
+		}
+	}
 }
 
 TEST(MotionTest, WaterPouredAtOneSideLevelsOut)

@@ -166,17 +166,21 @@ TEST(StepTest, ParticlesOfDisabledOrUnknownElementsAreRemovedInARunningFrame)
 	auto sim = NewWorld();
 	int a = sim->create_part(-3, 100, 100, PT_DMND);
 	int b = sim->create_part(-3, 101, 100, PT_DMND);
+	int c = sim->create_part(-3, 102, 100, PT_DMND);
 	sim->parts[a].type = 146;  // the disabled placeholder element
-	sim->parts[b].type = 300;  // outside the defined ids
+	sim->parts[b].type = 300;  // an id without an element
+	sim->parts[c].type = 600;  // beyond the element table
 	sim->paused = 1;
 	sim->RecalcFreeParticles(true);
-	// Kept while paused, but an id beyond the table never reaches the maps.
-	EXPECT_EQ(sim->parts[b].type, 300);
-	EXPECT_EQ(sim->pmap[100][101], 0);
+	// Kept while paused; an id beyond the table cannot be written into a map entry.
+	EXPECT_EQ(sim->parts[c].type, 600);
+	EXPECT_EQ(sim->pmap[100][101], PMAP(b, 300));
+	EXPECT_EQ(sim->pmap[100][102], 0);
 	sim->paused = 0;
 	sim->RecalcFreeParticles(true);
 	EXPECT_EQ(sim->parts[a].type, 0);
 	EXPECT_EQ(sim->parts[b].type, 0);
+	EXPECT_EQ(sim->parts[c].type, 0);
 }
 
 TEST(StepTest, ElementCountsAreRecountedEveryHundredAndEightiethFrame)
@@ -249,7 +253,9 @@ TEST(StepTest, MoreThanFifteenHundredStackedParticlesAlwaysCollapseEvenInAnEHole
 		EXPECT_EQ(CountLive(*sim, PT_NBHL), c.collapses ? 1 : 0) << c.count;
 		EXPECT_EQ(CountLive(*sim, PT_DMND), c.collapses ? 0 : c.count) << c.count;
 		if (c.collapses)
+		{
 			EXPECT_EQ(sim->parts[ID(sim->pmap[300][300])].tmp, 1501);
+		}
 	}
 }
 
@@ -290,7 +296,7 @@ TEST(StepTest, LoveParticleBecomesAHeartInItsBlock)
 	int outside = sim->create_part(-3, 5, 5, PT_LOVE);
 	ASSERT_GE(outside, 0);
 	sim->BeforeSim();
-	EXPECT_EQ(sim->parts[outside].type, 0);
+	EXPECT_EQ(sim->pmap[5][5], 0);
 	for (int dx = 0; dx < 9; dx++)
 	{
 		for (int dy = 0; dy < 9; dy++)
@@ -309,8 +315,10 @@ TEST(StepTest, LolzPictureIsReadRowByRow)
 	sim->BeforeSim();
 	for (int dx = 0; dx < 9; dx++)
 		for (int dy = 0; dy < 9; dy++)
+		{
 			EXPECT_EQ(TYP(sim->pmap[90 + dy][90 + dx]) == PT_LOLZ, ElementPlaceholders::Element_LOLZ::RuleTable[dy][dx] == 1)
 			    << dx << "," << dy;
+		}
 }
 
 TEST(StepTest, WireRemembersItsStateAndPipesCommitPendingBits)

@@ -181,7 +181,9 @@ TEST(UpdateTest, PressureShiftsBoilingAndCondensationPoints)
 			Update(*sim);
 		EXPECT_EQ(sim->parts[i].type, c.becomes) << c.type << " at " << c.temp << " K, pressure " << c.pressure;
 		if (c.type == PT_LAVA && c.becomes == PT_STNE)
+		{
 			EXPECT_EQ(sim->parts[i].ctype, 0);
+		}
 	}
 }
 
@@ -311,13 +313,12 @@ TEST(UpdateTest, AnUpdateRuleReturningOneEndsTheParticlesStep)
 	for (const Case &c : cases)
 	{
 		auto sim = NewWorld();
-		sim->elements[PT_DMND].Update = c.hook;
-		int i = sim->create_part(-3, 100, 100, PT_DMND);
-		sim->parts[i].vx = 1.0f;
+		sim->elements[PT_SAND].Update = c.hook;
+		int i = sim->create_part(-3, 100, 100, PT_SAND);
 		hookCalls = 0;
 		Update(*sim);
 		EXPECT_EQ(hookCalls, 1);
-		EXPECT_EQ(sim->parts[i].x != 100.0f, c.moves);
+		EXPECT_EQ(sim->parts[i].y != 100.0f, c.moves);
 	}
 }
 
