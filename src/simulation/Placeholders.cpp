@@ -5,12 +5,6 @@
 
 #include <cstring>
 
-// Placeholder for the movement rules: every move is blocked until the can-move table is built.
-void Simulation::init_can_move()
-{
-	memset(can_move, 0, sizeof(can_move));
-}
-
 // Placeholder for the simulation tools: no tools yet, so every tool slot does nothing.
 std::vector<SimTool *> GetTools()
 {

@@ -46,20 +46,21 @@ constexpr int WirelessChannels = 101;
 
 constexpr int MaxFighters = 100;
 
-// What lies under one point of the field, for the HUD and the sample tool.
+// What lies under one point of the field, for the HUD and the sample tool. A default sample
+// is all zero with the inside flag set.
 struct SimulationSample
 {
-	Particle particle;  // all zero when there is none
-	int ParticleID;
-	int PositionX, PositionY;
-	float AirPressure;
-	float AirTemperature;
-	float AirVelocityX, AirVelocityY;
-	int WallType;
-	float GravityPotential;
-	float GravityVelocityX, GravityVelocityY;
-	int NumParts;
-	bool isMouseInSim;
+	Particle particle{};  // all zero when there is none
+	int ParticleID = 0;
+	int PositionX = 0, PositionY = 0;
+	float AirPressure = 0.0f;
+	float AirTemperature = 0.0f;
+	float AirVelocityX = 0.0f, AirVelocityY = 0.0f;
+	int WallType = 0;
+	float GravityPotential = 0.0f;
+	float GravityVelocityX = 0.0f, GravityVelocityY = 0.0f;
+	int NumParts = 0;
+	bool isMouseInSim = true;
 };
 
 class Simulation
@@ -83,7 +84,7 @@ public:
 	// Move rule by (moving type, occupant type): 0 blocked, 1 swap, 2 enter, 3 decided case by case.
 	uint8_t can_move[ElementSlots][ElementSlots];
 	int debugCurrentParticle;
-	int lastActiveIndex;  // highest slot that may be in use; passes over slots stop here
+	int lastActiveIndex;  // highest slot that may be in use (0 when none); passes over slots stop here
 	int freeListHead;     // first free slot, -1 = none; free slots chain through Particle::life
 	int particleCount;
 	bool elementRecount;
@@ -122,6 +123,9 @@ public:
 	float (*gravY)[CellColumns];
 	float (*gravPotential)[CellColumns];
 	float (*gravMass)[CellColumns];
+	// The gravity mask inside Gravity (0 where masked, non-zero elsewhere); fixed for the
+	// world's life. Read by the renderer's gravity-zone display.
+	const unsigned (*gravMask)[CellColumns];
 
 	uint8_t wallMap[CellRows][CellColumns];
 	uint8_t wallPowerMap[CellRows][CellColumns];
@@ -155,6 +159,9 @@ public:
 	int GetParticleType(std::string name);
 
 	// Creating, changing and removing particles.
+	// create_part modes: -1 where the movement rules allow, -2 brush drawing, -3 forced,
+	// 0 or more re-creates that slot. The id AirPuff asks for a puff of pressure instead.
+	static constexpr int AirPuff = 256;
 	int create_part(int p, int x, int y, int t, int v = -1);
 	void kill_part(int i);
 	void part_change_type(int i, int x, int y, int t);
@@ -167,6 +174,13 @@ public:
 	int do_move(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
+	// Work list of flood_water's walk over a body of liquid, kept to reuse its storage.
+	struct FloodWaterRun
+	{
+		int x, y, x1, x2, next;
+		int phase;  // 0 not entered yet, 1 looking above the run, 2 below it, 3 done
+	};
+	std::vector<FloodWaterRun> floodWaterStack;
 
 	// The frame step.
 	void BeforeSim();
@@ -186,8 +200,12 @@ public:
 	int get_wavelength_bin(int *wm);
 	void create_arc(int sx, int sy, int dx, int dy, int midpoints, int variance, int type, int flags);
 	int parts_avg(int ci, int ni, int t);
+	// Coordinate stack of FloodINST, allocated on first use.
+	std::vector<uint32_t> floodInstStack;
 
 	// Photon surfaces and emission.
+	// Or'd into the surface element: the surface is then the edge of GLAS and BGLA.
+	static constexpr int GlassSurfaceFlag = -2147483647 - 1;  // bit 31
 	int is_blocking(int pt, int x, int y);
 	int is_boundary(int pt, int x, int y);
 	int find_next_boundary(int pt, int *x, int *y, int dm, int *i);
