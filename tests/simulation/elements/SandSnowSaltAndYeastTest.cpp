@@ -51,8 +51,10 @@ protected:
 
 TEST_F(ZovuziWorld, SandPilesIntoAStableHeapOnAFloor)
 {
+	// Fast particles test their path two pixels at a time, so the floor is three pixels thick.
 	for (int x = 100; x <= 200; x++)
-		Add(PT_METL, x, 300);
+		for (int y = 300; y < 303; y++)
+			Add(PT_METL, x, y);
 	for (int y = 150; y < 250; y++)
 		Add(PT_SAND, 150, y);
 	for (int n = 0; n < 800; n++)
