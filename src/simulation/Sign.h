@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class Simulation;
 
@@ -20,7 +21,7 @@ public:
 	Justification ju;
 	std::string text;
 
-	sign(std::string text, int x, int y, Justification ju);
+	sign(std::string text, int x, int y, Justification ju) : x(x), y(y), ju(ju), text(std::move(text)) {}
 
 	// The text as displayed: read-outs filled in, link signs reduced to their label.
 	std::string getText(Simulation *sim);

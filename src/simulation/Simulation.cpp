@@ -24,9 +24,14 @@ int *LoadLatent(int &count)
 	return latent;
 }
 
-template<class T, size_t N>
-void CopyTable(T (&dst)[N], T *src, int count)
+// Copies a loader's malloc'd table into a fixed array and frees the block. The loader runs
+// before its count is read; entries it does not supply stay zero.
+template<class T, size_t N, class Loader>
+void CopyTable(T (&dst)[N], Loader load)
 {
+	int count = 0;
+	T *src = load(count);
+	memset(dst, 0, sizeof(dst));
 	if (src && count > 0)
 		memcpy(dst, src, sizeof(T) * std::min<size_t>(N, count));
 	free(src);
@@ -72,6 +77,10 @@ Simulation::Simulation() :
 	memset(elementCount, 0, sizeof(elementCount));
 	memset(&player, 0, sizeof(player));
 	memset(&player2, 0, sizeof(player2));
+	// Neither is touched by clear_sim (the first frame rebuilds both), but nothing may read
+	// them uninitialised before that.
+	memset(pmapCount, 0, sizeof(pmapCount));
+	memset(gol, 0, sizeof(gol));
 
 	grav = new Gravity();
 	grav->bmap = wallMap;
@@ -79,20 +88,21 @@ Simulation::Simulation() :
 	gravY = grav->gravy;
 	gravPotential = grav->gravp;
 	gravMass = grav->gravmap;
+	gravMask = grav->gravMask;
 
 	air = new Air(*this);
-	air->bmap = wallMap;
-	air->emap = wallPowerMap;
-	air->fvx = fanVelocityX;
-	air->fvy = fanVelocityY;
-	velocityX = air->vx;
-	velocityY = air->vy;
-	pressure = air->pv;
-	ambientHeat = air->hv;
+	air->wallMap = wallMap;
+	air->wallPowerMap = wallPowerMap;
+	air->fanVelocityX = fanVelocityX;
+	air->fanVelocityY = fanVelocityY;
+	velocityX = air->velocityX;
+	velocityY = air->velocityY;
+	pressure = air->pressure;
+	ambientHeat = air->ambientHeat;
 
-	int count;
-	CopyTable(menuSections, LoadMenus(count), count);
-	CopyTable(wtypes, LoadWalls(count), count);
+	CopyTable(menuSections, LoadMenus);
+	CopyTable(wtypes, LoadWalls);
+	int count = 0;
 	latent = LoadLatent(count);
 
 	std::vector<Element> registry = GetElements();
@@ -106,9 +116,9 @@ Simulation::Simulation() :
 	}
 
 	tools = GetTools();
-	CopyTable(golRules, reinterpret_cast<int(*)[GOLRuleColumns]>(LoadGOLRules(count)), count);
-	CopyTable(golTypes, LoadGOLTypes(count), count);
-	CopyTable(golMenu, LoadGOLMenu(count), count);
+	CopyTable(golRules, [](int &rows) { return reinterpret_cast<int(*)[GOLRuleColumns]>(LoadGOLRules(rows)); });
+	CopyTable(golTypes, LoadGOLTypes);
+	CopyTable(golMenu, LoadGOLMenu);
 
 	player.command = 0;
 	player2.command = 0;

@@ -46,20 +46,21 @@ constexpr int WirelessChannels = 101;
 
 constexpr int MaxFighters = 100;
 
-// What lies under one point of the field, for the HUD and the sample tool.
+// What lies under one point of the field, for the HUD and the sample tool. A default sample
+// is all zero with the inside flag set.
 struct SimulationSample
 {
-	Particle particle;  // all zero when there is none
-	int ParticleID;
-	int PositionX, PositionY;
-	float AirPressure;
-	float AirTemperature;
-	float AirVelocityX, AirVelocityY;
-	int WallType;
-	float GravityPotential;
-	float GravityVelocityX, GravityVelocityY;
-	int NumParts;
-	bool isMouseInSim;
+	Particle particle{};  // all zero when there is none
+	int ParticleID = 0;
+	int PositionX = 0, PositionY = 0;
+	float AirPressure = 0.0f;
+	float AirTemperature = 0.0f;
+	float AirVelocityX = 0.0f, AirVelocityY = 0.0f;
+	int WallType = 0;
+	float GravityPotential = 0.0f;
+	float GravityVelocityX = 0.0f, GravityVelocityY = 0.0f;
+	int NumParts = 0;
+	bool isMouseInSim = true;
 };
 
 class Simulation
@@ -83,7 +84,7 @@ public:
 	// Move rule by (moving type, occupant type): 0 blocked, 1 swap, 2 enter, 3 decided case by case.
 	uint8_t can_move[ElementSlots][ElementSlots];
 	int debugCurrentParticle;
-	int lastActiveIndex;  // highest slot that may be in use; passes over slots stop here
+	int lastActiveIndex;  // highest slot that may be in use (0 when none); passes over slots stop here
 	int freeListHead;     // first free slot, -1 = none; free slots chain through Particle::life
 	int particleCount;
 	bool elementRecount;
@@ -122,6 +123,9 @@ public:
 	float (*gravY)[CellColumns];
 	float (*gravPotential)[CellColumns];
 	float (*gravMass)[CellColumns];
+	// The gravity mask inside Gravity (0 where masked, non-zero elsewhere); fixed for the
+	// world's life. Read by the renderer's gravity-zone display.
+	const unsigned (*gravMask)[CellColumns];
 
 	uint8_t wallMap[CellRows][CellColumns];
 	uint8_t wallPowerMap[CellRows][CellColumns];
