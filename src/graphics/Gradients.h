@@ -8,8 +8,8 @@ namespace Gradients
 constexpr int FlameEntries = 200;
 constexpr int PlasmaEntries = 200;
 
-// Each returns a new malloc'd array of 3 x entries bytes that the caller frees with free(),
-// or null when memory runs out.
+// Each returns a new malloc'd array of 3 x entries bytes, built by Graphics::GenerateGradient,
+// that the caller frees with free(); null when memory runs out.
 unsigned char *MakeFlameGradient();
 unsigned char *MakePlasmaGradient();
 }
