@@ -5,34 +5,8 @@
 
 #include <cstring>
 
-// Placeholder for the movement rules: every move is blocked until the can-move table is built.
-void Simulation::init_can_move()
-{
-	memset(can_move, 0, sizeof(can_move));
-}
-
 // Placeholder for the simulation tools: no tools yet, so every tool slot does nothing.
 std::vector<SimTool *> GetTools()
 {
 	return {};
-}
-
-// Placeholder for particle removal until the particle operations exist (the erase-all wall
-// needs it): clears the particle's map entry and returns its slot to the free list, without
-// the per-element bookkeeping (counts, stick figures, soap links) of the real operation.
-void Simulation::kill_part(int i)
-{
-	if (i < 0 || i >= ParticleCapacity || !parts[i].type)
-		return;
-	int x = (int)(parts[i].x + 0.5f), y = (int)(parts[i].y + 0.5f);
-	if (x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight)
-	{
-		if (ID(pmap[y][x]) == i)
-			pmap[y][x] = 0;
-		else if (ID(photons[y][x]) == i)
-			photons[y][x] = 0;
-	}
-	parts[i].type = 0;
-	parts[i].life = freeListHead;
-	freeListHead = i;
 }
