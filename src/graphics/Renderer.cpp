@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <new>
 #include <utility>
 
 #include "common/Numeric.h"
+#include "graphics/Gradients.h"
 #include "graphics/Graphics.h"
 #include "graphics/Raster.h"
 #include "graphics/RendererInternal.h"
@@ -60,23 +60,6 @@ constexpr std::array<unsigned char, 3072> BuildHeatPalette()
 
 constexpr std::array<unsigned char, 3072> heatPalette = BuildHeatPalette();
 static_assert(heatPalette[1023 * 3 + 2] == 212 && heatPalette[2] == 255, "palette ends");
-
-unsigned char *BuildGradient(std::initializer_list<std::pair<pixel, float>> stops)
-{
-	pixel colours[8];
-	float positions[8];
-	int n = 0;
-	for (auto &stop : stops)
-	{
-		colours[n] = stop.first;
-		positions[n] = stop.second;
-		n++;
-	}
-	unsigned char *ramp = Graphics::GenerateGradient(colours, positions, n, Renderer::GradientResolution);
-	if (!ramp)
-		throw std::bad_alloc();
-	return ramp;
-}
 
 // Every entry equal to value goes; the rest keep their order.
 void RemoveAll(std::vector<unsigned> &list, unsigned value)
@@ -157,15 +140,28 @@ Renderer::Renderer(Graphics *g, Simulation *s) :
 
 	graphicsCache = static_cast<GraphicsCacheItem *>(std::calloc(ElementSlots, sizeof(GraphicsCacheItem)));
 	if (!graphicsCache)
+	{
+		FreeOwned();
 		throw std::bad_alloc();
+	}
 
-	flameGradient = BuildGradient({{0xAF9F0F, 1.0f}, {0xDFBF6F, 0.9f}, {0x60300F, 0.5f}, {0x000000, 0.0f}});
-	plasmaGradient = BuildGradient({{0xAFFFFF, 1.0f}, {0xAFFFFF, 0.9f}, {0x301060, 0.5f}, {0x301040, 0.25f}, {0x000000, 0.0f}});
+	flameGradient = Gradients::MakeFlameGradient();
+	plasmaGradient = Gradients::MakePlasmaGradient();
+	if (!flameGradient || !plasmaGradient)
+	{
+		FreeOwned();
+		throw std::bad_alloc();
+	}
 
 	prepare_alpha(CellSize, 1.0f);
 }
 
 Renderer::~Renderer()
+{
+	FreeOwned();
+}
+
+void Renderer::FreeOwned()
 {
 	delete[] particleLooks;
 	delete[] renderModePresets;
@@ -174,6 +170,11 @@ Renderer::~Renderer()
 	std::free(graphicsCache);
 	std::free(flameGradient);
 	std::free(plasmaGradient);
+	particleLooks = nullptr;
+	renderModePresets = nullptr;
+	persistentVid = warpVid = nullptr;
+	graphicsCache = nullptr;
+	flameGradient = plasmaGradient = nullptr;
 }
 
 void Renderer::RenderBegin()

@@ -61,7 +61,6 @@ class Renderer
 {
 public:
 	static constexpr int PresetCount = 11;
-	static constexpr int GradientResolution = 200;  // entries of each colour ramp
 
 	Simulation *sim;     // the world drawn; not owned
 	Graphics *graphics;  // the surface; not owned
@@ -79,8 +78,8 @@ public:
 	unsigned char fireB[CellRows][CellColumns];
 	// Weight of a cell's fire at (column - 4, row - 4) from the cell's top-left pixel.
 	int fireAlpha[12][12];
-	unsigned char *flameGradient;   // GradientResolution RGB triples, read by element hooks
-	unsigned char *plasmaGradient;  // GradientResolution RGB triples, read by element hooks
+	unsigned char *flameGradient;   // Gradients::FlameEntries RGB triples, read by element hooks
+	unsigned char *plasmaGradient;  // Gradients::PlasmaEntries RGB triples, read by element hooks
 
 	bool gravityZonesEnabled;
 	bool gravityFieldEnabled;
@@ -187,6 +186,7 @@ private:
 	ParticleLook *particleLooks;  // ElementSlots entries, for the particle pass
 	unsigned lookStamp;           // which pass the looks were worked out for
 
+	void FreeOwned();
 	GraphicsCacheItem HookAnswer(int t, Particle &part, int nx, int ny);
 	void DrawFigure(const Particle &part, int t, int nx, int ny, int colR, int colG, int colB);
 	void DrawPortalLinks(int i, int t, int nx, int ny, float temp);
