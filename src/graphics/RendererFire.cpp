@@ -106,36 +106,52 @@ struct FireKernel
 
 // Blur and fade one plane in place, in raster order: the neighbours above and to the left
 // already hold this frame's values when a cell is reached, those to the right and below the
-// old ones. The order is part of how fire looks, so it is kept.
+// old ones. The order is part of how fire looks, so it is kept. Rows are copied into buffers
+// with a zero cell at each end, so the sums need no edge tests, and a row that cannot gather
+// anything (itself, the new row above and the old row below all dark) is skipped.
 void BlurPlane(unsigned char (*plane)[CellColumns])
 {
+	constexpr int W = CellColumns;
+	unsigned char above[W + 2] = {}, current[W + 2] = {}, below[W + 2] = {};
+	bool aboveLit = false;
+	bool currentLit = false;
+	for (int x = 0; x < W; x++)
+		currentLit |= plane[0][x] != 0;
 	for (int cy = 0; cy < CellRows; cy++)
 	{
-		const unsigned char *above = cy > 0 ? plane[cy - 1] : nullptr;
-		const unsigned char *below = cy + 1 < CellRows ? plane[cy + 1] : nullptr;
 		unsigned char *row = plane[cy];
-		int left = 0;  // the new value of the cell to the left
-		for (int cx = 0; cx < CellColumns; cx++)
+		bool belowLit = false;
+		if (cy + 1 < CellRows)
+			for (int x = 0; x < W; x++)
+				belowLit |= plane[cy + 1][x] != 0;
+		if (!aboveLit && !currentLit && !belowLit)
 		{
-			int s = 8 * row[cx] + left;
-			if (cx + 1 < CellColumns)
-				s += row[cx + 1];
-			for (int dx = -1; dx <= 1; dx++)
-			{
-				int x = cx + dx;
-				if (x < 0 || x >= CellColumns)
-					continue;
-				if (above)
-					s += above[x];
-				if (below)
-					s += below[x];
-			}
-			row[cx] = (unsigned char)(s < 80 ? 0 : s / 16 - 4);
-			left = row[cx];
+			// All dark: the row stays dark, and is the (dark) row above the next one.
+			std::memset(above, 0, sizeof(above));
+			aboveLit = false;
+			currentLit = belowLit;
+			continue;
 		}
+		std::memcpy(current + 1, row, W);
+		if (cy + 1 < CellRows)
+			std::memcpy(below + 1, plane[cy + 1], W);
+		else
+			std::memset(below, 0, sizeof(below));
+		int left = 0;  // the new value of the cell to the left
+		bool lit = false;
+		for (int x = 1; x <= W; x++)
+		{
+			int s = 8 * current[x] + left + current[x + 1] + above[x - 1] + above[x] + above[x + 1] + below[x - 1] +
+				below[x] + below[x + 1];
+			left = s < 80 ? 0 : s / 16 - 4;
+			row[x - 1] = (unsigned char)left;
+			lit |= left != 0;
+		}
+		std::memcpy(above + 1, row, W);
+		aboveLit = lit;
+		currentLit = belowLit;
 	}
 }
-
 }
 
 void Renderer::render_fire()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "RendererScene.h"
@@ -131,14 +132,14 @@ TEST(RendererFire, PersistentTrailFadesOneStepAFrame)
 	EXPECT_EQ(scene.At(100, 100), 0u);
 }
 
-TEST(RendererFire, SplashFollowsTheAddRuleCellByCell)
+TEST(RendererFire, SplashAndBlurFollowTheirRulesCellByCell)
 {
 	RendererScene scene;
 	Renderer &ren = *scene.ren;
 	srand(7);
 	for (int y = 0; y < CellRows; y++)
 		for (int x = 0; x < CellColumns; x++)
-			if (rand() % 3 == 0)
+			if (y % 10 < 4 && rand() % 3 == 0)  // bands of dark rows between lit ones
 			{
 				ren.fireR[y][x] = (unsigned char)(rand() % 256);
 				ren.fireG[y][x] = (unsigned char)(rand() % 256);
@@ -163,7 +164,30 @@ TEST(RendererFire, SplashFollowsTheAddRuleCellByCell)
 						raster::addpixel(expected.data(), px, py, r, g, b, ren.fireAlpha[row][column]);
 				}
 		}
+	// Then each plane is blurred in place in raster order.
+	unsigned char planes[3][CellRows][CellColumns];
+	std::memcpy(planes[0], ren.fireR, sizeof(ren.fireR));
+	std::memcpy(planes[1], ren.fireG, sizeof(ren.fireG));
+	std::memcpy(planes[2], ren.fireB, sizeof(ren.fireB));
+	for (auto &plane : planes)
+		for (int cy = 0; cy < CellRows; cy++)
+			for (int cx = 0; cx < CellColumns; cx++)
+			{
+				int s = 8 * plane[cy][cx];
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++)
+					{
+						int x = cx + dx, y = cy + dy;
+						if ((dx || dy) && x >= 0 && y >= 0 && x < CellColumns && y < CellRows)
+							s += plane[y][x];
+					}
+				plane[cy][cx] = (unsigned char)(s < 80 ? 0 : s / 16 - 4);
+			}
+
 	ren.render_fire();
 	for (int k = 0; k < 629 * 424; k++)
 		ASSERT_EQ(scene.graphics->frame[k], expected[k]) << "pixel " << k % 629 << ", " << k / 629;
+	EXPECT_EQ(std::memcmp(planes[0], ren.fireR, sizeof(ren.fireR)), 0);
+	EXPECT_EQ(std::memcmp(planes[1], ren.fireG, sizeof(ren.fireG)), 0);
+	EXPECT_EQ(std::memcmp(planes[2], ren.fireB, sizeof(ren.fireB)), 0);
 }
