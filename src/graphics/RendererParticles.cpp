@@ -381,9 +381,6 @@ void Renderer::render_parts()
 
 	for (int i = 0; i <= last; i++)
 	{
-		// The pass streams the whole particle array; asking for it ahead keeps the loads
-		// from stalling every particle (the hardware prefetcher alone falls behind).
-		__builtin_prefetch(parts + i + 12);
 		Particle &part = parts[i];
 		const int t = part.type;
 		if (t < 1 || t >= ElementSlots)
