@@ -4,7 +4,8 @@
 //
 // The loop is the hottest code of a frame (up to 235008 particles, 60 times a second): it reads
 // the particle array and the maps directly, calls a hook only until its answer is cached, and
-// keeps the rarely used drawing modes out of line.
+// works an element's final look out once per pass, so that an undecorated particle of a cached
+// element costs a table read and a pixel write.
 #include "graphics/Renderer.h"
 
 #include <algorithm>
