@@ -6,4 +6,7 @@ class Element_GPMP : public Element
 {
 public:
 	Element_GPMP();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -6,4 +6,7 @@ class Element_INVIS : public Element
 {
 public:
 	Element_INVIS();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -6,4 +6,7 @@ class Element_LCRY : public Element
 {
 public:
 	Element_LCRY();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -6,4 +6,6 @@ class Element_LSNS : public Element
 {
 public:
 	Element_LSNS();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

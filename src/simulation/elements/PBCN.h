@@ -6,4 +6,7 @@ class Element_PBCN : public Element
 {
 public:
 	Element_PBCN();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -6,4 +6,6 @@ class Element_PSNS : public Element
 {
 public:
 	Element_PSNS();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

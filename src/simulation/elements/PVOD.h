@@ -6,4 +6,7 @@ class Element_PVOD : public Element
 {
 public:
 	Element_PVOD();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -6,4 +6,6 @@ class Element_SHLD2 : public Element
 {
 public:
 	Element_SHLD2();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -6,4 +6,6 @@ class Element_SHLD4 : public Element
 {
 public:
 	Element_SHLD4();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -6,4 +6,7 @@ class Element_STOR : public Element
 {
 public:
 	Element_STOR();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };
