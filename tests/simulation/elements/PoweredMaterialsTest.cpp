@@ -473,25 +473,33 @@ TEST(HeatSwitch, InPhotonModeTakesTheTemperatureCarriedByLight)
 {
 	struct Case
 	{
+		int light;
 		int mode, life;
 		float temp;
 	};
 	const Case cases[] = {
-		{1, 10, 500.0f},
-		{0, 10, 295.15f},
-		{1, 0, 295.15f},
+		{PT_FILT, 1, 10, 500.0f},
+		{PT_PHOT, 1, 10, 500.0f},  // photons are seen where no particle lies
+		{PT_FILT, 0, 10, 295.15f},
+		{PT_PHOT, 0, 10, 295.15f},
+		{PT_FILT, 1, 0, 295.15f},
 	};
 	for (const Case &c : cases)
 	{
 		srand(1);
 		auto sim = NewWorld();
-		int filt = Place(*sim, PT_FILT, 101, 100);
-		sim->parts[filt].ctype = 0x10000000 + 500;
+		// The light first, so that its own heat exchange with the switch is over before the
+		// switch reads it, and at the switch's temperature so that the exchange changes nothing.
+		int light = Place(*sim, c.light, 101, 100);
+		sim->parts[light].temp = 295.15f;
+		sim->parts[light].vx = sim->parts[light].vy = 0;  // resting: it never hits the switch
 		int hswc = Place(*sim, PT_HSWC, 100, 100);
+		sim->parts[light].ctype = 0x10000000 + 500;
 		sim->parts[hswc].tmp = c.mode;
 		sim->parts[hswc].life = c.life;
 		Frames(*sim);
-		EXPECT_FLOAT_EQ(sim->parts[hswc].temp, c.temp) << "mode " << c.mode << " life " << c.life;
+		EXPECT_FLOAT_EQ(sim->parts[hswc].temp, c.temp)
+			<< sim->elements[c.light].Name << " mode " << c.mode << " life " << c.life;
 	}
 }
 
@@ -524,6 +532,44 @@ TEST(LiquidCrystal, ChargesAndDischargesStepByStepThroughTheBody)
 	{
 		EXPECT_EQ(sim->parts[body[k]].life, 0) << k;
 		EXPECT_EQ(sim->parts[body[k]].tmp, 0) << k;
+	}
+}
+
+// A resting crystal passes its own state on: a discharged one discharges a charged neighbour
+// and a charged one charges a discharged neighbour, so the one updated first wins.
+TEST(LiquidCrystal, TouchingRestingCrystalsTakeTheStateOfTheFirstUpdated)
+{
+	for (bool chargedFirst : {false, true})
+	{
+		auto sim = NewWorld();
+		int charged = -1, discharged = -1;
+		for (int k = 0; k < 2; k++)
+		{
+			bool makeCharged = (k == 0) == chargedFirst;
+			int i = Place(*sim, PT_LCRY, 100 + k, 100);
+			if (makeCharged)
+			{
+				sim->parts[i].tmp = 3;
+				sim->parts[i].life = sim->parts[i].tmp2 = 10;
+				charged = i;
+			}
+			else
+				discharged = i;
+		}
+		Frames(*sim);
+		SCOPED_TRACE(chargedFirst ? "charged first" : "discharged first");
+		if (chargedFirst)
+		{
+			EXPECT_EQ(sim->parts[discharged].tmp, 2);
+			EXPECT_EQ(sim->parts[discharged].life, 2);
+			EXPECT_EQ(sim->parts[charged].tmp, 3);
+		}
+		else
+		{
+			EXPECT_EQ(sim->parts[charged].tmp, 1);
+			EXPECT_EQ(sim->parts[charged].life, 8);
+			EXPECT_EQ(sim->parts[discharged].tmp, 0);
+		}
 	}
 }
 
