@@ -1,6 +1,5 @@
 // Placeholders for operations whose rules are built later. Each one is replaced, and this
 // file shrinks, as the part of the world it stands for is written.
-#include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 
 #include <cstring>
@@ -9,12 +8,6 @@
 void Simulation::init_can_move()
 {
 	memset(can_move, 0, sizeof(can_move));
-}
-
-// Placeholder for the simulation tools: no tools yet, so every tool slot does nothing.
-std::vector<SimTool *> GetTools()
-{
-	return {};
 }
 
 // Placeholder for particle removal until the particle operations exist (the erase-all wall
