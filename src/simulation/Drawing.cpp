@@ -154,10 +154,6 @@ void Simulation::CreateLine(int x1, int y1, int x2, int y2, int c, Brush *brush,
 	WalkLine(x1, y1, x2, y2, onePixel, [&](int x, int y) { CreateParts(x, y, c, brush, flags); });
 }
 
-void Simulation::CreateLine(int x1, int y1, int x2, int y2, int c)
-{
-	WalkLine(x1, y1, x2, y2, true, [&](int x, int y) { create_part(-1, x, y, TYP(c), c >> PmapBits); });
-}
 
 void Simulation::CreateBox(int x1, int y1, int x2, int y2, int c, int flags)
 {

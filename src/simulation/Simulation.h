@@ -159,6 +159,9 @@ public:
 	int GetParticleType(std::string name);
 
 	// Creating, changing and removing particles.
+	// create_part modes: -1 where the movement rules allow, -2 brush drawing, -3 forced,
+	// 0 or more re-creates that slot. The id AirPuff asks for a puff of pressure instead.
+	static constexpr int AirPuff = 256;
 	int create_part(int p, int x, int y, int t, int v = -1);
 	void kill_part(int i);
 	void part_change_type(int i, int x, int y, int t);
@@ -171,6 +174,13 @@ public:
 	int do_move(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
+	// Work list of flood_water's walk over a body of liquid, kept to reuse its storage.
+	struct FloodWaterRun
+	{
+		int x, y, x1, x2, next;
+		int phase;  // 0 not entered yet, 1 looking above the run, 2 below it, 3 done
+	};
+	std::vector<FloodWaterRun> floodWaterStack;
 
 	// The frame step.
 	void BeforeSim();
@@ -190,8 +200,12 @@ public:
 	int get_wavelength_bin(int *wm);
 	void create_arc(int sx, int sy, int dx, int dy, int midpoints, int variance, int type, int flags);
 	int parts_avg(int ci, int ni, int t);
+	// Coordinate stack of FloodINST, allocated on first use.
+	std::vector<uint32_t> floodInstStack;
 
 	// Photon surfaces and emission.
+	// Or'd into the surface element: the surface is then the edge of GLAS and BGLA.
+	static constexpr int GlassSurfaceFlag = -2147483647 - 1;  // bit 31
 	int is_blocking(int pt, int x, int y);
 	int is_boundary(int pt, int x, int y);
 	int find_next_boundary(int pt, int *x, int *y, int dm, int *i);
