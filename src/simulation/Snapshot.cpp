@@ -2,6 +2,7 @@
 #include "simulation/Snapshot.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "simulation/Air.h"
@@ -32,37 +33,29 @@ Snapshot *Simulation::CreateSnapshot()
 	// one undo step, not the world.
 	try
 	{
-		Snapshot *snap = new Snapshot();
-		try
-		{
-			CopyOut(snap->AirPressure, &pressure[0][0], CellCount);
-			CopyOut(snap->AirVelocityX, &velocityX[0][0], CellCount);
-			CopyOut(snap->AirVelocityY, &velocityY[0][0], CellCount);
-			CopyOut(snap->AmbientHeat, &ambientHeat[0][0], CellCount);
-			int used = std::clamp(lastActiveIndex + 1, 0, ParticleCapacity);
-			CopyOut(snap->Particles, parts, used);
-			CopyOut(snap->PortalParticles, &portalParticles[0][0][0], PortalChannels * PortalSlots * PortalPlaces);
-			CopyOut(snap->WirelessData, &wireless[0][0], WirelessChannels * 2);
-			CopyOut(snap->GravVelocityX, &gravX[0][0], CellCount);
-			CopyOut(snap->GravVelocityY, &gravY[0][0], CellCount);
-			CopyOut(snap->GravValue, &gravPotential[0][0], CellCount);
-			CopyOut(snap->GravMap, &gravMass[0][0], CellCount);
-			snap->GravityEnabled = grav->enabled != 0;
-			CopyOut(snap->BlockMap, &wallMap[0][0], CellCount);
-			CopyOut(snap->ElecMap, &wallPowerMap[0][0], CellCount);
-			CopyOut(snap->FanVelocityX, &fanVelocityX[0][0], CellCount);
-			CopyOut(snap->FanVelocityY, &fanVelocityY[0][0], CellCount);
-			snap->stickmen.push_back(player2);
-			snap->stickmen.push_back(player);
-			snap->stickmen.insert(snap->stickmen.begin(), fighters, fighters + MaxFighters);
-			snap->signs = signs;
-		}
-		catch (...)
-		{
-			delete snap;
-			throw;
-		}
-		return snap;
+		std::unique_ptr<Snapshot> snap(new Snapshot());
+		CopyOut(snap->AirPressure, &pressure[0][0], CellCount);
+		CopyOut(snap->AirVelocityX, &velocityX[0][0], CellCount);
+		CopyOut(snap->AirVelocityY, &velocityY[0][0], CellCount);
+		CopyOut(snap->AmbientHeat, &ambientHeat[0][0], CellCount);
+		int used = std::clamp(lastActiveIndex + 1, 0, ParticleCapacity);
+		CopyOut(snap->Particles, parts, used);
+		CopyOut(snap->PortalParticles, &portalParticles[0][0][0], PortalChannels * PortalSlots * PortalPlaces);
+		CopyOut(snap->WirelessData, &wireless[0][0], WirelessChannels * 2);
+		CopyOut(snap->GravVelocityX, &gravX[0][0], CellCount);
+		CopyOut(snap->GravVelocityY, &gravY[0][0], CellCount);
+		CopyOut(snap->GravValue, &gravPotential[0][0], CellCount);
+		CopyOut(snap->GravMap, &gravMass[0][0], CellCount);
+		snap->GravityEnabled = grav->enabled != 0;
+		CopyOut(snap->BlockMap, &wallMap[0][0], CellCount);
+		CopyOut(snap->ElecMap, &wallPowerMap[0][0], CellCount);
+		CopyOut(snap->FanVelocityX, &fanVelocityX[0][0], CellCount);
+		CopyOut(snap->FanVelocityY, &fanVelocityY[0][0], CellCount);
+		snap->stickmen.push_back(player2);
+		snap->stickmen.push_back(player);
+		snap->stickmen.insert(snap->stickmen.begin(), fighters, fighters + MaxFighters);
+		snap->signs = signs;
+		return snap.release();
 	}
 	catch (const std::bad_alloc &)
 	{
