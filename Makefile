@@ -25,6 +25,7 @@ test: deps $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(DEBUG_DIR) --output-on-failure -j$(JOBS)
+	$(MAKE) fuzz-smoke
 
 release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
@@ -44,6 +45,32 @@ fuzz-build:
 
 fuzz: deps fuzz-build
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every harness at once for FUZZ_SMOKE_SECONDS from its seeds; a crash fails the target and
+# leaves the input as $(FUZZ_DIR)/<harness>-crash-*. Output of each run: $(FUZZ_DIR)/<harness>.log.
+fuzz-smoke: fuzz-build
+	@status=0; pids=""; \
+	for harness in $(FUZZ_DIR)/fuzz_*; do \
+		[ -x "$$harness" ] || continue; \
+		name=$$(basename "$$harness"); \
+		mkdir -p "$(FUZZ_DIR)/smoke/$$name"; \
+		seeds=""; [ -d "fuzz/corpus/$$name" ] && seeds="fuzz/corpus/$$name"; \
+		echo "fuzz-smoke: $$name for $(FUZZ_SMOKE_SECONDS)s"; \
+		"$$harness" -max_total_time=$(FUZZ_SMOKE_SECONDS) -close_fd_mask=3 -print_final_stats=1 \
+			-artifact_prefix="$(FUZZ_DIR)/$$name-" "$(FUZZ_DIR)/smoke/$$name" $$seeds \
+			> "$(FUZZ_DIR)/$$name.log" 2>&1 & \
+		pids="$$pids $$!:$$name"; \
+	done; \
+	[ -n "$$pids" ] || { echo "fuzz-smoke: no harnesses built" >&2; exit 1; }; \
+	for entry in $$pids; do \
+		pid=$${entry%%:*}; name=$${entry#*:}; \
+		if wait $$pid; then \
+			echo "fuzz-smoke: $$name ok ($$(grep -o 'stat::number_of_executed_units: *[0-9]*' $(FUZZ_DIR)/$$name.log | grep -o '[0-9]*$$') runs)"; \
+		else \
+			echo "fuzz-smoke: $$name FAILED, see $(FUZZ_DIR)/$$name.log" >&2; tail -n 40 "$(FUZZ_DIR)/$$name.log" >&2; status=1; \
+		fi; \
+	done; \
+	exit $$status
 
 clean:
 	rm -rf build

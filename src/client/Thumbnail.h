@@ -1,0 +1,29 @@
+// Thumbnail: a small owned picture of a save, tagged with the save's id and date.
+#pragma once
+
+#include <vector>
+
+// Width in X, height in Y.
+struct ThumbnailSize
+{
+	int X, Y;
+};
+
+class Thumbnail
+{
+public:
+	int id;
+	int date;
+	std::vector<unsigned int> pixels;  // 0x00RRGGBB, row-major; empty for a thumbnail without pixels
+	ThumbnailSize size;
+
+	// Copies size.X x size.Y pixels; a null pixels pointer gives a thumbnail without pixels.
+	Thumbnail(int id, int date, const unsigned int *pixels, ThumbnailSize size);
+	Thumbnail(const Thumbnail &thumbnail) = default;
+	Thumbnail &operator=(const Thumbnail &) = default;
+
+	// Shrinks the picture, keeping its proportions, to fit inside the size; -1 for one side
+	// means "whatever the other side's scale gives". Never enlarges.
+	void Resize(ThumbnailSize newSize);
+	void Resize(int width, int height);
+};
