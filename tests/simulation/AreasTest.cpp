@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/GameSave.h"
 #include "simulation/Air.h"
@@ -422,6 +423,36 @@ TEST(Areas, SaveClampsTheAreaAndRecordsTheOptions)
 	EXPECT_TRUE(empty->palette.empty());
 
 	sim->SaveSimOptions(nullptr);
+}
+
+TEST(Areas, SaveFileBytesArePlacedOnceParsed)
+{
+	auto sim = NewWorld();
+	Place(*sim, PT_SAND, 100, 100);
+	sim->signs.push_back(sign("note", 100, 90, sign::Left));
+	std::unique_ptr<GameSave> area(sim->Save(96, 88, 111, 111, false));
+	ASSERT_NE(area, nullptr);
+	std::vector<char> bytes = area->Serialise();
+	ASSERT_FALSE(bytes.empty());
+
+	std::unique_ptr<GameSave> collapsed(new GameSave(bytes));
+	ASSERT_TRUE(collapsed->Collapsed());
+	auto other = NewWorld();
+	EXPECT_EQ(other->Load(40, 40, collapsed.get(), false), 0);
+	ASSERT_NE(ParticleAt(*other, 44, 52), nullptr);
+	EXPECT_EQ(ParticleAt(*other, 44, 52)->type, PT_SAND);
+	ASSERT_EQ(other->signs.size(), 1u);
+	EXPECT_EQ(other->signs[0].y, 42);
+
+	// Bytes that no longer parse: the failure reaches the caller and the world is unchanged.
+	std::unique_ptr<GameSave> broken(new GameSave(bytes));
+	for (size_t i = 12; i < broken->fileData.size(); i++)
+		broken->fileData[i] = 0;
+	auto untouched = NewWorld();
+	Place(*untouched, PT_STNE, 10, 10);
+	EXPECT_THROW(untouched->Load(broken.get(), false), std::exception);
+	EXPECT_EQ(CountOf(*untouched, PT_STNE), 1);
+	EXPECT_EQ(CountOf(*untouched, PT_SAND), 0);
 }
 
 TEST(Areas, FieldsHoldingElementIds)
