@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "game/Brush.h"
+#include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/CoordStack.h"
 
 namespace
 {
-// Words per row of the renderer's frame (the field plus the menu column).
-constexpr int FrameStride = 629;
-
 // Colours closer than this (sum of channel differences) count as the same region.
 constexpr int FillTolerance = 15;
 
@@ -229,7 +227,7 @@ bool Simulation::ColorCompare(Renderer *ren, int x, int y, int r, int g, int b)
 {
 	if (!ren || !ren->vid || !InField(x, y))
 		return false;
-	unsigned int pixel = ren->vid[y * FrameStride + x];
+	unsigned int pixel = ren->vid[y * Graphics::FrameWidth + x];
 	int pr = (pixel >> 16) & 0xFF, pg = (pixel >> 8) & 0xFF, pb = pixel & 0xFF;
 	return std::abs(r - pr) + std::abs(g - pg) + std::abs(b - pb) < FillTolerance;
 }
