@@ -222,6 +222,8 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 
 	lastActiveIndex = ParticleCapacity - 1;
 	forceStackingCheck = true;
+	// Pipes may arrive with pending bits; the next frame start commits them.
+	ppip_changed = 1;
 	RecalcFreeParticles(false);
 
 	for (const auto &entry : soapSlots)

@@ -123,6 +123,7 @@ TEST(Areas, SavedAreaComesBackAtACellAlignedOffset)
 	EXPECT_EQ(other->signs[0].ju, sign::Right);
 	EXPECT_TRUE(other->gravWallChanged);
 	EXPECT_TRUE(other->forceStackingCheck);
+	EXPECT_EQ(other->ppip_changed, 1);
 
 	// Offsets below half a cell round down to nothing.
 	auto same = NewWorld();
