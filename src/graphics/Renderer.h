@@ -5,6 +5,9 @@
 // the frame).
 #pragma once
 
+#include <cstdlib>
+
+#include "graphics/Gradients.h"
 #include "graphics/RenderModes.h"
 
 class Simulation;
@@ -23,7 +26,18 @@ public:
 	// field. The decoration fill reads the last frame here.
 	unsigned int *vid = nullptr;
 
-	Renderer(Graphics *g, Simulation *s) : sim(s), graphics(g) {}
+	Renderer(Graphics *g, Simulation *s) :
+		sim(s),
+		graphics(g),
+		flameGradient(Gradients::MakeFlameGradient()),
+		plasmaGradient(Gradients::MakePlasmaGradient())
+	{
+	}
+	~Renderer()
+	{
+		free(flameGradient);
+		free(plasmaGradient);
+	}
 	Renderer(const Renderer &) = delete;
 	Renderer &operator=(const Renderer &) = delete;
 };
