@@ -3,39 +3,20 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation, type change and removal (SOAP detach, stick-figure legs), by
-// the movement pass-through rules and photon creation (filter wavelengths), and by the frame
-// step (EMP discharge, LOVE and LOLZ pictures).
+// Called by particle creation and type change (stick-figure legs) and by the frame step
+// (EMP discharge, LOVE and LOLZ pictures).
 #pragma once
 
 class Simulation;
-struct Particle;
 struct playerst;
 
 namespace ElementPlaceholders
 {
-struct Element_SOAP
-{
-	// Placeholder until the SOAP rules are built: breaks particle i out of its bubble chain
-	// (clears the back links of its neighbours and its own ctype), as the soap rules will.
-	static void detach(Simulation *sim, int i);
-};
-
 struct Element_STKM
 {
 	// Placeholder until the STKM rules are built: puts the knees and feet of a new figure
 	// below particle i and clears its commands, accelerations and emit timer.
 	static void STKM_init_legs(Simulation *sim, playerst *playerp, int i);
-};
-
-struct Element_FILT
-{
-	// Placeholder until the FILT rules are built: the filter's wavelength set (its ctype, or a
-	// temperature-dependent five-bit band when the ctype holds no wavelengths).
-	static int getWavelengths(Particle *cpart);
-	// Placeholder until the FILT rules are built: applies the filter's mode (tmp) to the
-	// wavelength set origWl of light passing it and returns the new set.
-	static int interactWavelengths(Particle *cpart, int origWl);
 };
 
 // ---- Used by the frame step (BeforeSim and AfterSim) ----
