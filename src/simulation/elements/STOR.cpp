@@ -1,7 +1,7 @@
 #include "simulation/elements/STOR.h"
 
 #include "simulation/ElementCommon.h"
-#include "simulation/ElementPlaceholders.h"
+#include "simulation/elements/SOAP.h"
 
 #include <climits>
 
@@ -67,7 +67,7 @@ int Element_STOR::update(Simulation *sim, int i, int x, int y, int, int, Particl
 			    (!self.ctype || self.ctype == t))
 			{
 				if (t == PT_SOAP)
-					ElementPlaceholders::Element_SOAP::detach(sim, ID(r));
+					Element_SOAP::detach(sim, ID(r));
 				self.temp = n.temp;
 				self.tmp = t;
 				self.tmp2 = n.life;

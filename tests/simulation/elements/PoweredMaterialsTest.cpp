@@ -256,6 +256,25 @@ TEST(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 	}
 }
 
+TEST(Storage, TakesABubbleOutOfItsRingBeforeStoringIt)
+{
+	srand(1);
+	auto sim = NewWorld();
+	int stor = Place(*sim, PT_STOR, 100, 100);
+	int a = Place(*sim, PT_SOAP, 101, 100);
+	int b = Place(*sim, PT_SOAP, 104, 100);  // out of the store's reach
+	// A ring of two: each links to the other both ways.
+	sim->parts[a].ctype = sim->parts[b].ctype = 7;
+	sim->parts[a].tmp = sim->parts[a].tmp2 = b;
+	sim->parts[b].tmp = sim->parts[b].tmp2 = a;
+	Element_STOR::update(sim.get(), stor, 100, 100, 0, 0, sim->parts, sim->pmap);
+	EXPECT_EQ(sim->parts[stor].tmp, PT_SOAP);
+	EXPECT_FLOAT_EQ(sim->parts[stor].pavg[0], (float)b);
+	EXPECT_FLOAT_EQ(sim->parts[stor].pavg[1], 0.0f);  // no links to a slot that may be reused
+	EXPECT_EQ(sim->parts[a].type, 0);
+	EXPECT_EQ(sim->parts[b].ctype & 6, 0);
+}
+
 TEST(Storage, OnlyOneParticleIsKept)
 {
 	srand(1);
