@@ -1,3 +1,4 @@
+// DLAY, the delay line: passes a PSCN charge on to NSCN after temp - 273.15 frames.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,5 @@
+// DTEC, the detector: sparks conductors when its ctype is nearby. Also holds the spark, range,
+// scan and filter-line steps that LSNS, TSNS and PSNS share.
 #pragma once
 
 #include "simulation/Element.h"

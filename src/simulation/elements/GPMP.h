@@ -1,3 +1,4 @@
+// GPMP, the gravity pump: sets the gravity mass of its cell from its temperature while on.
 #pragma once
 
 #include "simulation/Element.h"

@@ -71,9 +71,10 @@ int Element_HSWC::update(Simulation *sim, int i, int x, int y, int, int, Particl
 			int t = TYP(r);
 			if (t == PT_HSWC)
 				Element_PUMP::pushPower(self, parts[ID(r)]);
-			// In mode 1 a light's wavelength value carries a temperature (TSNS writes it so).
+			// In mode 1 a light's wavelength value carries a temperature (TSNS writes it so). Any
+			// ctype can arrive here, so the offset is taken in 64 bits.
 			if (self.tmp == 1 && (t == PT_PHOT || t == PT_BRAY || t == PT_FILT))
-				self.temp = (float)(parts[ID(r)].ctype - 0x10000000);
+				self.temp = (float)((int64_t)parts[ID(r)].ctype - 0x10000000);
 		}
 	return 0;
 }

@@ -1,3 +1,5 @@
+// INVIS: a solid that particles pass while its cell's pressure is beyond its threshold (the
+// movement rules decide that); its own rule only tracks the state for drawing.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// LCRY, the liquid crystal: charges and discharges step by step, lets photons through when charged.
 #pragma once
 
 #include "simulation/Element.h"

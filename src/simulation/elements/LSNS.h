@@ -1,3 +1,4 @@
+// LSNS, the life sensor: sparks when a nearby particle's life exceeds its temperature in Celsius.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PBCN, the powered breakable clone: switched by the spark rule, breaks loose under pressure.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,5 @@
+// PCLN, the powered clone: switched by nearby PSCN/NSCN sparks, emits its ctype while on.
+// Its switching scan (also PVOD's) and the learning and emission steps (also PBCN's) live here.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PSNS, the pressure sensor: sparks while its cell's pressure exceeds its temperature in Celsius.
 #pragma once
 
 #include "simulation/Element.h"

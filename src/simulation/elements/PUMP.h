@@ -1,3 +1,5 @@
+// PUMP, the pressure pump: pulls its air toward its temperature while on. Also holds the push
+// spreading of the on/off state that PBCN, GPMP and HSWC share.
 #pragma once
 
 #include "simulation/Element.h"

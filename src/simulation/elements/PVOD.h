@@ -1,3 +1,4 @@
+// PVOD, the powered void: switched like PCLN; the movement rules remove what enters it while on.
 #pragma once
 
 #include "simulation/Element.h"

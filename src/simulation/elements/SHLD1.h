@@ -1,3 +1,5 @@
+// SHLD1, the first shield level: grows around sparks. Also holds the fill and level-change steps
+// of SHLD2 to SHLD4.
 #pragma once
 
 #include "simulation/Element.h"

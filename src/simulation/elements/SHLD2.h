@@ -1,3 +1,4 @@
+// SHLD2, the second shield level: fills its gaps while resting, hardens to SHLD3 by sparks.
 #pragma once
 
 #include "simulation/Element.h"

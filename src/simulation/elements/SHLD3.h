@@ -1,3 +1,4 @@
+// SHLD3, the third shield level: pulls SHLD1 up, buds into free space, hardens to SHLD4 by sparks.
 #pragma once
 
 #include "simulation/Element.h"

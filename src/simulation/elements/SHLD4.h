@@ -1,3 +1,4 @@
+// SHLD4, the hardest shield level: pulls SHLD2 up and buds into free space.
 #pragma once
 
 #include "simulation/Element.h"

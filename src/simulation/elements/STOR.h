@@ -1,3 +1,4 @@
+// STOR, the particle store: captures one non-solid neighbour, releases it to a PSCN spark.
 #pragma once
 
 #include "simulation/Element.h"
