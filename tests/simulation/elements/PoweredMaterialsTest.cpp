@@ -61,15 +61,16 @@ TEST(PoweredClones, CloneOnlyWhilePowered)
 		srand(1);
 		auto sim = NewWorld();
 		int clone = Place(*sim, c.clone, 100, 100);
-		sim->parts[clone].ctype = PT_WATR;
+		// SAND, because sparks would spread into cloned water (a conductor) and hide it.
+		sim->parts[clone].ctype = PT_SAND;
 		sim->parts[clone].life = c.life;
 		SparkWith(*sim, c.spark, 100, 98);
 		Frames(*sim, 10);
 		SCOPED_TRACE(std::string(sim->elements[c.clone].Name) + " life " + std::to_string(c.life) + " spark " + SwitchName(c.spark));
 		if (c.clones)
-			EXPECT_GT(CountOf(*sim, PT_WATR), 3);
+			EXPECT_GT(CountOf(*sim, PT_SAND), 3);
 		else
-			EXPECT_EQ(CountOf(*sim, PT_WATR), 0);
+			EXPECT_EQ(CountOf(*sim, PT_SAND), 0);
 	}
 }
 
