@@ -4,6 +4,9 @@
 // simulation read exist so far (the world drawn, the colour ramps, the decoration switches).
 #pragma once
 
+#include <cstdlib>
+
+#include "graphics/Gradients.h"
 #include "graphics/RenderModes.h"
 
 class Simulation;
@@ -19,7 +22,18 @@ public:
 	int decorationsEnabled = 1;
 	bool blackDecorations = false;
 
-	Renderer(Graphics *g, Simulation *s) : sim(s), graphics(g) {}
+	Renderer(Graphics *g, Simulation *s) :
+		sim(s),
+		graphics(g),
+		flameGradient(Gradients::MakeFlameGradient()),
+		plasmaGradient(Gradients::MakePlasmaGradient())
+	{
+	}
+	~Renderer()
+	{
+		free(flameGradient);
+		free(plasmaGradient);
+	}
 	Renderer(const Renderer &) = delete;
 	Renderer &operator=(const Renderer &) = delete;
 };

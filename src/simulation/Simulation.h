@@ -266,5 +266,20 @@ public:
 	// Game of Life.
 	void SimulateGoL();
 
+	// The movement that ends a particle's update in UpdateParticles: particle i of element t,
+	// whose update started at pixel (x, y), moves along its velocity. The neighbour counts and
+	// the gravity terms (gx, gy) are those the update worked out.
+	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
+
 	// Per-world state of single element rules (kept here so worlds on different threads never share it).
+
+	// LOVE and LOLZ: 9 x 9-pixel blocks of the field that hold such a particle this frame,
+	// indexed [x / 9][y / 9]; the frame start stamps each flagged block and clears its flag.
+	static constexpr int StampBlockSize = 9;
+	static constexpr int StampBlockColumns = 68;
+	static constexpr int StampBlockRows = 42;
+	int love[StampBlockColumns][StampBlockRows] = {};
+	int lolz[StampBlockColumns][StampBlockRows] = {};
+	// PPIP: some pipe was given a pending bit; the next frame start commits the pending bits.
+	int ppip_changed = 0;
 };
