@@ -319,6 +319,32 @@ TEST_F(ExplosivesTest, LegacyThunderboltSometimesLeavesAFlame)
 	EXPECT_LT(flames, 25);
 }
 
+TEST_F(ExplosivesTest, ThermiteTouchedByFireBurnsIntoLava)
+{
+	for (int x = 180; x <= 220; x++)
+		Add(PT_DMND, x, 301);
+	for (int x = 190; x < 200; x++)
+		for (int y = 296; y <= 300; y++)
+			Add(PT_THRM, x, y);
+	Add(PT_FIRE, 189, 300);
+	for (int n = 0; n < 15; n++)
+		Frame();
+
+	EXPECT_EQ(Count(PT_THRM), 0);
+	int molten = 0;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+	{
+		const Particle &p = P(i);
+		if (p.type != PT_LAVA)
+			continue;
+		molten++;
+		// Molten thermite, or now and then molten metal, made at 3500 K.
+		EXPECT_TRUE(p.ctype == PT_THRM || p.ctype == PT_BMTL) << p.ctype;
+		EXPECT_GT(p.temp, 1500.0f);
+	}
+	EXPECT_EQ(molten, 50);
+}
+
 TEST_F(ExplosivesTest, GraphicsRulesGiveTheirColoursAndModes)
 {
 	struct Case

@@ -3,6 +3,7 @@
 #include "simulation/elements/ExplosivesWorld.h"
 
 #include <cmath>
+#include <algorithm>
 #include <set>
 
 #include "client/FireworkColours.h"
@@ -388,6 +389,96 @@ TEST_F(FusesTest, LitIgnitionCordFiresThreeShotsOfEmbersOrFlame)
 			EXPECT_EQ(P(i).tmp, 0);
 			EXPECT_FLOAT_EQ(P(i).temp, 500.0f - 273.15f + 400.0f);
 		}
+}
+
+TEST_F(FireworksTest, FireworkLitByPlasmaRisesAndBurstsInTheAir)
+{
+	struct Case
+	{
+		int type;
+		int ctype;
+		int lighter;  // 0: none
+		int latestBurst;
+	} cases[] = {
+		{PT_FIRW, 0, PT_PLSM, 31},  // launched in frame 1, life 20..29, bursts two frames after it runs out
+		{PT_FWRK, 1, 0, 28},        // launched by a neutron's mark, life 18..27, bursts at 2
+	};
+	for (const Case &c : cases)
+	{
+		sim->clear_sim();
+		SCOPED_TRACE(sim->elements[c.type].Name);
+		int firework = Add(c.type, 300, 350);
+		P(firework).ctype = c.ctype;
+		if (c.lighter)
+			Add(c.lighter, 301, 350);
+		int frames = 0, highest = 350;
+		while (P(firework).type == c.type && frames < 60)
+		{
+			highest = std::min(highest, PixelY(P(firework)));
+			Frame();
+			frames++;
+		}
+		ASSERT_NE(P(firework).type, c.type) << "never burst";
+		EXPECT_LE(frames, c.latestBurst);
+		EXPECT_LT(highest, 350 - 60);
+
+		std::set<int> colours;
+		int embers = 0;
+		for (int i = 0; i <= sim->lastActiveIndex; i++)
+			if (P(i).type == PT_EMBR && P(i).tmp == 1)
+			{
+				embers++;
+				colours.insert(P(i).ctype);
+				EXPECT_LT(PixelY(P(i)), 350 - 50);
+			}
+		EXPECT_EQ(embers, 40);
+		EXPECT_EQ(colours.size(), 1u);
+	}
+}
+
+TEST_F(FusesTest, LitFuseBurnsDownFrameByFrameIntoPlasma)
+{
+	const int types[] = {PT_FUSE, PT_FSEP};
+	for (int t : types)
+	{
+		sim->clear_sim();
+		SCOPED_TRACE(sim->elements[t].Name);
+		for (int x = 190; x <= 210; x++)
+			Add(PT_DMND, x, 201);
+		int fuse = Add(t, 200, 200);
+		P(fuse).life = 39;
+		for (int n = 1; n <= 39; n++)
+		{
+			Frame();
+			ASSERT_EQ(P(fuse).type, t) << "frame " << n;
+			EXPECT_EQ(P(fuse).life, 39 - n);
+		}
+		Frame();
+		EXPECT_EQ(P(fuse).type, PT_PLSM);
+	}
+}
+
+TEST_F(FusesTest, FlameRunsAlongAnIgnitionCord)
+{
+	for (int x = 100; x < 110; x++)
+		Add(PT_IGNT, x, 200);
+	int first = ID(sim->pmap[200][100]);
+	int last = ID(sim->pmap[200][109]);
+	P(first).tmp = 1;
+
+	int frames = 0, firstGone = -1;
+	while (P(last).type == PT_IGNT && frames < 100)
+	{
+		Frame();
+		frames++;
+		if (firstGone < 0 && P(first).type != PT_IGNT)
+			firstGone = frames;
+	}
+	EXPECT_EQ(Count(PT_IGNT), 0);
+	// The lit end fires three shots and is gone; each piece takes a few frames to pass the flame on.
+	EXPECT_EQ(firstGone, 4);
+	EXPECT_GT(frames, 10);
+	EXPECT_LT(frames, 40);
 }
 
 } // namespace

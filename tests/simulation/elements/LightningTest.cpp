@@ -331,4 +331,43 @@ TEST_F(LightningTest, NearestAndContactQueries)
 	EXPECT_EQ(Element_LIGH::contact_part(sim.get(), bolt, PT_GLAS), -1);
 }
 
+TEST_F(LightningTest, DrawnBoltStrikesHeatsAndSparksAMetalPlateAndIsGone)
+{
+	for (int x = 250; x <= 350; x++)
+		for (int y = 170; y <= 173; y++)
+			Add(PT_METL, x, y);
+	ASSERT_GE(sim->create_part(-3, 300, 100, PT_LIGH, 40), 0);
+
+	Frame();
+	EXPECT_GT(Count(PT_LIGH), 60) << "the bolt grows several generations in its first frame";
+	int frames = 1;
+	while (Count(PT_LIGH) && frames < 30)
+	{
+		Frame();
+		frames++;
+	}
+	EXPECT_EQ(Count(PT_LIGH), 0);
+	EXPECT_LT(frames, 20);
+
+	// The plate is passed over, not destroyed: parts of it were sparked, and heated so far
+	// that some of the metal melted.
+	int metal = 0, molten = 0;
+	float hottest = 0;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+	{
+		const Particle &p = P(i);
+		if (p.type == PT_METL || p.type == PT_SPRK)
+			metal++;
+		else if (p.type == PT_LAVA && p.ctype == PT_METL)
+			molten++;
+		else
+			continue;
+		hottest = std::max(hottest, p.temp);
+	}
+	EXPECT_EQ(metal + molten, 404);
+	EXPECT_GT(Count(PT_SPRK), 0);
+	EXPECT_GT(molten, 0);
+	EXPECT_GT(hottest, 2000.0f);
+}
+
 } // namespace
