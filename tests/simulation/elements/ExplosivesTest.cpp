@@ -2,11 +2,158 @@
 // graphics rules of the explosives give the renderer.
 #include "simulation/elements/ExplosivesWorld.h"
 
+#include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using ExplosivesTest = ExplosivesWorld;
+
+TEST_F(ExplosivesTest, TntBlockLitAtOneCornerExplodesTogether)
+{
+	// The lit particle floods the block in frame 2; the particles after it in slot order take
+	// their next step in the same pass, so they explode in frame 3 and the rest in frame 4.
+	struct Case
+	{
+		int litSlot;  // where in the block's slot order the lit corner lies
+		int left[4];  // TNT left after frames 1 to 4
+	} cases[] = {
+		{0, {9, 9, 1, 0}},
+		{4, {9, 9, 5, 0}},
+		{8, {9, 9, 9, 0}},
+	};
+	for (const Case &c : cases)
+	{
+		sim->clear_sim();
+		srand(1);
+		SCOPED_TRACE(c.litSlot);
+		std::vector<std::pair<int, int>> order;
+		for (int x = 201; x <= 202; x++)
+			for (int y = 200; y <= 202; y++)
+				order.push_back({x, y});
+		order.push_back({200, 201});
+		order.push_back({200, 202});
+		order.insert(order.begin() + c.litSlot, {200, 200});
+		for (auto [x, y] : order)
+			Add(PT_BANG, x, y);
+		// A second block, not touching the first, stays armed.
+		for (int x = 300; x <= 302; x++)
+			for (int y = 200; y <= 202; y++)
+				Add(PT_BANG, x, y);
+		// A flame touching only the corner (200, 200), updated after the TNT in frame 1.
+		Add(PT_FIRE, 199, 199);
+
+		int lit = ID(sim->pmap[200][200]);
+		Frame();
+		EXPECT_EQ(P(lit).tmp, 1);
+		for (int frame = 0; frame < 4; frame++)
+		{
+			if (frame)
+				Frame();
+			EXPECT_EQ(Count(PT_BANG), 9 + c.left[frame]) << "after frame " << frame + 1;
+		}
+		for (int x = 300; x <= 302; x++)
+			for (int y = 200; y <= 202; y++)
+			{
+				ASSERT_EQ(TypeAtPixel(x, y), PT_BANG);
+				EXPECT_EQ(P(ID(sim->pmap[y][x])).tmp, 0);
+			}
+	}
+}
+
+TEST_F(ExplosivesTest, TntFuseSpreadsOnlyFromTheParticleTheMapShows)
+{
+	int hidden = Add(PT_BANG, 200, 200);
+	int shown = Add(PT_BANG, 200, 200);  // stacked on the same pixel: the map shows this one
+	int neighbour = Add(PT_BANG, 201, 200);
+	P(hidden).tmp = 1;
+	EXPECT_EQ(Update(hidden), 0);
+	EXPECT_EQ(P(hidden).tmp, 2);
+	EXPECT_EQ(P(shown).tmp, 0);
+	EXPECT_EQ(P(neighbour).tmp, 0);
+
+	P(shown).tmp = 1;
+	EXPECT_EQ(Update(shown), 0);
+	EXPECT_EQ(P(shown).tmp, 2);
+	EXPECT_EQ(P(neighbour).tmp, 2);
+	EXPECT_EQ(Update(neighbour), 0);
+	EXPECT_EQ(P(neighbour).tmp, 3);
+}
+
+TEST_F(ExplosivesTest, TntLightsFromHeatOrABurningSparkingOrLightningNeighbour)
+{
+	struct Case
+	{
+		int neighbour;  // 0: none
+		float temp;
+		bool lights;
+	} cases[] = {
+		{0, 672.0f, false}, {0, 673.0f, true}, {PT_FIRE, 295.15f, true}, {PT_SPRK, 295.15f, true},
+		{PT_PLSM, 295.15f, true}, {PT_LIGH, 295.15f, true}, {PT_LAVA, 295.15f, false}, {PT_EMBR, 295.15f, false},
+	};
+	for (const Case &c : cases)
+	{
+		sim->clear_sim();
+		SCOPED_TRACE(std::string(sim->elements[c.neighbour].Name) + " at " + std::to_string(c.temp));
+		int tnt = Add(PT_BANG, 200, 200);
+		P(tnt).temp = c.temp;
+		if (c.neighbour)
+			Add(c.neighbour, 201, 201);
+		EXPECT_EQ(Update(tnt), 0);
+		EXPECT_EQ(P(tnt).tmp, c.lights ? 1 : 0);
+	}
+}
+
+TEST_F(ExplosivesTest, ExplodingTntLeavesFireSmokeAndEmbers)
+{
+	int fire = 0, smoke = 0, embers = 0, gone = 0;
+	const int total = 3000;
+	for (int n = 0; n < total; n++)
+	{
+		int tnt = Add(PT_BANG, 100 + n % 400, 100 + n / 400);
+		P(tnt).tmp = 3;
+		P(tnt).temp = 400.0f;
+	}
+	for (int n = 0; n < total; n++)
+	{
+		Particle &p = P(n);
+		ASSERT_EQ(Update(n), 1);
+		switch (p.type)
+		{
+		case PT_FIRE:
+			fire++;
+			EXPECT_FLOAT_EQ(p.temp, 400.0f - 273.15f + 2499.0f);
+			break;
+		case PT_SMKE:
+			smoke++;
+			EXPECT_FLOAT_EQ(p.temp, 400.0f - 273.15f + 2499.0f);
+			EXPECT_GE(p.life, 500);
+			EXPECT_LT(p.life, 550);
+			break;
+		case PT_EMBR:
+			embers++;
+			EXPECT_FLOAT_EQ(p.temp, 400.0f - 273.15f + 3333.0f);
+			EXPECT_EQ(p.life, 50);
+			EXPECT_EQ(p.tmp, 0);
+			EXPECT_LE(std::fabs(p.vx), 10.0f);
+			break;
+		case 0:
+			gone++;
+			break;
+		default:
+			ADD_FAILURE() << "left element " << p.type;
+		}
+	}
+	// One in three becomes flame or smoke, half each; one in 22.5 a flying ember.
+	EXPECT_NEAR(fire, total / 6, 80);
+	EXPECT_NEAR(smoke, total / 6, 80);
+	EXPECT_NEAR(embers, total * 2 / 45, 40);
+	EXPECT_EQ(fire + smoke + embers + gone, total);
+	// Each explosion adds half a unit of pressure to its cell: 16 particles per cell here.
+	EXPECT_FLOAT_EQ(CellPressure(100, 100), 8.0f);
+}
 
 TEST_F(ExplosivesTest, BombStaysQuietBesideWhatItCannotDestroy)
 {
