@@ -1,5 +1,8 @@
 #include "simulation/elements/LIGH.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "simulation/ElementCommon.h"
 
 Element_LIGH::Element_LIGH()
@@ -50,6 +53,22 @@ namespace
 {
 constexpr double Pi = 3.14159265358979323846;
 constexpr float MaxTemp = 9999.0f;
+// A segment longer than this ends outside the field wherever it starts.
+constexpr double LongestSegment = 1000.0;
+
+// Saves and the property tool can hand a bolt any life, direction or role; conversions and
+// sums saturate or wrap instead of overflowing. Bolts made in play never come near the limits,
+// so their results are unchanged.
+int SaturatedInt(double v)
+{
+	if (v != v)
+		return 0;
+	if (v <= (double)INT_MIN)
+		return INT_MIN;
+	if (v >= (double)INT_MAX)
+		return INT_MAX;
+	return (int)v;
+}
 }
 
 // tmp is the direction of travel in degrees (0 right, 90 up); tmp2 the role: 4 a freshly drawn
@@ -60,7 +79,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	Particle &self = parts[i];
 	// The bolt's strength grows with its heat and, in steps of 40, with its size.
-	int power = (int)(0.65 * (self.temp * (float)(self.life / 40 + 1)));
+	int power = SaturatedInt(0.65 * (self.temp * (float)(self.life / 40 + 1)));
 	float heatShare = (float)(power / 10);
 	float pressureShare = (float)(power / 35);
 	float airHeatShare = (float)(power / 50);
@@ -185,8 +204,9 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	int role = self.tmp2;
 	int life = self.life;
 	int temp = (int)self.temp;
-	int angle = (self.tmp + rand() % 60 - 30) % 360;
-	int length = (int)(1.5 * life + rand() % (life + 1));
+	int angle = (int)(((long long)self.tmp + rand() % 60 - 30) % 360);
+	int spread = (int)((unsigned)rand() % ((unsigned)life + 1u));
+	int length = (int)std::min(1.5 * life + spread, LongestSegment);
 	double rad = angle * Pi / 180.0;
 	create_line_par(sim, x, y, x + (int)(cos(rad) * length), y + (int)(-sin(rad) * length), PT_LIGH, temp, life, angle, role);
 	if (role == 2)
@@ -269,7 +289,7 @@ bool Element_LIGH::create_LIGH(Simulation *sim, int x, int y, int c, int temp, i
 		if (last)
 		{
 			// The new tip forks with a chance that falls as its parent's role number grows.
-			p.tmp2 = (unsigned)(rand() % 200) > (unsigned)(tmp2 * tmp2) / 10u + 60u ? 2 : 1;
+			p.tmp2 = (unsigned)(rand() % 200) > (unsigned)tmp2 * (unsigned)tmp2 / 10u + 60u ? 2 : 1;
 			p.life = (int)(life / 1.5 - rand() % 2);
 		}
 		else

@@ -3,6 +3,7 @@
 #include "simulation/elements/ExplosivesWorld.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "simulation/elements/LIGH.h"
 
@@ -311,6 +312,44 @@ TEST_F(LightningTest, SegmentWalkStepsAcrossByTheSlope)
 	int r = sim->pmap[190][180];
 	EXPECT_NE(P(ID(r)).tmp2, 0);
 	EXPECT_EQ(P(ID(sim->pmap[200][200])).tmp2, 0);
+}
+
+TEST_F(LightningTest, BoltWithOutlandishValuesFromASaveStaysInRange)
+{
+	struct Case
+	{
+		int life, tmp, tmp2;
+	} cases[] = {
+		{INT_MAX, INT_MAX, 100000},
+		{INT_MAX, INT_MIN, 2},
+		{INT_MIN, 0, 1},
+		{20000000, -7, INT_MAX},
+	};
+	for (const Case &c : cases)
+	{
+		sim->clear_sim();
+		SCOPED_TRACE(c.life);
+		int bolt = Bolt(300, 200, c.life, 9999.0f, c.tmp2);
+		P(bolt).tmp = c.tmp;
+		Add(PT_GLAS, 301, 200);
+		EXPECT_EQ(Update(bolt), 1);
+		EXPECT_EQ(P(bolt).tmp2, -1);
+		if (c.life > 1)
+		{
+			// The segment runs to the edge of the field and no tip is left inside it.
+			int pixels = Count(PT_LIGH) - 1;
+			EXPECT_GT(pixels, 100);
+			for (int i = 0; i <= sim->lastActiveIndex; i++)
+				if (P(i).type == PT_LIGH && i != bolt)
+				{
+					EXPECT_EQ(P(i).tmp2, 0);
+				}
+		}
+		else
+		{
+			EXPECT_EQ(Count(PT_LIGH), 1);
+		}
+	}
 }
 
 TEST_F(LightningTest, NearestAndContactQueries)
