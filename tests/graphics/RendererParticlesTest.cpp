@@ -403,11 +403,11 @@ TEST(RendererParticles, EachParticleLooksAsIfItWereAlone)
 {
 	// Particles of one element share a look worked out once a pass; hot, painted and plain
 	// ones in any order must still each come out as they would on their own.
-	struct Spec
+	struct Sample
 	{
 		float temp;
 		unsigned dcolour;
-	} specs[] = {
+	} samples[] = {
 		{1200.0f, 0}, {300.0f, 0}, {300.0f, 0x80FF0000}, {1500.0f, 0xFF00FF00}, {300.0f, 0},
 		{900.0f, 0}, {300.0f, 0xFAFFFFFF}, {1300.0f, 0},
 	};
@@ -418,13 +418,13 @@ TEST(RendererParticles, EachParticleLooksAsIfItWereAlone)
 	RendererScene together;
 	define(together);
 	for (int k = 0; k < 8; k++)
-		together.Put(TestElement, 20.0f + 3 * k, 20, specs[k].temp).dcolour = specs[k].dcolour;
+		together.Put(TestElement, 20.0f + 3 * k, 20, samples[k].temp).dcolour = samples[k].dcolour;
 	together.Parts();
 	for (int k = 0; k < 8; k++)
 	{
 		RendererScene alone;
 		define(alone);
-		alone.Put(TestElement, 20.0f + 3 * k, 20, specs[k].temp).dcolour = specs[k].dcolour;
+		alone.Put(TestElement, 20.0f + 3 * k, 20, samples[k].temp).dcolour = samples[k].dcolour;
 		alone.Parts();
 		EXPECT_EQ(together.At(20 + 3 * k, 20), alone.At(20 + 3 * k, 20)) << k;
 	}
