@@ -21,25 +21,22 @@ inline bool PixelInField(int x, int y)
 	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
 }
 
-// Bit t of a 512-bit set, built at compile time from a list of ids.
-struct ElementSet
+// What the inline path must leave to the general one, by element id.
+constexpr uint8_t SpecialOccupant = 0x1;  // has a rule of its own when something moves into it
+constexpr uint8_t SpecialMover = 0x2;     // has a rule of its own when it moves into something
+
+struct MoveKindTable
 {
-	uint64_t words[ElementSlots / 64] = {};
-	constexpr ElementSet(std::initializer_list<int> ids)
+	uint8_t kind[ElementSlots] = {};
+	constexpr MoveKindTable()
 	{
-		for (int t : ids)
-			words[t / 64] |= uint64_t(1) << (t % 64);
-	}
-	constexpr bool Has(int t) const
-	{
-		return (words[t / 64] >> (t % 64)) & 1;
+		for (int t : {PT_VOID, PT_PVOD, PT_BHOL, PT_NBHL, PT_WHOL, PT_NWHL, PT_DEUT, PT_VIBR, PT_BVBR})
+			kind[t] |= SpecialOccupant;
+		for (int t : {PT_GBMB, PT_CNCT, PT_NEUT, PT_PHOT, PT_BIZR, PT_BIZRG, PT_ELEC, PT_PROT})
+			kind[t] |= SpecialMover;
 	}
 };
-
-// Occupants with a rule of their own when something moves into them.
-constexpr ElementSet SpecialOccupants = {PT_VOID, PT_PVOD, PT_BHOL, PT_NBHL, PT_WHOL, PT_NWHL, PT_DEUT, PT_VIBR, PT_BVBR};
-// Movers with a rule of their own when they move into something.
-constexpr ElementSet SpecialMovers = {PT_GBMB, PT_CNCT, PT_NEUT, PT_PHOT, PT_BIZR, PT_BIZRG, PT_ELEC, PT_PROT};
+inline constexpr MoveKindTable MoveKinds{};
 }
 
 __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y, float nxf, float nyf)
@@ -54,23 +51,23 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 		return 0;
 	if (nx != x || ny != y)
 	{
-		if (!PixelInField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || SpecialMovers.Has(m) || wallMap[ny / CellSize][nx / CellSize])
+		if (!PixelInField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || (MoveKinds.kind[m] & SpecialMover) ||
+		    wallMap[ny / CellSize][nx / CellSize])
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
 		const int o = r ? TYP(parts[ID(r)].type) : 0;
-		const uint32_t properties = elements[m].Properties;
 		switch (can_move[m][o])
 		{
 		case 0:
 			// Refused, and nothing happens to either: only wood hit hard and energy movers
 			// have effects here.
-			if (properties & Energy)
+			if (elements[m].Properties & Energy)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o == PT_WOOD && sqrtf(part.vx * part.vx + part.vy * part.vy) > 5)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			return 0;
 		case 1:
-			if (SpecialOccupants.Has(o) || !PixelInField(x, y) || wallMap[y / CellSize][x / CellSize] == WL_EHOLE)
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) || wallMap[y / CellSize][x / CellSize] == WL_EHOLE)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
 			{
