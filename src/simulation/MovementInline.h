@@ -52,7 +52,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 	if (nx != x || ny != y)
 	{
 		if (!PixelInField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || (MoveKinds.kind[m] & SpecialMover) ||
-		    wallMap[ny / CellSize][nx / CellSize])
+		    wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
 		const int o = r ? TYP(parts[ID(r)].type) : 0;
@@ -67,7 +67,8 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			return 0;
 		case 1:
-			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) || wallMap[y / CellSize][x / CellSize] == WL_EHOLE)
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
+			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
 			{

@@ -407,20 +407,25 @@ void Simulation::UpdateParticles(int start, int end)
 				int count = 0;
 				float sum = 0.0f;
 				const uint8_t ownRole = heatRole[t];
+				// Roles that need a closer look: every sharing neighbour when this particle
+				// belongs to an excluded pair, otherwise only HSWC and excluded neighbours.
+				const uint8_t closer = (ownRole & HasHeatExclusions) ? SharesHeat : (SharesWhenPowered | HasHeatExclusions);
 				for (int r : neighbours)
 				{
-					if (!r)
-						continue;
 					const int nt = TYP(r);
 					const uint8_t role = heatRole[nt];
-					if (!(role & SharesHeat))
+					if (!(role & SharesHeat) || !r)
 						continue;
-					if ((role & SharesWhenPowered) && parts[ID(r)].life != 10)
-						continue;
-					if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
-						continue;
-					sharing[count++] = ID(r);
-					sum += parts[ID(r)].temp;
+					const int ni = ID(r);
+					if (role & closer)
+					{
+						if ((role & SharesWhenPowered) && parts[ni].life != 10)
+							continue;
+						if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
+							continue;
+					}
+					sharing[count++] = ni;
+					sum += parts[ni].temp;
 				}
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
