@@ -137,6 +137,9 @@ public:
 	int pmap[FieldHeight][FieldWidth];
 	int photons[FieldHeight][FieldWidth];
 	int pmapCount[FieldHeight][FieldWidth];
+	// pmapCount is all zero: the last rebuild found no particle, so the next one need not
+	// clear it. Only the rebuild and the stacking check write pmapCount.
+	bool pmapCountZero = true;
 
 	// Options, written directly by the game screen, the options screen, the console and loading.
 	int edgeMode;         // 0 void, 1 solid, 2 loop
