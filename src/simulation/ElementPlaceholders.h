@@ -3,24 +3,15 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation, type change and removal (SOAP detach, stick-figure legs), by
-// the movement pass-through rules and photon creation (filter wavelengths), and by the frame
-// step (EMP discharge, LOVE and LOLZ pictures).
+// Called by particle creation and type change (stick-figure legs), by the frame step (LOVE
+// and LOLZ pictures) and by the spark rule (powered pipe commands).
 #pragma once
 
 class Simulation;
-struct Particle;
 struct playerst;
 
 namespace ElementPlaceholders
 {
-struct Element_SOAP
-{
-	// Placeholder until the SOAP rules are built: breaks particle i out of its bubble chain
-	// (clears the back links of its neighbours and its own ctype), as the soap rules will.
-	static void detach(Simulation *sim, int i);
-};
-
 struct Element_STKM
 {
 	// Placeholder until the STKM rules are built: puts the knees and feet of a new figure
@@ -28,25 +19,7 @@ struct Element_STKM
 	static void STKM_init_legs(Simulation *sim, playerst *playerp, int i);
 };
 
-struct Element_FILT
-{
-	// Placeholder until the FILT rules are built: the filter's wavelength set (its ctype, or a
-	// temperature-dependent five-bit band when the ctype holds no wavelengths).
-	static int getWavelengths(Particle *cpart);
-	// Placeholder until the FILT rules are built: applies the filter's mode (tmp) to the
-	// wavelength set origWl of light passing it and returns the new set.
-	static int interactWavelengths(Particle *cpart, int origWl);
-};
-
 // ---- Used by the frame step (BeforeSim and AfterSim) ----
-
-struct Element_EMP
-{
-	// Placeholder until the EMP rules are built: the discharge of the EMP particles triggered
-	// this frame (triggerCount of them). Does nothing yet; AfterSim calls it at the end of every
-	// frame with triggers and then resets the count.
-	static void Trigger(Simulation *sim, int triggerCount);
-};
 
 struct Element_LOVE
 {
@@ -61,5 +34,15 @@ struct Element_LOLZ
 	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
 	// [y offset][x offset], the other way round from LOVE's.
 	static const int RuleTable[9][9];
+};
+
+// ---- Used by the spark rule ----
+
+struct Element_PPIP
+{
+	// Placeholder until the pipe rules are built: would give the connected body of powered pipe
+	// at (x, y) the pending command of a spark of sparkType (PSCN on, NSCN off, INST reverse).
+	// Does nothing for now, so sparks leave powered pipes as they are.
+	static void flood_trigger(Simulation *sim, int x, int y, int sparkType);
 };
 }

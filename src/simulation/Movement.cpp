@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "common/Numeric.h"
-#include "simulation/ElementPlaceholders.h"
+#include "simulation/elements/FILT.h"
 
 namespace
 {
@@ -180,7 +180,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 			break;
 		}
 		case PT_FILT:
-			parts[i].ctype = ElementPlaceholders::Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
+			parts[i].ctype = Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
 			break;
 		case PT_C5:
 			PassC5(sim, i, x, y, occupant);
@@ -208,7 +208,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 	case PT_BIZR:
 	case PT_BIZRG:
 		if (o == PT_FILT)
-			parts[i].ctype = ElementPlaceholders::Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
+			parts[i].ctype = Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
 		break;
 	case PT_ELEC:
 		if (o == PT_GLOW)

@@ -8,6 +8,8 @@
 
 #include "common/Numeric.h"
 #include "simulation/ElementPlaceholders.h"
+#include "simulation/elements/FILT.h"
+#include "simulation/elements/SOAP.h"
 
 namespace
 {
@@ -156,7 +158,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 			player2.spawned = 0;
 			break;
 		case PT_SOAP:
-			ElementPlaceholders::Element_SOAP::detach(this, i);
+			Element_SOAP::detach(this, i);
 			break;
 		case PT_FIGH:
 			ReleaseFighter(*this, old.tmp);
@@ -297,7 +299,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		part.vy = 3.0f * sinf(angle);
 		int r = pmap[y][x];
 		if (r && TYP(r) == PT_FILT)
-			part.ctype = ElementPlaceholders::Element_FILT::interactWavelengths(&parts[ID(r)], part.ctype);
+			part.ctype = Element_FILT::interactWavelengths(&parts[ID(r)], part.ctype);
 		break;
 	}
 	case PT_PLSM:
@@ -574,7 +576,7 @@ void Simulation::kill_part(int i)
 			player2.spawnPoint = -1;
 		break;
 	case PT_SOAP:
-		ElementPlaceholders::Element_SOAP::detach(this, i);
+		Element_SOAP::detach(this, i);
 		break;
 	case PT_FIGH:
 		ReleaseFighter(*this, part.tmp);
@@ -627,7 +629,7 @@ void Simulation::part_change_type(int i, int x, int y, int t)
 			player2.spawnPoint = -1;
 		break;
 	case PT_SOAP:
-		ElementPlaceholders::Element_SOAP::detach(this, i);
+		Element_SOAP::detach(this, i);
 		break;
 	case PT_FIGH:
 		ReleaseFighter(*this, part.tmp);

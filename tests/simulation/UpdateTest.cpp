@@ -25,9 +25,10 @@ void Update(Simulation &sim, int times = 1)
 }
 
 // An insulator box whose inside is x0..x1 by y0..y1: keeps a moving particle in one place
-// without exchanging heat with it.
+// without exchanging heat with it. INSL is made non-flammable so hot contents cannot set it alight.
 void Box(Simulation &sim, int x0, int y0, int x1, int y1)
 {
+	sim.elements[PT_INSL].Flammable = 0;
 	for (int x = x0 - 1; x <= x1 + 1; x++)
 	{
 		sim.create_part(-3, x, y0 - 1, PT_INSL);

@@ -42,4 +42,122 @@ Element_CBNW::Element_CBNW()
 	LowTemperatureTransition = PT_ICEI;
 	HighTemperature = 373.0f;
 	HighTemperatureTransition = PT_WTRV;
+
+	Update = &Element_CBNW::update;
+	Graphics = &Element_CBNW::graphics;
+}
+
+namespace
+{
+// One bubble of CO2 leaves the water; the gas adds a little pressure.
+void Fizz(Simulation *sim, Particle *parts, int i, int x, int y, float pressureRise)
+{
+	sim->part_change_type(i, x, y, PT_CO2);
+	parts[i].ctype = 5;
+	sim->pressure[y / CellSize][x / CellSize] += pressureRise;
+}
+}
+
+int Element_CBNW::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	float &cellPressure = sim->pressure[y / CellSize][x / CellSize];
+	if (cellPressure <= 3.0f && (cellPressure <= -0.5f || rand() % 4000 == 0))
+		Fizz(sim, parts, i, x, y, 0.5f);
+
+	if (parts[i].tmp2 == 20)
+	{
+		if (rand() % 200 == 0)
+			parts[i].tmp2 = rand() % 40;
+	}
+	else if (parts[i].tmp2 < 20)
+		parts[i].tmp2++;
+	else
+		parts[i].tmp2--;
+
+	if (parts[i].tmp > 0)
+	{
+		// A pending bubble is released when its timer runs out, three times in four.
+		if (parts[i].tmp == 1 && (rand() & 3))
+			Fizz(sim, parts, i, x, y, 0.2f);
+		parts[i].tmp--;
+	}
+
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			int n = ID(r);
+			uint32_t properties = sim->elements[rt].Properties;
+			// Grains and rough surfaces are where bubbles form.
+			if ((properties & Zovuzi) && parts[i].tmp == 0 && rand() % 83 == 0)
+				parts[i].tmp = rand() % 25;
+			else if ((properties & Solid) && rt != PT_DMND && rt != PT_GLAS && parts[i].tmp == 0 &&
+			         (2.0f - cellPressure) > (float)(rand() % 6667))
+				Fizz(sim, parts, i, x, y, 0.2f);
+
+			if (rt == PT_RBDM || rt == PT_LRBD)
+			{
+				if ((sim->legacyEnable || parts[i].temp > 285.15f) && rand() % 166 == 0)
+				{
+					sim->part_change_type(i, x, y, PT_FIRE);
+					parts[i].life = 4;
+					parts[i].ctype = PT_WATR;
+				}
+			}
+			else if (rt == PT_FIRE)
+			{
+				// Fire lit by water itself (ctype WATR) is left burning.
+				if (parts[n].ctype != PT_WATR)
+				{
+					sim->kill_part(n);
+					if (rand() % 50 == 0)
+					{
+						sim->kill_part(i);
+						return 1;
+					}
+				}
+			}
+			else if (rt == PT_CBNW)
+			{
+				// Pass the bubble timer on; the order of the slots keeps it counting down as it travels.
+				if (parts[i].tmp == 0 && parts[n].tmp != 0)
+				{
+					parts[i].tmp = parts[n].tmp;
+					if (n > i)
+						parts[i].tmp--;
+				}
+				else if (parts[i].tmp != 0 && parts[n].tmp == 0)
+				{
+					parts[n].tmp = parts[i].tmp;
+					if (n > i)
+						parts[n].tmp++;
+				}
+			}
+		}
+	return 0;
+}
+
+int Element_CBNW::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)nx;
+	(void)ny;
+	(void)pixel_mode;
+	(void)cola;
+	(void)firea;
+	(void)firer;
+	(void)fireg;
+	(void)fireb;
+	int z = cpart->tmp2 - 20;
+	*colr += z;
+	*colg += z * 2;
+	*colb += z * 8;
+	return 0;
 }

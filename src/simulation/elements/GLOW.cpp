@@ -1,5 +1,7 @@
 #include "simulation/elements/GLOW.h"
 
+#include <cstdlib>
+
 #include "simulation/ElementCommon.h"
 
 Element_GLOW::Element_GLOW()
@@ -42,4 +44,50 @@ Element_GLOW::Element_GLOW()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_GLOW::update;
+	Graphics = &Element_GLOW::graphics;
+}
+
+int Element_GLOW::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (TYP(r) == PT_WATR && rand() % 400 == 0)
+			{
+				sim->kill_part(i);
+				sim->part_change_type(ID(r), x + rx, y + ry, PT_DEUT);
+				parts[ID(r)].life = 10;
+				return 1;
+			}
+		}
+	int cx = x / CellSize, cy = y / CellSize;
+	// What the graphics show: pressure in ctype, air and particle motion in tmp.
+	parts[i].ctype = (int)(sim->pressure[cy][cx] * 16);
+	parts[i].tmp = std::abs((int)((sim->velocityX[cy][cx] + sim->velocityY[cy][cx]) * 16)) +
+	               std::abs((int)((parts[i].vx + parts[i].vy) * 64));
+	return 0;
+}
+
+int Element_GLOW::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	(void)firea;
+	*colr = (int)restrict_flt(cpart->temp + 64 - 307.13f, 0.0f, 255.0f);
+	*colg = (int)restrict_flt((float)cpart->ctype + 64, 0.0f, 255.0f);
+	*colb = (int)restrict_flt((float)cpart->tmp + 64, 0.0f, 255.0f);
+	*firer = (int)(restrict_flt(cpart->temp - 307.13f, 0.0f, 128.0f) / 50.0f);
+	*fireg = (int)(restrict_flt((float)cpart->ctype, 0.0f, 128.0f) / 50.0f);
+	*fireb = (int)(restrict_flt((float)cpart->tmp, 0.0f, 128.0f) / 50.0f);
+	*pixel_mode |= PixelMode::FireAdd;
+	return 0;
 }

@@ -42,4 +42,79 @@ Element_HEAC::Element_HEAC()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1887.15f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_HEAC::update;
+}
+
+bool Element_HEAC::IsInsulator::operator()(Simulation *sim, int x, int y) const
+{
+	int r = sim->pmap[y][x];
+	if (!r)
+		return false;
+	return sim->elements[TYP(r)].HeatConduct == 0 || (TYP(r) == PT_HSWC && sim->parts[ID(r)].life != 10);
+}
+
+namespace
+{
+// A particle takes part in the exchange when it conducts heat; a heat switch only while on.
+bool Conducts(Simulation *sim, int r)
+{
+	if (!r)
+		return false;
+	return sim->elements[TYP(r)].HeatConduct && (TYP(r) != PT_HSWC || sim->parts[ID(r)].life == 10);
+}
+
+bool InField(int x, int y)
+{
+	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
+}
+}
+
+int Element_HEAC::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	// Points four pixels away in each direction, plus the conductor's own pixel, so that with
+	// nothing around it keeps its own temperature.
+	constexpr int reach = 4;
+	float tempAgg = 0.0f;
+	int count = 0;
+	for (int dx = -1; dx <= 1; dx++)
+		for (int dy = -1; dy <= 1; dy++)
+		{
+			int px = x + dx * reach, py = y + dy * reach;
+			if (!InField(px, py) || CheckLine<IsInsulator>(sim, x, y, px, py))
+				continue;
+			int r = sim->pmap[py][px];
+			if (Conducts(sim, r))
+			{
+				count++;
+				tempAgg += parts[ID(r)].temp;
+			}
+			r = sim->photons[py][px];
+			if (Conducts(sim, r))
+			{
+				count++;
+				tempAgg += parts[ID(r)].temp;
+			}
+		}
+	if (!count)
+		return 0;
+
+	parts[i].temp = tempAgg / count;
+	for (int dx = -1; dx <= 1; dx++)
+		for (int dy = -1; dy <= 1; dy++)
+		{
+			int px = x + dx * reach, py = y + dy * reach;
+			if (!InField(px, py) || CheckLine<IsInsulator>(sim, x, y, px, py))
+				continue;
+			int r = sim->pmap[py][px];
+			if (Conducts(sim, r))
+				parts[ID(r)].temp = parts[i].temp;
+			r = sim->photons[py][px];
+			if (Conducts(sim, r))
+				parts[ID(r)].temp = parts[i].temp;
+		}
+	return 0;
 }

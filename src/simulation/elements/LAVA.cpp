@@ -1,6 +1,9 @@
 #include "simulation/elements/LAVA.h"
 
+#include <algorithm>
+
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/FIRE.h"
 
 Element_LAVA::Element_LAVA()
 {
@@ -42,4 +45,26 @@ Element_LAVA::Element_LAVA()
 	LowTemperatureTransition = TransitionSpecial;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	// Lava ignites, melts thermite and forges alloys through the flame's burn step.
+	Update = &Element_FIRE::update;
+	Graphics = &Element_LAVA::graphics;
+}
+
+int Element_LAVA::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	// life is the glow level the heat step derives from the temperature.
+	*colr = std::min(cpart->life * 2 + 0xE0, 255);
+	*colg = std::min(cpart->life + 0x50, 192);
+	*colb = std::min(cpart->life / 2 + 0x10, 128);
+	*firea = 40;
+	*firer = *colr;
+	*fireg = *colg;
+	*fireb = *colb;
+	*pixel_mode |= PixelMode::Blur | PixelMode::FireAdd;
+	return 0;
 }

@@ -1,3 +1,5 @@
+// LAVA, molten material: its update is the flame's burn step; it solidifies into its ctype by a
+// rule of the per-particle pass.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_LAVA : public Element
 {
 public:
 	Element_LAVA();
+
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -20,4 +20,13 @@ Element_MORT::Element_MORT()
 	HeatConduct = 60;
 	Description = "Steam Train.";
 	Properties = Gas;
+
+	Update = &Element_MORT::update;
+}
+
+int Element_MORT::update(UPDATE_FUNC_ARGS)
+{
+	(void)i; (void)freeNeighbours; (void)otherNeighbours; (void)parts; (void)pmap;
+	sim->create_part(-1, x, y - 1, PT_SMKE);
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Steam train: drifts on and puffs smoke above itself.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_MORT : public Element
 {
 public:
 	Element_MORT();
+	static int update(UPDATE_FUNC_ARGS);
 };

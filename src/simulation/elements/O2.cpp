@@ -27,4 +27,73 @@ Element_O2::Element_O2()
 	Properties = Gas;
 	LowTemperature = 90.0f;
 	LowTemperatureTransition = PT_LO2;
+
+	Update = &Element_O2::update;
+}
+
+int Element_O2::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			int n = ID(r);
+			if (rt == PT_FIRE)
+			{
+				int heat = rand() % 100;
+				// A hydrogen flame that meets oxygen burns at its full heat.
+				if (parts[n].tmp & 1)
+					parts[n].temp = 3473.0f;
+				else
+					parts[n].temp += heat;
+				parts[n].tmp |= 2;
+			}
+			if (rt == PT_FIRE || (rt == PT_PLSM && !(parts[n].tmp & 4)))
+			{
+				sim->create_part(i, x, y, PT_FIRE);
+				parts[i].temp += rand() % 100;
+				parts[i].tmp |= 2;
+			}
+		}
+
+	int cx = x / CellSize, cy = y / CellSize;
+	if (parts[i].temp > 9973.15f && sim->pressure[cy][cx] > 250.0f &&
+	    std::fabs(sim->gravX[cy][cx]) + std::fabs(sim->gravY[cy][cx]) > 20.0f && rand() % 5 == 0)
+	{
+		sim->create_part(i, x, y, PT_BRMT);
+		int j = sim->create_part(-3, x, y, PT_NEUT);
+		if (j >= 0)
+			parts[j].temp = 9999.0f;
+		j = sim->create_part(-3, x, y, PT_PHOT);
+		if (j >= 0)
+		{
+			parts[j].temp = 9999.0f;
+			parts[j].tmp = 1;
+		}
+		int px = x + rand() % 3 - 1;
+		int py = y + rand() % 3 - 1;
+		int there = TYP(pmap[py][px]);
+		if (sim->can_move[PT_PLSM][there] || there == PT_O2)
+		{
+			j = sim->create_part(-3, px, py, PT_PLSM);
+			if (j >= 0)
+			{
+				parts[j].temp = 9999.0f;
+				parts[j].tmp |= 4;
+			}
+		}
+		j = sim->create_part(-3, x, y, PT_GRVT);
+		if (j >= 0)
+			parts[j].temp = 9999.0f;
+		parts[i].temp = 9999.0f;
+		sim->pressure[cy][cx] = 256.0f;
+	}
+	return 0;
 }

@@ -1,3 +1,5 @@
+// O2, oxygen: burns at the first touch of flame, tagging the flames it feeds, and fuses into
+// BRMT, radiation, plasma and gravitons under extreme heat, pressure and gravity.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_O2 : public Element
 {
 public:
 	Element_O2();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

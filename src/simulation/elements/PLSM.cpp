@@ -1,6 +1,7 @@
 #include "simulation/elements/PLSM.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/FIRE.h"
 
 Element_PLSM::Element_PLSM()
 {
@@ -25,4 +26,26 @@ Element_PLSM::Element_PLSM()
 	HeatConduct = 5;
 	Description = "Plasma, extremely hot.";
 	Properties = Gas | LifeCountdown | DiesAtZeroLife;
+
+	// Plasma burns out, ignites and melts thermite through the flame's burn step.
+	Update = &Element_FIRE::update;
+	Graphics = &Element_PLSM::graphics;
+}
+
+int Element_PLSM::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	// Byte offset of ramp entry min(max(life, 0), 199).
+	int k = (int)restrict_flt(3.0f * restrict_flt((float)cpart->life, 0.0f, 200.0f), 0.0f, 597.0f);
+	*colr = ren->plasmaGradient[k];
+	*colg = ren->plasmaGradient[k + 1];
+	*colb = ren->plasmaGradient[k + 2];
+	*firea = 255;
+	*firer = *colr;
+	*fireg = *colg;
+	*fireb = *colb;
+	*pixel_mode = PixelMode::Glow | PixelMode::Add | PixelMode::FireAdd;
+	return 0;
 }

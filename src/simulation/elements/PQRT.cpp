@@ -1,6 +1,7 @@
 #include "simulation/elements/PQRT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/QRTZ.h"
 
 Element_PQRT::Element_PQRT()
 {
@@ -30,4 +31,8 @@ Element_PQRT::Element_PQRT()
 
 	HighTemperature = 2573.15f;
 	HighTemperatureTransition = PT_LAVA;
+
+	// Broken quartz keeps feeding and growing like the solid; it does not break further.
+	Update = &Element_QRTZ::update;
+	Graphics = &Element_QRTZ::graphics;
 }

@@ -1,3 +1,5 @@
+// Quartz: breaks into PQRT under sudden pressure changes, feeds on salt water and grows.
+// PQRT shares both rules.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_QRTZ : public Element
 {
 public:
 	Element_QRTZ();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

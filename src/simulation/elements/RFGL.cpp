@@ -1,6 +1,7 @@
 #include "simulation/elements/RFGL.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/RFRG.h"
 
 Element_RFGL::Element_RFGL()
 {
@@ -29,4 +30,6 @@ Element_RFGL::Element_RFGL()
 
 	LowPressure = 2.0f;
 	LowPressureTransition = PT_RFRG;
+
+	Update = &Element_RFRG::update;
 }

@@ -1,3 +1,4 @@
+// RFGL, liquid refrigerant: shares the refrigerant gas's pressure-following temperature rule.
 #pragma once
 
 #include "simulation/Element.h"

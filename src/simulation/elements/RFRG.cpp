@@ -27,4 +27,22 @@ Element_RFRG::Element_RFRG()
 	Properties = Gas | HurtsFigures;
 	HighPressure = 2.0f;
 	HighPressureTransition = PT_RFGL;
+
+	Update = &Element_RFRG::update;
+}
+
+int Element_RFRG::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	float pressure = sim->pressure[y / CellSize][x / CellSize];
+	// tmp keeps last frame's pressure as the bits of a float; a new particle's 0 reads as 0.0.
+	float previous;
+	std::memcpy(&previous, &parts[i].tmp, sizeof(previous));
+	// Pressure -257 is the absolute zero of this scale: compression heats and expansion cools in proportion.
+	if (!std::isnan(previous))
+		parts[i].temp = restrict_flt((pressure + 257.0f) / (previous + 257.0f) * parts[i].temp, 0.0f, 9999.0f);
+	std::memcpy(&parts[i].tmp, &pressure, sizeof(pressure));
+	return 0;
 }

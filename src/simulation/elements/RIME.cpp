@@ -18,4 +18,33 @@ Element_RIME::Element_RIME()
 	Description = "Solid, created when steam cools rapidly and goes through sublimation.";
 	HighTemperature = 273.15f;
 	HighTemperatureTransition = PT_WATR;
+
+	Update = &Element_RIME::update;
+}
+
+int Element_RIME::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	// The scan goes on after a change, so a later neighbour may set the fog's life again.
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			if (TYP(r) == PT_SPRK)
+			{
+				sim->part_change_type(i, x, y, PT_FOG);
+				parts[i].life = rand() % 50 + 60;
+			}
+			else if (TYP(r) == PT_FOG && parts[ID(r)].life > 0)
+			{
+				sim->part_change_type(i, x, y, PT_FOG);
+				parts[i].life = parts[ID(r)].life;
+			}
+		}
+	return 0;
 }

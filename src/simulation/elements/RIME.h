@@ -1,3 +1,4 @@
+// Rime: turns into fog when sparked or touched by fog.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_RIME : public Element
 {
 public:
 	Element_RIME();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -27,4 +27,21 @@ Element_SMKE::Element_SMKE()
 	Properties = Gas | LifeCountdown | DiesWhenCountdownEnds;
 	HighTemperature = 625.0f;
 	HighTemperatureTransition = PT_FIRE;
+
+	Graphics = &Element_SMKE::graphics;
+}
+
+int Element_SMKE::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)cpart;
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	*colr = *colg = *colb = 55;
+	*firea = 75;
+	*firer = *fireg = *fireb = 55;
+	*pixel_mode = PixelMode::FireBlend;
+	// The same for every smoke particle.
+	return 1;
 }

@@ -33,4 +33,31 @@ Element_SNOW::Element_SNOW()
 	HighTemperature = 252.05f;
 	// Melts into whatever its ctype names, as ICEI does.
 	HighTemperatureTransition = TransitionSpecial;
+
+	Update = &Element_SNOW::update;
+}
+
+int Element_SNOW::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	// Snow made from freezing water keeps cooling (temperatures stay within 0..9999 K).
+	if (parts[i].ctype == PT_FRZW)
+		parts[i].temp = restrict_flt(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			// The chance is drawn only next to salt, so the draws follow the salty neighbours.
+			if ((TYP(r) == PT_SALT || TYP(r) == PT_SLTW) && rand() % 333 == 0)
+			{
+				sim->part_change_type(i, x, y, PT_SLTW);
+				sim->part_change_type(ID(r), x + rx, y + ry, PT_SLTW);
+			}
+		}
+	return 0;
 }

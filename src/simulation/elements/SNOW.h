@@ -1,3 +1,4 @@
+// Snow: dissolves with salt into salt water.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_SNOW : public Element
 {
 public:
 	Element_SNOW();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// Titanium: a solid mass of it seals the air of its cells.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_TTAN : public Element
 {
 public:
 	Element_TTAN();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// WATR, water: puts out fire, dissolves salt into salt water and sets rubidium burning.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_WATR : public Element
 {
 public:
 	Element_WATR();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -28,4 +28,29 @@ Element_WTRV::Element_WTRV()
 	// Condensing becomes RIME or DSTW depending on how cold the steam is.
 	LowTemperature = 371.0f;
 	LowTemperatureTransition = TransitionSpecial;
+
+	Update = &Element_WTRV::update;
+}
+
+int Element_WTRV::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int rt = TYP(pmap[y + ry][x + rx]);
+			if ((rt == PT_RBDM || rt == PT_LRBD) && !sim->legacyEnable && parts[i].temp > 285.15f && rand() % 100 == 0)
+			{
+				// The flame is tagged as water's own, so water leaves it burning.
+				sim->part_change_type(i, x, y, PT_FIRE);
+				parts[i].life = 4;
+				parts[i].ctype = PT_WATR;
+			}
+		}
+	if (parts[i].temp > 1273.0f && parts[i].ctype == PT_FIRE)
+		parts[i].temp = parts[i].temp + parts[i].temp / -1000;
+	return 0;
 }

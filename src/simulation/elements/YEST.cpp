@@ -29,4 +29,35 @@ Element_YEST::Element_YEST()
 
 	HighTemperature = 373.0f;
 	HighTemperatureTransition = PT_DYST;
+
+	Update = &Element_YEST::update;
+}
+
+int Element_YEST::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			if (TYP(r) == PT_DYST)
+			{
+				// Drawn for every dead neighbour, in legacy mode too, so the draw order stays the same.
+				int chance = rand() % 6;
+				if (!chance && !sim->legacyEnable)
+					sim->part_change_type(i, x, y, PT_DYST);
+			}
+		}
+	if (parts[i].temp > 303.0f && parts[i].temp < 317.0f)
+	{
+		int dx = rand() % 3 - 1;
+		int dy = rand() % 3 - 1;
+		sim->create_part(-1, x + dx, y + dy, PT_YEST);
+	}
+	return 0;
 }
