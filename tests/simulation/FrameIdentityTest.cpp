@@ -357,17 +357,17 @@ TEST_P(FrameIdentity, FramesGiveTheRecordedWorld)
 
 const Scene Scenes[] = {
 	{"SandAndWater", SandAndWater, 6, false, 0xfc82bfe2e1e18155ull},
-	{"FullMix", FullMix, 5, false, 0x14ee3eb8ec4bc31dull},
-	{"FullMixHeatGrav", [](Simulation &sim) { FullMix(sim); sim.aheatEnable = 1; }, 4, true, 0x6d5729a03a7993a0ull},
+	{"FullMix", FullMix, 5, false, 0x615540599f10ac29ull},
+	{"FullMixHeatGrav", [](Simulation &sim) { FullMix(sim); sim.aheatEnable = 1; }, 4, true, 0x15c5ba2a86e75729ull},
 	{"SettledLiquids", SettledLiquids, 60, false, 0xbfcea46e8ed627c3ull},
 	{"WallsAndFans", WallsAndFans, 30, false, 0xbc2a265758b970e5ull},
-	{"Heat", Heat, 30, false, 0x162980b3ff46b10aull},
-	{"Energy", Energy, 40, false, 0x692e98ce6ead5f65ull},
+	{"Heat", Heat, 30, false, 0x1e23590556e638fdull},
+	{"Energy", Energy, 40, false, 0x1a673b068f10e592ull},
 	{"NewtonianGravity", NewtonianGravity, 20, true, 0xe6fa4dbade31cd10ull},
 	{"RadialGravity", RadialGravity, 30, false, 0x4235e535b337701dull},
-	{"LoopEdges", LoopEdges, 30, false, 0x73bbbb26e1d51284ull},
+	{"LoopEdges", LoopEdges, 30, false, 0x68c132fcfc699b1eull},
 	{"EqualisationAndStacking", EqualisationAndStacking, 60, false, 0x880d0a7c09cb58f3ull},
-	{"Legacy", Legacy, 4, false, 0x122e1455a00f9e59ull},
+	{"Legacy", Legacy, 4, false, 0xbab4e15083923a0ull},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameIdentity, ::testing::ValuesIn(Scenes),
