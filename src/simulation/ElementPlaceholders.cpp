@@ -52,13 +52,4 @@ const int Element_LOLZ::RuleTable[9][9] = {
 	{0, 1, 0, 0, 0, 0, 0, 1, 0},
 };
 
-// ---- Used by the spark rule ----
-
-void Element_PPIP::flood_trigger(Simulation *sim, int x, int y, int sparkType)
-{
-	(void)sim;
-	(void)x;
-	(void)y;
-	(void)sparkType;
-}
 }

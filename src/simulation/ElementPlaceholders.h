@@ -4,7 +4,7 @@
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
 // Called by particle creation and type change (stick-figure legs), by the frame step (LOVE
-// and LOLZ pictures) and by the spark rule (powered pipe commands).
+// and LOLZ pictures).
 #pragma once
 
 class Simulation;
@@ -34,15 +34,5 @@ struct Element_LOLZ
 	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
 	// [y offset][x offset], the other way round from LOVE's.
 	static const int RuleTable[9][9];
-};
-
-// ---- Used by the spark rule ----
-
-struct Element_PPIP
-{
-	// Placeholder until the pipe rules are built: would give the connected body of powered pipe
-	// at (x, y) the pending command of a spark of sparkType (PSCN on, NSCN off, INST reverse).
-	// Does nothing for now, so sparks leave powered pipes as they are.
-	static void flood_trigger(Simulation *sim, int x, int y, int sparkType);
 };
 }

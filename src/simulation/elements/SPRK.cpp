@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/elements/ETRD.h"
 #include "simulation/elements/FIRE.h"
 #include "simulation/elements/NTCT.h"
+#include "simulation/elements/PPIP.h"
 
 Element_SPRK::Element_SPRK()
 {
@@ -396,7 +396,7 @@ int Element_SPRK::update(UPDATE_FUNC_ARGS)
 				continue;
 			case PT_PPIP:
 				if (life == 3 && (ct == PT_PSCN || ct == PT_NSCN || ct == PT_INST) && !insulated())
-					ElementPlaceholders::Element_PPIP::flood_trigger(sim, nx, ny, ct);
+					Element_PPIP::flood_trigger(sim, nx, ny, ct);
 				continue;
 			default:
 				break;
