@@ -289,4 +289,7 @@ public:
 	int lolz[StampBlockColumns][StampBlockRows] = {};
 	// PPIP: some pipe was given a pending bit; the next frame start commits the pending bits.
 	int ppip_changed = 0;
+	// PSTN: the line a piston move is working on, one particle index per pixel walked (-1 for
+	// an empty pixel); scratch of a single update.
+	int pistonTempParts[FieldWidth] = {};
 };
