@@ -1,5 +1,7 @@
 #include "simulation/elements/ACEL.h"
 
+#include <algorithm>
+
 #include "simulation/ElementCommon.h"
 
 Element_ACEL::Element_ACEL()
@@ -20,4 +22,40 @@ Element_ACEL::Element_ACEL()
 	Temperature = 295.15f;
 	HeatConduct = 251;
 	Description = "Accelerator, speeds up nearby elements.";
+
+	Update = &Element_ACEL::update;
+	Graphics = &Element_ACEL::graphics;
+}
+
+namespace
+{
+constexpr uint32_t Loose = Zovuzi | Liquid | Gas | Energy;
+}
+
+int Element_ACEL::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
+{
+	Particle &self = parts[i];
+	self.tmp = 0;
+	// life 1..1000 gives factors 1.01..11; 0 keeps the default.
+	float factor = self.life ? std::min(std::max(self.life, 0), 1000) / 100.0f + 1 : 1.1f;
+	static const int around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+	for (const auto &d : around)
+	{
+		int r = pmap[y + d[1]][x + d[0]];
+		if (!r)
+			r = sim->photons[y + d[1]][x + d[0]];
+		if (!r || !(sim->elements[TYP(r)].Properties & Loose))
+			continue;
+		parts[ID(r)].vx *= factor;
+		parts[ID(r)].vy *= factor;
+		self.tmp = 1;
+	}
+	return 0;
+}
+
+int Element_ACEL::graphics(Renderer *, Particle *cpart, int, int, int *pixel_mode, int *, int *, int *, int *, int *, int *, int *, int *)
+{
+	if (cpart->tmp)
+		*pixel_mode |= PixelMode::Glow;
+	return 0;
 }

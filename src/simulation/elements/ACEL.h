@@ -1,3 +1,4 @@
+// ACEL, the accelerator: multiplies the velocity of loose particles beside it each frame.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,7 @@ class Element_ACEL : public Element
 {
 public:
 	Element_ACEL();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// DCEL, the decelerator: scales down the velocity of loose particles beside it each frame.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,7 @@ class Element_DCEL : public Element
 {
 public:
 	Element_DCEL();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

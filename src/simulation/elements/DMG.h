@@ -1,3 +1,5 @@
+// DMG: a zovuzi that bursts when it touches something, throwing the particles within 25 pixels
+// outwards, raising the pressure there and breaking what it reaches.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,7 @@ class Element_DMG : public Element
 {
 public:
 	Element_DMG();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -20,4 +20,17 @@ Element_FRME::Element_FRME()
 	Temperature = 295.15f;
 	HeatConduct = 0;
 	Description = "Frame, can be used with pistons to push many particles.";
+
+	Graphics = &Element_FRME::graphics;
+}
+
+int Element_FRME::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *colr, int *colg, int *colb, int *, int *, int *, int *)
+{
+	if (cpart->tmp)
+	{
+		*colr += 30;
+		*colg += 30;
+		*colb += 30;
+	}
+	return 0;
 }
