@@ -221,7 +221,9 @@ TEST(Portals, StoredParticleLeavesWithItsOwnVelocityOrItsCreationOne)
 		EXPECT_FLOAT_EQ(p.temp, 400.0f);
 		EXPECT_EQ(p.ctype, c.ctype);
 		if (c.creationVelocity)
+		{
 			EXPECT_TRUE(p.vx != 0.0f || p.vy != 0.0f);
+		}
 		else
 		{
 			EXPECT_FLOAT_EQ(p.vx, c.vx);
