@@ -3,22 +3,14 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation and type change (stick-figure legs), by the frame step (LOVE
-// and LOLZ pictures) and by the spark rule (powered pipe commands).
+// Called by the frame step (LOVE and LOLZ pictures) and by the spark rule (powered pipe
+// commands).
 #pragma once
 
 class Simulation;
-struct playerst;
 
 namespace ElementPlaceholders
 {
-struct Element_STKM
-{
-	// Placeholder until the STKM rules are built: puts the knees and feet of a new figure
-	// below particle i and clears its commands, accelerations and emit timer.
-	static void STKM_init_legs(Simulation *sim, playerst *playerp, int i);
-};
-
 // ---- Used by the frame step (BeforeSim and AfterSim) ----
 
 struct Element_LOVE
