@@ -4,7 +4,7 @@
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
 // Called by particle creation and type change (stick-figure legs) and by the frame step
-// (EMP discharge, LOVE and LOLZ pictures).
+// (EMP discharge).
 #pragma once
 
 class Simulation;
@@ -27,20 +27,5 @@ struct Element_EMP
 	// this frame (triggerCount of them). Does nothing yet; AfterSim calls it at the end of every
 	// frame with triggers and then resets the count.
 	static void Trigger(Simulation *sim, int triggerCount);
-};
-
-struct Element_LOVE
-{
-	// Placeholder until the LOVE rules are built: the heart picture stamped into every 9 x 9
-	// block that holds a LOVE particle, 1 where a particle belongs, indexed [x offset][y offset].
-	static const int RuleTable[9][9];
-};
-
-struct Element_LOLZ
-{
-	// Placeholder until the LOLZ rules are built: the "lol" picture stamped into every 9 x 9
-	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
-	// [y offset][x offset], the other way round from LOVE's.
-	static const int RuleTable[9][9];
 };
 }
