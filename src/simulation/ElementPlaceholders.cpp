@@ -26,11 +26,13 @@ void Element_STKM::STKM_init_legs(Simulation *sim, playerst *playerp, int i)
 	playerp->framesSinceEmit = 0;
 }
 
-// ---- Used by the frame step (BeforeSim and AfterSim) ----
+// ---- Used by the spark rule ----
 
-void Element_EMP::Trigger(Simulation *sim, int triggerCount)
+void Element_PPIP::flood_trigger(Simulation *sim, int x, int y, int sparkType)
 {
 	(void)sim;
-	(void)triggerCount;
+	(void)x;
+	(void)y;
+	(void)sparkType;
 }
 }

@@ -3,8 +3,8 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation and type change (stick-figure legs) and by the frame step
-// (EMP discharge).
+// Called by particle creation and type change (stick-figure legs) and by the spark rule
+// (powered pipe commands).
 #pragma once
 
 class Simulation;
@@ -19,13 +19,13 @@ struct Element_STKM
 	static void STKM_init_legs(Simulation *sim, playerst *playerp, int i);
 };
 
-// ---- Used by the frame step (BeforeSim and AfterSim) ----
+// ---- Used by the spark rule ----
 
-struct Element_EMP
+struct Element_PPIP
 {
-	// Placeholder until the EMP rules are built: the discharge of the EMP particles triggered
-	// this frame (triggerCount of them). Does nothing yet; AfterSim calls it at the end of every
-	// frame with triggers and then resets the count.
-	static void Trigger(Simulation *sim, int triggerCount);
+	// Placeholder until the pipe rules are built: would give the connected body of powered pipe
+	// at (x, y) the pending command of a spark of sparkType (PSCN on, NSCN off, INST reverse).
+	// Does nothing for now, so sparks leave powered pipes as they are.
+	static void flood_trigger(Simulation *sim, int x, int y, int sparkType);
 };
 }

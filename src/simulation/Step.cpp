@@ -9,8 +9,8 @@
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/Gravity.h"
+#include "simulation/elements/EMP.h"
 #include "simulation/elements/LOLZ.h"
 #include "simulation/elements/LOVE.h"
 
@@ -250,7 +250,8 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	particleCount = 0;
 	memset(pmap, 0, sizeof(pmap));
 	memset(photons, 0, sizeof(photons));
-	memset(pmapCount, 0, sizeof(pmapCount));
+	if (!pmapCountZero)
+		memset(pmapCount, 0, sizeof(pmapCount));
 
 	int lastFree = -1;
 	int newLastActive = 0;
@@ -320,6 +321,7 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	else
 		parts[lastFree].life = tail;
 	lastActiveIndex = newLastActive;
+	pmapCountZero = particleCount == 0;
 
 	if (lifeRules && elementRecount)
 		elementRecount = false;
@@ -382,7 +384,7 @@ void Simulation::AfterSim()
 {
 	if (empTriggerCount)
 	{
-		ElementPlaceholders::Element_EMP::Trigger(this, empTriggerCount);
+		Element_EMP::Trigger(this, empTriggerCount);
 		empTriggerCount = 0;
 	}
 }
