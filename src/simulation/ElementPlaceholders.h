@@ -3,8 +3,8 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation and type change (stick-figure legs), by the frame step (LOVE
-// and LOLZ pictures) and by the spark rule (powered pipe commands).
+// Called by particle creation and type change (stick-figure legs) and by the spark rule
+// (powered pipe commands).
 #pragma once
 
 class Simulation;
@@ -17,23 +17,6 @@ struct Element_STKM
 	// Placeholder until the STKM rules are built: puts the knees and feet of a new figure
 	// below particle i and clears its commands, accelerations and emit timer.
 	static void STKM_init_legs(Simulation *sim, playerst *playerp, int i);
-};
-
-// ---- Used by the frame step (BeforeSim and AfterSim) ----
-
-struct Element_LOVE
-{
-	// Placeholder until the LOVE rules are built: the heart picture stamped into every 9 x 9
-	// block that holds a LOVE particle, 1 where a particle belongs, indexed [x offset][y offset].
-	static const int RuleTable[9][9];
-};
-
-struct Element_LOLZ
-{
-	// Placeholder until the LOLZ rules are built: the "lol" picture stamped into every 9 x 9
-	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
-	// [y offset][x offset], the other way round from LOVE's.
-	static const int RuleTable[9][9];
 };
 
 // ---- Used by the spark rule ----
