@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "simulation/elements/FILT.h"
+#include "simulation/elements/STOR.h"
 
 Element_ARAY::Element_ARAY()
 {
@@ -53,21 +54,6 @@ Element_ARAY::Element_ARAY()
 namespace
 {
 constexpr uint32_t BlackDecoration = 0xFF000000;
-// Link bits of a SOAP particle's ctype (next in tmp, previous in tmp2).
-constexpr int SoapLinkFlags = 2 | 4;
-
-// A stored tmp or ctype comes back from a float that saves and the property tool can set to
-// anything; NaN and out-of-range values must not reach a float-to-int conversion.
-int StoredInt(float v)
-{
-	if (v != v)
-		return 0;
-	if (v <= -2147483648.0f)
-		return INT_MIN;
-	if (v >= 2147483648.0f)
-		return INT_MAX;
-	return (int)v;
-}
 
 // What a ray passes over untouched, erasing or drawing: a spark of insulated wire, insulated
 // wire itself, wireless, other emitters and a switch that is on.
@@ -75,35 +61,6 @@ bool Transparent(const Particle &p, int t)
 {
 	return (t == PT_SPRK && p.ctype == PT_INWR) || t == PT_INWR || t == PT_WIFI || t == PT_ARAY ||
 		(t == PT_SWCH && p.life >= 10);
-}
-
-// Lets the particle kept in a STOR out next to it: below first, then beside, then above.
-void ReleaseStored(Simulation *sim, Particle &stor, int x, int y)
-{
-	static const int order[9][2] = {{0, 1}, {1, 1}, {-1, 1}, {0, 0}, {1, 0}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
-	int t = stor.tmp;
-	// The same test STOR applies to what it holds: a store naming no usable element releases nothing.
-	if (t <= 0 || t >= ElementSlots || !sim->elements[t].Enabled)
-		return;
-	for (const auto &at : order)
-	{
-		int np = sim->create_part(-1, x + at[0], y + at[1], t);
-		if (np < 0)
-			continue;
-		Particle &released = sim->parts[np];
-		released.temp = stor.temp;
-		released.life = stor.tmp2;
-		// A fighter keeps the record slot its creation gave it.
-		if (t != PT_FIGH)
-			released.tmp = StoredInt(stor.pavg[0]);
-		released.ctype = StoredInt(stor.pavg[1]);
-		// Its old ring links name particles it no longer belongs with.
-		if (t == PT_SOAP)
-			released.ctype &= ~SoapLinkFlags;
-		stor.tmp = 0;
-		stor.life = 10;
-		return;
-	}
 }
 
 // One ray from the emitter at (x, y), stepping by (-dx, -dy); sparkType is its spark's ctype.
@@ -169,7 +126,7 @@ void ShootRay(Simulation *sim, Particle *parts, int (*pmap)[FieldWidth], int i, 
 			if (!hit.tmp)
 				hit.life = 10;
 			else
-				ReleaseStored(sim, hit, nx, ny);
+				Element_STOR::release(sim, hit, nx, ny);
 			continue;
 		case PT_FILT:
 			if (hit.tmp != 6)
