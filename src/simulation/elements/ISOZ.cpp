@@ -42,4 +42,25 @@ Element_ISOZ::Element_ISOZ()
 	LowTemperatureTransition = PT_ISZS;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_ISOZ::update;
+}
+
+int Element_ISOZ::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours; (void)pmap;
+	if (rand() % 200 == 0)
+	{
+		// Only negative pressure makes the chance positive.
+		int k = (int)(-4.0f * sim->pressure[y / CellSize][x / CellSize]);
+		if (rand() % 1000 < k)
+		{
+			sim->create_part(i, x, y, PT_PHOT);
+			float speed = (rand() % 228 + 128) / 127.0f;
+			float angle = (rand() % 360) * 3.14159f / 180.0f;
+			parts[i].vx = speed * cosf(angle);
+			parts[i].vy = speed * sinf(angle);
+		}
+	}
+	return 0;
 }
