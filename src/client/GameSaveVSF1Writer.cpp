@@ -14,6 +14,7 @@
 
 #include "common/Numeric.h"
 #include "simulation/ElementIds.h"
+#include "simulation/Simulation.h"
 
 namespace
 {
@@ -23,30 +24,6 @@ constexpr int MaxRecordSize = 28;  // the longest particle record in bytes
 [[noreturn]] void WriterBsonError(const char *message)
 {
 	throw BuildException(std::string("BSON error when parsing save: ") + message);
-}
-
-// The element ids whose ctype, tmp or tmp2 holds an element id; such a value from 256 up needs
-// a reader that knows 9-bit ids.
-bool SavedTypeInCtype(int type)
-{
-	switch (type)
-	{
-	case 6: case 9: case 15: case 55: case 74: case 83: case 85: case 93: case 99:
-	case 128: case 153: case 158: case 161: case 162: case 167: case 168: case 178:
-		return true;
-	default:
-		return false;
-	}
-}
-
-bool SavedTypeInTmp(int type)
-{
-	return type == 83;
-}
-
-bool SavedTypeInTmp2(int type)
-{
-	return type >= 174 && type <= 176;
 }
 
 // Truncates toward zero into [low, high]; NaN counts as 0. Values from a world can be anything,
@@ -213,9 +190,9 @@ void RaiseForParticle(Version &version, bool &newer, const Particle &p)
 {
 	int type = p.type;
 	if (type > 255 || type == PT_PIPE || type == PT_PPIP ||
-	    (SavedTypeInCtype(type) && p.ctype >= 256) ||
-	    (SavedTypeInTmp(type) && p.tmp >= 256) ||
-	    (SavedTypeInTmp2(type) && p.tmp2 >= 256))
+	    (Simulation::TypeInCtype(type) && p.ctype >= 256) ||
+	    (Simulation::TypeInTmp(type) && p.tmp >= 256) ||
+	    (Simulation::TypeInTmp2(type) && p.tmp2 >= 256))
 	{
 		version.Raise(93, 0);
 		newer = true;

@@ -28,12 +28,6 @@ void Element_STKM::STKM_init_legs(Simulation *sim, playerst *playerp, int i)
 
 // ---- Used by the frame step (BeforeSim and AfterSim) ----
 
-void Element_EMP::Trigger(Simulation *sim, int triggerCount)
-{
-	(void)sim;
-	(void)triggerCount;
-}
-
 const int Element_LOVE::RuleTable[9][9] = {
 	{0, 0, 1, 1, 0, 0, 0, 0, 0},
 	{0, 1, 0, 0, 1, 1, 0, 0, 0},
@@ -57,4 +51,14 @@ const int Element_LOLZ::RuleTable[9][9] = {
 	{0, 1, 0, 0, 0, 0, 0, 1, 0},
 	{0, 1, 0, 0, 0, 0, 0, 1, 0},
 };
+
+// ---- Used by the spark rule ----
+
+void Element_PPIP::flood_trigger(Simulation *sim, int x, int y, int sparkType)
+{
+	(void)sim;
+	(void)x;
+	(void)y;
+	(void)sparkType;
+}
 }

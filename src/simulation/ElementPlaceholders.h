@@ -3,8 +3,8 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by particle creation and type change (stick-figure legs) and by the frame step
-// (EMP discharge, LOVE and LOLZ pictures).
+// Called by particle creation and type change (stick-figure legs), by the frame step (LOVE
+// and LOLZ pictures) and by the spark rule (powered pipe commands).
 #pragma once
 
 class Simulation;
@@ -21,14 +21,6 @@ struct Element_STKM
 
 // ---- Used by the frame step (BeforeSim and AfterSim) ----
 
-struct Element_EMP
-{
-	// Placeholder until the EMP rules are built: the discharge of the EMP particles triggered
-	// this frame (triggerCount of them). Does nothing yet; AfterSim calls it at the end of every
-	// frame with triggers and then resets the count.
-	static void Trigger(Simulation *sim, int triggerCount);
-};
-
 struct Element_LOVE
 {
 	// Placeholder until the LOVE rules are built: the heart picture stamped into every 9 x 9
@@ -42,5 +34,15 @@ struct Element_LOLZ
 	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
 	// [y offset][x offset], the other way round from LOVE's.
 	static const int RuleTable[9][9];
+};
+
+// ---- Used by the spark rule ----
+
+struct Element_PPIP
+{
+	// Placeholder until the pipe rules are built: would give the connected body of powered pipe
+	// at (x, y) the pending command of a spark of sparkType (PSCN on, NSCN off, INST reverse).
+	// Does nothing for now, so sparks leave powered pipes as they are.
+	static void flood_trigger(Simulation *sim, int x, int y, int sparkType);
 };
 }

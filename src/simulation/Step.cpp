@@ -11,6 +11,7 @@
 #include "simulation/Air.h"
 #include "simulation/ElementPlaceholders.h"
 #include "simulation/Gravity.h"
+#include "simulation/elements/EMP.h"
 
 namespace
 {
@@ -380,7 +381,7 @@ void Simulation::AfterSim()
 {
 	if (empTriggerCount)
 	{
-		ElementPlaceholders::Element_EMP::Trigger(this, empTriggerCount);
+		Element_EMP::Trigger(this, empTriggerCount);
 		empTriggerCount = 0;
 	}
 }

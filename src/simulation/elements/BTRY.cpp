@@ -41,4 +41,35 @@ Element_BTRY::Element_BTRY()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 2273.0f;
 	HighTemperatureTransition = PT_PLSM;
+
+	Update = &Element_BTRY::update;
+}
+
+int Element_BTRY::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours;
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			// Same reach as a spark: the 5x5 square without its centre and corners.
+			if ((!rx && !ry) || std::abs(rx) + std::abs(ry) >= 4)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int n = ID(r), t = TYP(r);
+			if (!(sim->elements[t].Properties & Conductor))
+				continue;
+			// Conductors that take current only from particular sources.
+			if (t == PT_WATR || t == PT_SLTW || t == PT_NTCT || t == PT_PTCT || t == PT_INWR)
+				continue;
+			if (parts[n].life != 0)
+				continue;
+			if (sim->parts_avg(i, n, PT_INSL) == PT_INSL)
+				continue;
+			parts[n].life = 4;
+			parts[n].ctype = t;
+			sim->part_change_type(n, x + rx, y + ry, PT_SPRK);
+		}
+	return 0;
 }

@@ -6,4 +6,5 @@ class Element_BTRY : public Element
 {
 public:
 	Element_BTRY();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// The destructive bomb: eats through what it touches at random until its strength is spent.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_DEST : public Element
 {
 public:
 	Element_DEST();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

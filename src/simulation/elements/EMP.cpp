@@ -1,5 +1,6 @@
 #include "simulation/elements/EMP.h"
 
+#include "common/Probability.h"
 #include "simulation/ElementCommon.h"
 
 Element_EMP::Element_EMP()
@@ -41,4 +42,159 @@ Element_EMP::Element_EMP()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Graphics = &Element_EMP::graphics;
+}
+
+int Element_EMP::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)nx; (void)ny; (void)pixel_mode; (void)cola; (void)firea; (void)firer; (void)fireg; (void)fireb;
+	// Bright while recharging, fading back to its own colour as it rearms.
+	if (cpart->life)
+	{
+		*colr = (int)(cpart->life * 1.5);
+		*colg = (int)(cpart->life * 1.5);
+		*colb = 200 - cpart->life;
+	}
+	return 0;
+}
+
+namespace
+{
+// A particle that still carries current and so takes the pulse.
+bool IsDischargeSource(const Particle &p)
+{
+	return p.type == PT_SPRK || (p.type == PT_WIRE && p.ctype > 0) ||
+		(p.type == PT_SWCH && p.life != 0 && p.life != 10);
+}
+
+// Sources whose current comes through semiconductors, switches or wire: the pulse burns them.
+bool IsElectrified(const Particle &p)
+{
+	switch (p.ctype)
+	{
+	case PT_PSCN:
+	case PT_NSCN:
+	case PT_NTCT:
+	case PT_PTCT:
+	case PT_INST:
+	case PT_SWCH:
+		return true;
+	default:
+		return p.type == PT_WIRE || p.type == PT_SWCH;
+	}
+}
+
+void AddHeat(Particle &p, float amount)
+{
+	p.temp = restrict_flt(p.temp + amount, 0.0f, 9999.0f);
+}
+}
+
+void Element_EMP::Trigger(Simulation *sim, int triggerCount)
+{
+	using Probability::binomial_gte1;
+	using Probability::randFloat;
+	using Probability::SmallKBinomialGenerator;
+
+	// n pulses at once: each chance is that of at least one success among n single pulses.
+	const int n = triggerCount;
+	const float centreChange = binomial_gte1(n, 1.0f / 48);
+	const SmallKBinomialGenerator centreHeat((unsigned)n, 0.01f, 4);
+	const float metlToBmtl = binomial_gte1(n, 1.0f / 300);
+	const float bmtlToBrmt = binomial_gte1(n, 1.0f / 160);
+	const SmallKBinomialGenerator metalHeat((unsigned)n, 1.0f / 280, 4);
+	const float metlOnToBrmt = binomial_gte1(n / 2, 1.0f / 160);
+	const float wifiScramble = binomial_gte1(n, 1.0f / 8);
+	const float wifiBreak = binomial_gte1(n, 1.0f / 16);
+	const float swchBreak = binomial_gte1(n, 1.0f / 100);
+	const SmallKBinomialGenerator swchHeat((unsigned)n, 0.01f, 5);
+	const float arayBreak = binomial_gte1(n, 1.0f / 60);
+	const float dlayScramble = binomial_gte1(n, 1.0f / 70);
+
+	Particle *parts = sim->parts;
+	for (int r = 0; r <= sim->lastActiveIndex; r++)
+	{
+		if (!IsDischargeSource(parts[r]))
+			continue;
+		int x = (int)parts[r].x, y = (int)parts[r].y;
+		bool electrified = IsElectrified(parts[r]);
+		if (electrified)
+		{
+			AddHeat(parts[r], 3000.0f * centreHeat.calc(randFloat()));
+			if (randFloat() < centreChange)
+			{
+				// The map entry lives at the rounded pixel, which a fractional position may not share with (x, y).
+				int px = (int)(parts[r].x + 0.5f), py = (int)(parts[r].y + 0.5f);
+				sim->part_change_type(r, px, py, rand() % 5 < 2 ? PT_BREC : PT_NTCT);
+			}
+		}
+		for (int nx = -2; nx <= 2; nx++)
+			for (int ny = -2; ny <= 2; ny++)
+			{
+				int rx = x + nx, ry = y + ny;
+				if ((!nx && !ny) || rx < 0 || rx >= FieldWidth || ry < 0 || ry >= FieldHeight)
+					continue;
+				int entry = sim->pmap[ry][rx];
+				if (!entry)
+					continue;
+				int id = ID(entry);
+				switch (TYP(entry))
+				{
+				case PT_METL:
+					if (!electrified)
+						break;
+					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat()));
+					if (randFloat() < metlToBmtl)
+					{
+						sim->part_change_type(id, rx, ry, PT_BMTL);
+						if (randFloat() < metlOnToBrmt)
+						{
+							sim->part_change_type(id, rx, ry, PT_BRMT);
+							AddHeat(parts[id], 1000.0f);
+						}
+					}
+					break;
+				case PT_BMTL:
+					if (!electrified)
+						break;
+					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat()));
+					if (randFloat() < bmtlToBrmt)
+					{
+						sim->part_change_type(id, rx, ry, PT_BRMT);
+						AddHeat(parts[id], 1000.0f);
+					}
+					break;
+				case PT_WIFI:
+					if (!electrified)
+						break;
+					if (randFloat() < wifiScramble)
+						parts[id].temp = (float)(rand() % 9999);  // a random channel
+					if (randFloat() < wifiBreak)
+					{
+						sim->create_part(id, rx, ry, PT_BREC);
+						AddHeat(parts[id], 1000.0f);
+					}
+					break;
+				case PT_ARAY:
+					if (randFloat() < arayBreak)
+					{
+						sim->create_part(id, rx, ry, PT_BREC);
+						AddHeat(parts[id], 1000.0f);
+					}
+					break;
+				case PT_DLAY:
+					if (randFloat() < dlayScramble)
+						parts[id].temp = rand() % 256 + 273.15f;
+					break;
+				case PT_SWCH:
+					if (randFloat() < swchBreak)
+						sim->part_change_type(id, rx, ry, PT_BREC);
+					AddHeat(parts[id], 2000.0f * swchHeat.calc(randFloat()));
+					break;
+				default:
+					break;
+				}
+			}
+	}
 }

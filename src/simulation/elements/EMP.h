@@ -6,4 +6,7 @@ class Element_EMP : public Element
 {
 public:
 	Element_EMP();
+	static int graphics(GRAPHICS_FUNC_ARGS);
+	// The discharge of the EMP particles triggered this frame; run once after the particle pass.
+	static void Trigger(Simulation *sim, int triggerCount);
 };

@@ -41,4 +41,53 @@ Element_FSEP::Element_FSEP()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_FSEP::update;
+}
+
+namespace
+{
+void MakePlasma(Simulation *sim, int p, int x, int y)
+{
+	int r = sim->create_part(p, x, y, PT_PLSM);
+	if (r != -1)
+		sim->parts[r].life = 50;
+}
+}
+
+// life: 40 or more unlit, below 40 burning down one per frame, then plasma.
+int Element_FSEP::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	Particle &self = parts[i];
+	if (self.life <= 0)
+	{
+		MakePlasma(sim, i, x, y);
+		return 1;
+	}
+	if (self.life < 40)
+	{
+		self.life--;
+		if (rand() % 10 == 0)
+		{
+			int nx = x + rand() % 3 - 1;
+			int ny = y + rand() % 3 - 1;
+			MakePlasma(sim, -1, nx, ny);
+		}
+		return 0;
+	}
+
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			if ((TYP(r) == PT_SPRK || self.temp >= 673.15f) && self.life > 40 && rand() % 15 == 0)
+				self.life = 39;
+		}
+	return 0;
 }

@@ -1,3 +1,5 @@
+// The fuse zovuzi: lit by sparks or heat beside anything, it smoulders for forty frames and
+// ends as plasma.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,5 @@ class Element_FSEP : public Element
 {
 public:
 	Element_FSEP();
+	static int update(UPDATE_FUNC_ARGS);
 };

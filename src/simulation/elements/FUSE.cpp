@@ -41,4 +41,67 @@ Element_FUSE::Element_FUSE()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_FUSE::update;
+}
+
+namespace
+{
+// A burnt-out fuse, and now and then a burning one, leaves plasma.
+void MakePlasma(Simulation *sim, int p, int x, int y)
+{
+	int r = sim->create_part(p, x, y, PT_PLSM);
+	if (r != -1)
+		sim->parts[r].life = 50;
+}
+}
+
+// life: 40 or more unlit, below 40 burning down one per frame. tmp: 40 or more intact, below 40
+// crumbling from pressure until the fuse falls apart into FSEP.
+int Element_FUSE::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	Particle &self = parts[i];
+	if (self.life <= 0)
+	{
+		MakePlasma(sim, i, x, y);
+		return 1;
+	}
+	if (self.life < 40)
+	{
+		self.life--;
+		if (rand() % 100 == 0)
+		{
+			int nx = x + rand() % 3 - 1;
+			int ny = y + rand() % 3 - 1;
+			MakePlasma(sim, -1, nx, ny);
+		}
+	}
+
+	if (sim->pressure[y / CellSize][x / CellSize] > 2.7f && self.tmp > 40)
+		self.tmp = 39;
+	else if (self.tmp <= 0)
+	{
+		sim->create_part(i, x, y, PT_FSEP);
+		return 1;
+	}
+	else if (self.tmp < 40)
+		self.tmp--;
+
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			if (TYP(r) == PT_SPRK || (self.temp >= 973.15f && rand() % 20 == 0))
+			{
+				if (self.life > 40)
+					self.life = 39;
+			}
+		}
+	return 0;
 }

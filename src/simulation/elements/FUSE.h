@@ -1,3 +1,5 @@
+// The solid fuse: lit by sparks or heat, it smoulders for forty frames and ends as plasma;
+// pressure makes it crumble into FSEP.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,5 @@ class Element_FUSE : public Element
 {
 public:
 	Element_FUSE();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,6 +1,9 @@
 #include "simulation/elements/GPMP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/PUMP.h"
+
+#include <algorithm>
 
 Element_GPMP::Element_GPMP()
 {
@@ -41,4 +44,37 @@ Element_GPMP::Element_GPMP()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_GPMP::update;
+	Graphics = &Element_GPMP::graphics;
+}
+
+int Element_GPMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
+{
+	Particle &self = parts[i];
+	if (self.life != 10)
+	{
+		if (self.life > 0)
+			self.life--;
+		return 0;
+	}
+	// The gravity made, (temp - 273.15) / 5, stays within -51.2..51.2.
+	if (self.temp < 17.15)
+		self.temp = 17.15f;
+	if (self.temp > 529.15)
+		self.temp = 529.15f;
+	// An assignment: the pump sets its cell's mass, Newtonian gravity turns it into a field.
+	sim->gravMass[y / CellSize][x / CellSize] = (float)((self.temp - 273.15) * 0.2);
+	Element_PUMP::pushPowerAround(sim, i, x, y);
+	return 0;
+}
+
+int Element_GPMP::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *, int *colg, int *colb, int *, int *, int *, int *)
+{
+	// Far-negative values (only the property tool makes them) draw the same without overflowing.
+	int life = std::max(cpart->life, -1000);
+	int m = life > 10 ? 190 : 19 * life;
+	*colg += m;
+	*colb += m;
+	return 0;
 }

@@ -41,4 +41,55 @@ Element_IGNT::Element_IGNT()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 673.0f;
 	HighTemperatureTransition = PT_FIRE;
+
+	Update = &Element_IGNT::update;
+}
+
+// tmp: 0 unlit, otherwise lit; life: flame shots left. A spent cord is removed by the frame
+// step (it dies at zero life).
+int Element_IGNT::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	Particle &self = parts[i];
+	if (self.tmp == 0)
+	{
+		for (int rx = -1; rx <= 1; rx++)
+			for (int ry = -1; ry <= 1; ry++)
+			{
+				if (!rx && !ry)
+					continue;
+				int r = pmap[y + ry][x + rx];
+				if (!r)
+					continue;
+				int rt = TYP(r);
+				// A lit cord passes its flame on with its last shot.
+				if (rt == PT_FIRE || rt == PT_SPRK || rt == PT_PLSM || rt == PT_LIGH ||
+				    (rt == PT_IGNT && parts[ID(r)].life == 1))
+					self.tmp = 1;
+			}
+		return 0;
+	}
+	if (self.life >= 1)
+	{
+		int a = rand() % 3;
+		int nx = x + rand() % 3 - 1;
+		int ny = y + rand() % 3 - 1;
+		if (a)
+		{
+			int e = sim->create_part(-1, nx, ny, PT_EMBR);
+			if (e != -1)
+			{
+				parts[e].tmp = 0;
+				parts[e].life = 30;
+				parts[e].vx = (float)(rand() % 20 - 10);
+				parts[e].vy = (float)(rand() % 20 - 10);
+				parts[e].temp = restrict_flt(self.temp - 273.15f + 400.0f, 0.0f, 9999.0f);
+			}
+		}
+		else
+			sim->create_part(-1, nx, ny, PT_FIRE);
+		self.life--;
+	}
+	return 0;
 }

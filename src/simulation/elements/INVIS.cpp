@@ -41,4 +41,29 @@ Element_INVIS::Element_INVIS()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_INVIS::update;
+	Graphics = &Element_INVIS::graphics;
+}
+
+int Element_INVIS::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
+{
+	// Only tracks the condition for drawing; the movement rules test the pressure themselves.
+	float threshold = parts[i].tmp >= 1 ? (float)parts[i].tmp : 4.0f;
+	float p = sim->pressure[y / CellSize][x / CellSize];
+	parts[i].tmp2 = (p < -threshold || p > threshold) ? 1 : 0;
+	return 0;
+}
+
+int Element_INVIS::graphics(Renderer *, Particle *cpart, int, int, int *pixel_mode, int *cola, int *colr, int *colg, int *colb, int *, int *, int *, int *)
+{
+	if (cpart->tmp2)
+	{
+		*cola = 100;
+		*colr = 15;
+		*colg = 0;
+		*colb = 150;
+		*pixel_mode = PixelMode::Blend;
+	}
+	return 0;
 }

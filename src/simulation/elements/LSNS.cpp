@@ -1,6 +1,7 @@
 #include "simulation/elements/LSNS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/DTEC.h"
 
 Element_LSNS::Element_LSNS()
 {
@@ -41,4 +42,29 @@ Element_LSNS::Element_LSNS()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_LSNS::update;
+}
+
+int Element_LSNS::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
+{
+	Particle &self = parts[i];
+	int range = Element_DTEC::detectionRange(self);
+	if (self.life)
+	{
+		self.life = 0;
+		Element_DTEC::sparkNeighbours(sim, i, x, y);
+	}
+	// The threshold is the sensor's temperature in degrees Celsius.
+	double threshold = self.temp - 273.15;
+	for (int rx = -range; rx <= range; rx++)
+		for (int ry = -range; ry <= range; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = Element_DTEC::seenAt(sim, x + rx, y + ry);
+			if (r && parts[ID(r)].life > threshold)
+				self.life = 1;
+		}
+	return 0;
 }

@@ -1,3 +1,4 @@
+// LSNS, the life sensor: sparks when a nearby particle's life exceeds its temperature in Celsius.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_LSNS : public Element
 {
 public:
 	Element_LSNS();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

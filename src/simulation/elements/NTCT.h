@@ -6,4 +6,5 @@ class Element_NTCT : public Element
 {
 public:
 	Element_NTCT();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,6 +1,7 @@
 #include "simulation/elements/PSNS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/DTEC.h"
 
 Element_PSNS::Element_PSNS()
 {
@@ -18,4 +19,17 @@ Element_PSNS::Element_PSNS()
 	HeatConduct = 0;
 	Description = "Pressure sensor, creates a spark when the pressure is greater than its temperature.";
 	Properties = Solid;
+
+	Update = &Element_PSNS::update;
+}
+
+int Element_PSNS::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
+{
+	// Unlike the other sensors there is no one-frame delay: the spark follows at once.
+	if (parts[i].temp - 273.15f < sim->pressure[y / CellSize][x / CellSize])
+	{
+		parts[i].life = 0;
+		Element_DTEC::sparkNeighbours(sim, i, x, y);
+	}
+	return 0;
 }

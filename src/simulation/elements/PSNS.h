@@ -1,3 +1,4 @@
+// PSNS, the pressure sensor: sparks while its cell's pressure exceeds its temperature in Celsius.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_PSNS : public Element
 {
 public:
 	Element_PSNS();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -21,4 +21,15 @@ Element_PTCT::Element_PTCT()
 	Properties = Solid | Conductor | LifeCountdown;
 	HighTemperature = 1687.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Update = &Element_PTCT::update;
+}
+
+int Element_PTCT::update(UPDATE_FUNC_ARGS)
+{
+	(void)sim; (void)x; (void)y; (void)freeNeighbours; (void)otherNeighbours; (void)pmap;
+	// Sheds heat slowly toward room temperature, so a heated semiconductor gates only for a while.
+	if (parts[i].temp > 295.0f)
+		parts[i].temp -= 2.5f;
+	return 0;
 }

@@ -6,4 +6,5 @@ class Element_PTCT : public Element
 {
 public:
 	Element_PTCT();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -2,6 +2,8 @@
 
 #include "simulation/ElementCommon.h"
 
+#include <algorithm>
+
 Element_PUMP::Element_PUMP()
 {
 	Identifier = "DEFAULT_PT_PUMP";
@@ -19,4 +21,62 @@ Element_PUMP::Element_PUMP()
 	HeatConduct = 0;
 	Description = "Pressure pump. Changes pressure to its temp when activated. (use HEAT/COOL).";
 	Properties = Solid;
+
+	Update = &Element_PUMP::update;
+	Graphics = &Element_PUMP::graphics;
+}
+
+void Element_PUMP::pushPower(Particle &self, Particle &neighbour)
+{
+	if (neighbour.life > 0 && neighbour.life < 10)
+		self.life = 9;
+	else if (neighbour.life == 0)
+		neighbour.life = 10;
+}
+
+void Element_PUMP::pushPowerAround(Simulation *sim, int i, int x, int y)
+{
+	Particle *parts = sim->parts;
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = sim->pmap[y + ry][x + rx];
+			if (r && TYP(r) == parts[i].type)
+				pushPower(parts[i], parts[ID(r)]);
+		}
+}
+
+int Element_PUMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
+{
+	Particle &self = parts[i];
+	if (self.life != 10)
+	{
+		if (self.life > 0)
+			self.life--;
+		return 0;
+	}
+	// The target pressure, temp - 273.15, stays within -256..256.
+	if (self.temp < 17.15)
+		self.temp = 17.15f;
+	if (self.temp > 529.15)
+		self.temp = 529.15f;
+	int cx = x / CellSize, cy = y / CellSize;
+	static const int cells[5][2] = {{-1, 0}, {0, -1}, {0, 0}, {0, 1}, {1, 0}};
+	for (const auto &cell : cells)
+	{
+		float &p = sim->pressure[cy + cell[1]][cx + cell[0]];
+		p = (float)(p + ((self.temp - 273.15) - p) * 0.1);
+	}
+	pushPowerAround(sim, i, x, y);
+	return 0;
+}
+
+int Element_PUMP::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *, int *, int *colb, int *, int *, int *, int *)
+{
+	// Far-negative values (only the property tool makes them) draw the same without overflowing.
+	int life = std::max(cpart->life, -1000);
+	*colb += life <= 10 ? 19 * life : 190;
+	return 0;
 }

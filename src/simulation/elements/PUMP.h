@@ -1,3 +1,5 @@
+// PUMP, the pressure pump: pulls its air toward its temperature while on. Also holds the push
+// spreading of the on/off state that PBCN, GPMP and HSWC share.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,12 @@ class Element_PUMP : public Element
 {
 public:
 	Element_PUMP();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
+	// Push spreading of the on/off state from an on particle to one neighbour of its body:
+	// an off neighbour is switched on, a neighbour still switching off switches this one off.
+	static void pushPower(Particle &self, Particle &neighbour);
+	// Push spreading over the 5x5 square, among particles of the same element as i.
+	static void pushPowerAround(Simulation *sim, int i, int x, int y);
 };

@@ -1,6 +1,9 @@
 #include "simulation/elements/PVOD.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/PCLN.h"
+
+#include <algorithm>
 
 Element_PVOD::Element_PVOD()
 {
@@ -18,4 +21,22 @@ Element_PVOD::Element_PVOD()
 	HeatConduct = 251;
 	Description = "Powered VOID. When activated, destroys entering particles.";
 	Properties = Solid;
+
+	Update = &Element_PVOD::update;
+	Graphics = &Element_PVOD::graphics;
+}
+
+int Element_PVOD::update(Simulation *sim, int i, int x, int y, int, int, Particle *, int (*)[FieldWidth])
+{
+	// What it does to entering particles while on is a movement rule; here it only switches.
+	Element_PCLN::pullPower(sim, i, x, y);
+	return 0;
+}
+
+int Element_PVOD::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *colr, int *, int *, int *, int *, int *, int *)
+{
+	// Far-negative values (only the property tool makes them) draw the same without overflowing.
+	int life = std::max(cpart->life, -1000);
+	*colr += life <= 10 ? 16 * life : 160;
+	return 0;
 }

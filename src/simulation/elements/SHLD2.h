@@ -1,3 +1,4 @@
+// SHLD2, the second shield level: fills its gaps while resting, hardens to SHLD3 by sparks.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_SHLD2 : public Element
 {
 public:
 	Element_SHLD2();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// STOR, the particle store: captures one non-solid neighbour, releases it to a PSCN spark.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,7 @@ class Element_STOR : public Element
 {
 public:
 	Element_STOR();
+
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -1,3 +1,5 @@
+// TSNS, the temperature sensor: sparks when a nearby particle is hotter; in mode 1 it writes the
+// temperature into touching FILT lines.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_TSNS : public Element
 {
 public:
 	Element_TSNS();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

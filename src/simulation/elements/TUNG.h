@@ -6,4 +6,6 @@ class Element_TUNG : public Element
 {
 public:
 	Element_TUNG();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

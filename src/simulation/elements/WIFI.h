@@ -6,4 +6,6 @@ class Element_WIFI : public Element
 {
 public:
 	Element_WIFI();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

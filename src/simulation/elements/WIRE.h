@@ -6,4 +6,6 @@ class Element_WIRE : public Element
 {
 public:
 	Element_WIRE();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -1,0 +1,670 @@
+// The particle pass: the grid overlay, then every live particle, drawn by the pixel mode its
+// element's graphics hook gives (cached per element where the hook allows), recoloured by the
+// colour mode, decorations and the element finder, and feeding the fire planes.
+//
+// The loop is the hottest code of a frame (up to 235008 particles, 60 times a second): it reads
+// the particle array and the maps directly, calls a hook only until its answer is cached, and
+// works an element's final look out once per pass, so that an undecorated particle of a cached
+// element costs a table read and a pixel write.
+#include "graphics/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/Numeric.h"
+#include "graphics/Raster.h"
+#include "graphics/RendererInternal.h"
+#include "simulation/ElementIds.h"
+#include "simulation/Simulation.h"
+
+using namespace renderer_detail;
+
+namespace
+{
+
+// Hook answers are bounded once, where they enter, so that the integer arithmetic of the later
+// steps cannot overflow; every value this far out still ends up as 0 or 255 after the clamp.
+constexpr int HookLimit = 1 << 23;
+
+inline int Bound(int v)
+{
+	return v < -HookLimit ? -HookLimit : (v > HookLimit ? HookLimit : v);
+}
+
+// Glow, blur and fire bits: colour modes that replace the colour turn these into a plain blur.
+constexpr int GlowOrFire = 0xFF0008;
+constexpr int KeepWithoutGlowOrFire = (int)0xFF00FFF3;
+
+inline int RewriteForColourMode(int pixelMode)
+{
+	if (pixelMode & GlowOrFire)
+		return (pixelMode & KeepWithoutGlowOrFire) | PixelMode::Blur;
+	if ((pixelMode & PixelMode::Add) && (pixelMode & PixelMode::Blend))
+		return (pixelMode & ~(PixelMode::Add | PixelMode::Blend)) | PixelMode::Flat;
+	if (!pixelMode)
+		return PixelMode::Flat;
+	return pixelMode;
+}
+
+// Out of line, so that the pass's own colour variables never have their address taken and
+// stay in registers; the answer is bounded here, before anything caches or uses it.
+__attribute__((noinline)) bool AskHook(Renderer *ren, ElementGraphicsFunc hook, Particle &part, int nx, int ny, GraphicsCacheItem &answer)
+{
+	int mode = answer.pixelMode, colA = answer.colA, colR = answer.colR, colG = answer.colG, colB = answer.colB;
+	int fireA = answer.fireA, fireR = answer.fireR, fireG = answer.fireG, fireB = answer.fireB;
+	bool cacheable = hook(ren, &part, nx, ny, &mode, &colA, &colR, &colG, &colB, &fireA, &fireR, &fireG, &fireB) != 0;
+	answer = GraphicsCacheItem{1, mode, Bound(colA), Bound(colR), Bound(colG), Bound(colB), Bound(fireA), Bound(fireR), Bound(fireG), Bound(fireB)};
+	return cacheable;
+}
+
+inline bool IsFigureElement(int t)
+{
+	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
+}
+
+// Every drawing mode beyond the plain pixel ones, for one particle (colours already final).
+struct Fancy
+{
+	pixel *vid;
+	int nx, ny, r, g, b, a;
+
+	void Blend(int x, int y, int alpha) const { raster::blendpixel(vid, x, y, r, g, b, alpha); }
+	void Add(int x, int y, int alpha) const { raster::addpixel(vid, x, y, r, g, b, alpha); }
+
+	void Blob() const
+	{
+		if (raster::InFrame(nx, ny))
+			vid[ny * Stride + nx] = PixRGB(r, g, b);
+		Blend(nx + 1, ny, 223);
+		Blend(nx - 1, ny, 223);
+		Blend(nx, ny + 1, 223);
+		Blend(nx, ny - 1, 223);
+		Blend(nx + 1, ny - 1, 112);
+		Blend(nx - 1, ny - 1, 112);
+		Blend(nx + 1, ny + 1, 112);
+		Blend(nx - 1, ny + 1, 112);
+	}
+
+	void Glow() const
+	{
+		Add(nx, ny, 192 * a / 255);
+		int near = 96 * a / 255;
+		Add(nx + 1, ny, near);
+		Add(nx - 1, ny, near);
+		Add(nx, ny + 1, near);
+		Add(nx, ny - 1, near);
+		int a5 = a / 51;
+		for (int k = 1; k <= 5; k++)
+		{
+			Add(nx, ny - k, a5);
+			Add(nx, ny + k, a5);
+			Add(nx - k, ny, a5);
+			Add(nx + k, ny, a5);
+			for (int m = 1; m <= 5 && k + m <= 7; m++)
+			{
+				Add(nx + k, ny - m, a5);
+				Add(nx - k, ny + m, a5);
+				Add(nx + k, ny + m, a5);
+				Add(nx - k, ny - m, a5);
+			}
+		}
+	}
+
+	void Blur() const
+	{
+		for (int dx = -3; dx <= 3; dx++)
+			for (int dy = -3; dy <= 3; dy++)
+			{
+				int s = std::abs(dx) + std::abs(dy);
+				if (s < 2)
+					Blend(nx + dx, ny + dy, 30);
+				if (s >= 1 && s <= 3)
+				{
+					Blend(nx + dx, ny + dy, 20);
+					if (s == 2)
+						Blend(nx + dx, ny + dy, 10);
+				}
+			}
+	}
+
+	void Cross(int k, float g) const
+	{
+		int alpha = AddAlpha(g);
+		Add(nx + k, ny, alpha);
+		Add(nx - k, ny, alpha);
+		Add(nx, ny + k, alpha);
+		Add(nx, ny - k, alpha);
+	}
+
+	void Spark(int life) const
+	{
+		float g = (float)(rand() % 20) + 4.0f * (float)life;
+		for (int k = 0; g > 0.5f; k++)
+		{
+			Cross(k, g);
+			g = g / 1.5f;
+		}
+	}
+
+	void Flare(float vx, float vy, float divisor) const
+	{
+		float g = std::fabs(vx) * 17 + (float)(rand() % 20) + std::fabs(vy) * 17;
+		if (!(g >= 0.0f))
+			g = 0.0f;  // a NaN velocity gives no flare
+		int centre = (int)std::min(4.0f * g, 255.0f);
+		int side = (int)std::min(2.0f * g, 255.0f);
+		Blend(nx, ny, centre);
+		Blend(nx + 1, ny, side);
+		Blend(nx - 1, ny, side);
+		Blend(nx, ny + 1, side);
+		Blend(nx, ny - 1, side);
+		g = std::min(g, 255.0f);
+		int corner = (int)g;
+		Blend(nx + 1, ny - 1, corner);
+		Blend(nx - 1, ny + 1, corner);
+		Blend(nx + 1, ny + 1, corner);
+		Blend(nx - 1, ny - 1, corner);
+		for (int k = 1; g > 0.5f; k++)
+		{
+			Cross(k, g);
+			g = g / divisor;
+		}
+	}
+
+	void Orbits(Simulation *sim, const Particle &part, int excluded) const
+	{
+		int radius[4], angle[4];
+		sim->orbitalparts_get(part.life, part.ctype, radius, angle);
+		for (int k = 0; k < 4; k++)
+		{
+			float f = (float)((angle[k] * M_PI / 180) * 1.41);
+			float distance = radius[k] * 0.0625f;
+			int py = ny + Trunc(distance * sinf(f));
+			int px = nx + Trunc(distance * cosf(f));
+			if (py >= 1 && py <= FieldHeight - 1 && px >= 1 && px <= FieldWidth - 1 && TYP(sim->pmap[py][px]) != excluded)
+				Add(px, py, 255 - radius[k]);
+		}
+	}
+};
+
+}
+
+namespace
+{
+
+// What stays the same for a whole pass.
+struct PassSettings
+{
+	int mode;          // the compiled render mode
+	unsigned colours;  // the colour mode
+	int finding;       // element highlighted, 0 for none
+};
+
+// Steps after the hook: hot glow, the render-mode fallbacks and mask, the colour mode, the
+// decoration, the finder, the heat gradient and the clamp.
+inline ParticleShade Shade(const PassSettings &pass, const GraphicsCacheItem &answer, const Element &element, int t,
+	const Particle &part, int decoA, int decoR, int decoG, int decoB, bool hotGlow = true)
+{
+	int pixelMode = answer.pixelMode, colA = answer.colA;
+	int colR = answer.colR, colG = answer.colG, colB = answer.colB;
+	int fireA = answer.fireA, fireR = answer.fireR, fireG = answer.fireG, fireB = answer.fireB;
+	const int mode = pass.mode;
+	const unsigned colours = pass.colours;
+
+	if (hotGlow && (element.Properties & HeatGlow))
+	{
+		const float high = element.HighTemperature, temp = part.temp;
+		if (temp > high - 800.0f)
+		{
+			float q = (float)(3.1415 / (double)(high + 800.0f));
+			float f = q * (float)Trunc(std::min(temp, high) - (high - 800.0f));
+			colR = Trunc(sinf(f) * 226.0f + (float)colR);
+			colG = Trunc(std::sin(f * 4.55 + 3.14) * 34 + colG);
+			colB = Trunc(std::sin(f * 2.22 + 3.14) * 64 + colB);
+		}
+	}
+
+	// Modes the render mode does not draw fall back to cheaper ones before the mask.
+	if ((pixelMode & PixelMode::FireAdd) && !(mode & PixelMode::FireAdd))
+		pixelMode |= PixelMode::Glow;
+	if ((pixelMode & PixelMode::FireBlend) && !(mode & PixelMode::FireBlend))
+		pixelMode |= PixelMode::Blur;
+	if ((pixelMode & PixelMode::Blur) && !(mode & PixelMode::Blur))
+		pixelMode |= PixelMode::Flat;
+	if ((pixelMode & PixelMode::Glow) && !(mode & PixelMode::Glow))
+		pixelMode |= PixelMode::Blend;
+	if (mode & PixelMode::Blob)
+		pixelMode |= PixelMode::Blob;
+	pixelMode &= mode;
+
+	if (colours & ColourMode::Heat)
+	{
+		const unsigned char *heat = Renderer::HeatColour(part.temp);
+		colR = fireR = heat[0];
+		colG = fireG = heat[1];
+		colB = fireB = heat[2];
+		colA = fireA = 255;
+		pixelMode = RewriteForColourMode(pixelMode);
+	}
+	else if (colours & ColourMode::Life)
+	{
+		int life = part.life;
+		int s = life < 5 ? life : (int)sqrtf((float)life);
+		int grey = (int)(sinf((float)(s * 0.4)) * 100 + 128);
+		colR = colG = colB = grey;
+		colA = 255;
+		pixelMode = RewriteForColourMode(pixelMode);
+	}
+	else if (colours & ColourMode::Basic)
+	{
+		colR = PixR(element.Colour);
+		colG = PixG(element.Colour);
+		colB = PixB(element.Colour);
+		pixelMode = PixelMode::Flat;
+	}
+
+	if (decoA)
+	{
+		int w1 = decoA + 1, w2 = 255 - decoA;
+		if (!(pixelMode & PixelMode::NoDecoration))
+		{
+			colR = (w1 * decoR + w2 * colR) >> 8;
+			colG = (w1 * decoG + w2 * colG) >> 8;
+			colB = (w1 * decoB + w2 * colB) >> 8;
+		}
+		if (pixelMode & PixelMode::DecorateFire)
+		{
+			fireR = (w1 * decoR + w2 * fireR) >> 8;
+			fireG = (w1 * decoG + w2 * fireG) >> 8;
+			fireB = (w1 * decoB + w2 * fireB) >> 8;
+		}
+	}
+
+	if (pass.finding)
+	{
+		if (pass.finding == t)
+		{
+			colR = fireR = 255;
+			colG = fireG = colB = fireB = 0;
+		}
+		else
+		{
+			colR /= 10;
+			colG /= 10;
+			colB /= 10;
+			fireR /= 5;
+			fireG /= 5;
+			fireB /= 5;
+		}
+	}
+
+	if (colours & ColourMode::HeatGradient)
+	{
+		float d = sinf((float)(0.05 * Trunc(part.temp - 40.0f))) * 16;
+		colR = (int)(d + (float)colR);
+		colG = (int)(d + (float)colG);
+		colB = (int)(d + (float)colB);
+		if (pixelMode & GlowOrFire)
+			pixelMode = (pixelMode & KeepWithoutGlowOrFire) | PixelMode::Blur;
+	}
+
+	return ParticleShade{pixelMode, Clamp255(colA), Clamp255(colR), Clamp255(colG), Clamp255(colB),
+		Clamp255(fireA), Clamp255(fireR), Clamp255(fireG), Clamp255(fireB)};
+}
+
+}
+
+GraphicsCacheItem Renderer::HookAnswer(int t, Particle &part, int nx, int ny)
+{
+	const Element &element = sim->elements[t];
+	const GraphicsCacheItem &cache = graphicsCache[t];
+	if (cache.isReady)
+		return cache;
+	GraphicsCacheItem answer{0, PixelMode::Flat, 255, PixR(element.Colour), PixG(element.Colour), PixB(element.Colour), 0, 0, 0, 0};
+	// Basic colours need no hook, and what a hook answers must not be cached on their account.
+	if (colourMode & ColourMode::Basic)
+		return answer;
+	bool cacheable = !element.Graphics || AskHook(this, element.Graphics, part, nx, ny, answer);
+	answer.isReady = 1;
+	if (cacheable)
+		graphicsCache[t] = answer;
+	return answer;
+}
+
+void Renderer::render_parts()
+{
+	if (!sim)
+		return;
+	pixel *const frame = vid;
+
+	if (gridSize > 0)
+	{
+		int spacing = CellSize * std::min(gridSize, FieldWidth);
+		for (int y = 0; y < FieldHeight; y++)
+		{
+			bool wholeRow = y % spacing == 0;
+			pixel *row = frame + y * Stride;
+			for (int x = 0; x < FieldWidth; x++)
+				if (wholeRow || x % spacing == 0)
+				{
+					pixel p = row[x];
+					row[x] = PixRGB((PixR(p) * 175 + 8000) >> 8, (PixG(p) * 175 + 8000) >> 8, (PixB(p) * 175 + 8000) >> 8);
+				}
+		}
+	}
+
+	// A new stamp marks every element's look as not yet worked out for this pass.
+	if (++lookStamp == 0)
+	{
+		for (int t = 0; t < ElementSlots; t++)
+			particleLooks[t].stamp = 0;
+		lookStamp = 1;
+	}
+	const unsigned stamp = lookStamp;
+
+	const PassSettings pass{(int)renderMode, colourMode, findingElement};
+	const int last = std::min(sim->lastActiveIndex, ParticleCapacity - 1);
+	Particle *const parts = sim->parts;
+	const Element *const elements = sim->elements;
+	const int(*const photons)[FieldWidth] = sim->photons;
+	ParticleLook *const looks = particleLooks;
+	const GraphicsCacheItem *const cache = graphicsCache;
+	const bool decorate = decorationsEnabled && (pass.colours & ~ColourMode::HeatGradient) == 0;
+	const bool onlyBlack = blackDecorations;
+	// Colour modes that read the particle itself rule out one look per element.
+	constexpr unsigned PerParticleColours = ColourMode::Heat | ColourMode::Life | ColourMode::HeatGradient;
+	const bool lookPerElement = !(pass.colours & PerParticleColours);
+	constexpr int Fancies = PixelMode::Blob | PixelMode::Glow | PixelMode::Blur | PixelMode::Spark | PixelMode::Flare |
+		PixelMode::LargeFlare | PixelMode::Orbital | PixelMode::OrbitalAlt | PixelMode::PortalLinks;
+	constexpr int FireModes = PixelMode::FireBlend | PixelMode::FireAdd | PixelMode::FireSpark;
+
+	for (int i = 0; i <= last; i++)
+	{
+		Particle &part = parts[i];
+		const int t = part.type;
+		if (t < 1 || t >= ElementSlots)
+			continue;
+		// Rounded to the nearest pixel, truncating toward zero; the comparisons also reject NaN.
+		const float fx = part.x + 0.5f, fy = part.y + 0.5f;
+		if (!(fx > -1.0f && fx < (float)FieldWidth && fy > -1.0f && fy < (float)FieldHeight))
+			continue;
+		const int nx = (int)fx, ny = (int)fy;
+		const Element &element = elements[t];
+		// Under a photon only energy particles and stick figures show.
+		if ((photons[ny][nx] & PmapMask) && !(element.Properties & Energy) && !IsFigureElement(t))
+			continue;
+
+		ParticleLook &look = looks[t];
+		const unsigned dcolour = part.dcolour;
+		const bool painted = decorate && (dcolour >> 24);
+		const ParticleShade *shade;
+		ParticleShade computed;
+		if (look.stamp == stamp && look.perElement && !painted && !(part.temp > look.glowAbove))
+		{
+			// The common case: the element's look, worked out by its first particle.
+			if (look.flatOnly)
+			{
+				frame[ny * Stride + nx] = look.flat;
+				continue;
+			}
+			shade = &look.plain;
+		}
+		else
+		{
+			int decoA = 0, decoR = 0, decoG = 0, decoB = 0;
+			if (painted)
+			{
+				decoA = (int)(dcolour >> 24);
+				decoR = PixR(dcolour);
+				decoG = PixG(dcolour);
+				decoB = PixB(dcolour);
+				if (onlyBlack)
+				{
+					// Without decorations a thumbnail keeps only near-black opaque paint, as black.
+					if (decoA >= 250 && decoR <= 5 && decoG <= 5 && decoB <= 5)
+					{
+						decoA = 255;
+						decoR = decoG = decoB = 0;
+					}
+					else
+						decoA = 0;
+				}
+			}
+			if (look.stamp == stamp && look.perElement && !(part.temp > look.glowAbove))
+				computed = Shade(pass, look.answer, element, t, part, decoA, decoR, decoG, decoB);
+			else
+			{
+				const GraphicsCacheItem answer = HookAnswer(t, part, nx, ny);
+				computed = Shade(pass, answer, element, t, part, decoA, decoR, decoG, decoB);
+				if (look.stamp != stamp)
+				{
+					// The first particle of an element this pass decides whether the rest can
+					// share its look: a cached (or basic) answer and no colour that reads the
+					// particle, other than the hot glow above its threshold.
+					look.stamp = stamp;
+					look.perElement = lookPerElement && (cache[t].isReady || (pass.colours & ColourMode::Basic));
+					if (look.perElement)
+					{
+						const bool glows = element.Properties & HeatGlow;
+						look.glowAbove = glows ? element.HighTemperature - 800.0f : INFINITY;
+						look.answer = answer;
+						look.plain = (decoA || glows) ? Shade(pass, answer, element, t, part, 0, 0, 0, 0, false) : computed;
+						// Nothing but the plain pixel to draw: soap links, figures and fire
+						// each need the particle.
+						const int drawn = look.plain.pixelMode & (Fancies | PixelMode::Flat | PixelMode::Blend |
+							PixelMode::Add | PixelMode::Figure | PixelMode::SoapLinks | (look.plain.fireA ? FireModes : 0));
+						look.flatOnly = drawn == PixelMode::Flat;
+						look.flat = PixRGB(look.plain.colR, look.plain.colG, look.plain.colB);
+					}
+				}
+			}
+			shade = &computed;
+		}
+
+		const int pixelMode = shade->pixelMode;
+		const int colR = shade->colR, colG = shade->colG, colB = shade->colB, colA = shade->colA;
+
+		if (t == PT_SOAP && (pixelMode & PixelMode::SoapLinks) && (part.ctype & 3) == 3 && part.tmp >= 0 && part.tmp < ParticleCapacity)
+		{
+			const Particle &other = parts[part.tmp];
+			draw_line(nx, ny, Coordinate(other.x + 0.5f), Coordinate(other.y + 0.5f), colR, colG, colB, colA);
+		}
+
+		if (pixelMode & PixelMode::Figure)
+		{
+			// A fighter is drawn from its record, so its slot must name a live one.
+			bool drawable = t == PT_STKM || t == PT_STKM2 ||
+				(t == PT_FIGH && part.tmp >= 0 && part.tmp < MaxFighters && sim->fighters[part.tmp].spawned);
+			if (!drawable)
+				continue;
+			DrawFigure(part, t, nx, ny, colR, colG, colB);
+		}
+
+		pixel &at = frame[ny * Stride + nx];
+		if (pixelMode & PixelMode::Flat)
+			at = PixRGB(colR, colG, colB);
+		if (pixelMode & PixelMode::Blend)
+			raster::BlendInto(at, colR, colG, colB, colA);
+		if (pixelMode & PixelMode::Add)
+			raster::AddInto(at, colR, colG, colB, colA);
+		if (pixelMode & Fancies)
+		{
+			Fancy fancy{frame, nx, ny, colR, colG, colB, colA};
+			if (pixelMode & PixelMode::Blob)
+				fancy.Blob();
+			if (pixelMode & PixelMode::Glow)
+				fancy.Glow();
+			if (pixelMode & PixelMode::Blur)
+				fancy.Blur();
+			if (pixelMode & PixelMode::Spark)
+				fancy.Spark(part.life);
+			if (pixelMode & PixelMode::Flare)
+				fancy.Flare(part.vx, part.vy, 1.2f);
+			if (pixelMode & PixelMode::LargeFlare)
+				fancy.Flare(part.vx, part.vy, 1.01f);
+			if (pixelMode & PixelMode::Orbital)
+				fancy.Orbits(sim, part, PT_PRTI);
+			if (pixelMode & PixelMode::OrbitalAlt)
+				fancy.Orbits(sim, part, PT_PRTO);
+			if (pixelMode & PixelMode::PortalLinks)
+				DrawPortalLinks(i, t, nx, ny, part.temp);
+		}
+
+		// The particle's fire colour goes into the planes of its cell, weaker at each step.
+		int fireA = shade->fireA;
+		if (fireA && (pixelMode & FireModes))
+		{
+			int fireR = shade->fireR, fireG = shade->fireG, fireB = shade->fireB;
+			const int cy = ny / CellSize, cx = nx / CellSize;
+			unsigned char &planeR = this->fireR[cy][cx], &planeG = this->fireG[cy][cx], &planeB = this->fireB[cy][cx];
+			if (pixelMode & PixelMode::FireBlend)
+			{
+				fireA /= 2;
+				planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+				planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+				planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
+				if (!fireA)
+					continue;
+			}
+			if (pixelMode & PixelMode::FireAdd)
+			{
+				fireA /= 8;
+				fireR = std::min(255, planeR + ((fireR * fireA) >> 8));
+				fireG = std::min(255, planeG + ((fireG * fireA) >> 8));
+				fireB = std::min(255, planeB + ((fireB * fireA) >> 8));
+				planeR = (unsigned char)fireR;
+				planeG = (unsigned char)fireG;
+				planeB = (unsigned char)fireB;
+				if (!fireA)
+					continue;
+			}
+			if (pixelMode & PixelMode::FireSpark)
+			{
+				fireA /= 4;
+				planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+				planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+				planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
+			}
+		}
+	}
+}
+
+void Renderer::DrawPortalLinks(int i, int t, int nx, int ny, float temp)
+{
+	if ((displayMode & DisplayMode::Persistent) || !debugMode || mousePos != ui::Point(nx, ny))
+		return;
+	if (ID(sim->pmap[ny][nx]) != i)
+		return;
+	int partner = t == PT_PRTI ? PT_PRTO : (t == PT_PRTO ? PT_PRTI : t);
+	int channel = Trunc((temp - 73.15f) / 100 + 1);
+	const int last = std::min(sim->lastActiveIndex, ParticleCapacity - 1);
+	for (int j = 0; j <= last; j++)
+	{
+		const Particle &other = sim->parts[j];
+		if (other.type == partner && Trunc((other.temp - 73.15f) / 100 + 1) == channel)
+			xor_line(nx, ny, Coordinate(other.x + 0.5f), Coordinate(other.y + 0.5f));
+	}
+}
+
+void Renderer::DrawFigure(const Particle &part, int t, int nx, int ny, int colR, int colG, int colB)
+{
+	const playerst &figure = t == PT_STKM ? sim->player : (t == PT_STKM2 ? sim->player2 : sim->fighters[part.tmp]);
+
+	if (mousePos.X > nx - 3 && mousePos.X < nx + 3 && mousePos.Y > ny - 3 && mousePos.Y < ny + 3)
+	{
+		char life[16];
+		snprintf(life, sizeof(life), "%3d", part.life);
+		drawtext(mousePos.X - 8 - 2 * (part.life < 100) - 2 * (part.life < 10), mousePos.Y - 12, life, 255, 255, 255, 255);
+	}
+
+	int r, g, b, legR, legG, legB;
+	if (findingElement == t)
+	{
+		r = legR = 255;
+		g = b = legG = legB = 0;
+	}
+	else if (colourMode == ColourMode::Heat)
+	{
+		r = legR = colR;
+		g = legG = colG;
+		b = legB = colB;
+	}
+	else
+	{
+		int carried = figure.element;
+		if (carried >= 1 && carried < ElementSlots && carried != 256)
+		{
+			pixel colour = sim->elements[carried].Colour;
+			r = PixR(colour);
+			g = PixG(colour);
+			b = PixB(colour);
+		}
+		else
+		{
+			r = 128;
+			g = 128;
+			b = 255;
+		}
+		if (t == PT_STKM2)
+		{
+			legR = legG = 100;
+			legB = 255;
+		}
+		else
+			legR = legG = legB = 255;
+	}
+	if (findingElement && findingElement != t)
+	{
+		r /= 10;
+		g /= 10;
+		b /= 10;
+		legR /= 10;
+		legG /= 10;
+		legB /= 10;
+	}
+
+	if (t == PT_FIGH)
+	{
+		draw_line(nx, ny + 2, nx + 2, ny, r, g, b, 255);
+		draw_line(nx + 2, ny, nx, ny - 2, r, g, b, 255);
+		draw_line(nx, ny - 2, nx - 2, ny, r, g, b, 255);
+		draw_line(nx - 2, ny, nx, ny + 2, r, g, b, 255);
+	}
+	else
+	{
+		draw_line(nx - 2, ny + 2, nx + 2, ny + 2, r, g, b, 255);
+		draw_line(nx - 2, ny - 2, nx + 2, ny - 2, r, g, b, 255);
+		draw_line(nx - 2, ny - 2, nx - 2, ny + 2, r, g, b, 255);
+		draw_line(nx + 2, ny - 2, nx + 2, ny + 2, r, g, b, 255);
+	}
+
+	int legs[16];
+	for (int k = 0; k < 16; k++)
+		legs[k] = Coordinate(figure.legs[k]);
+	draw_line(nx, ny + 3, legs[0], legs[1], legR, legG, legB, 255);
+	draw_line(legs[0], legs[1], legs[4], legs[5], legR, legG, legB, 255);
+	draw_line(nx, ny + 3, legs[8], legs[9], legR, legG, legB, 255);
+	draw_line(legs[8], legs[9], legs[12], legs[13], legR, legG, legB, 255);
+
+	if (figure.jetMode)
+	{
+		// A foot shows green while its jet fires.
+		for (int foot = 0; foot < 2; foot++)
+		{
+			int fx = legs[4 + 8 * foot], fy = legs[5 + 8 * foot];
+			bool firing = (figure.command & 0x4) || (figure.command & (foot == 0 ? 0x1 : 0x2));
+			if (raster::InFrame(fx, fy))
+				vid[fy * Stride + fx] = firing ? 0x00FF00 : 0xFF0000;
+			blendpixel(fx + 1, fy, 255, 0, 255, 223);
+			blendpixel(fx - 1, fy, 255, 0, 255, 223);
+			blendpixel(fx, fy + 1, 255, 0, 255, 223);
+			blendpixel(fx, fy - 1, 255, 0, 255, 223);
+			blendpixel(fx + 1, fy - 1, 255, 0, 255, 112);
+			blendpixel(fx - 1, fy - 1, 255, 0, 255, 112);
+			blendpixel(fx + 1, fy + 1, 255, 0, 255, 112);
+			blendpixel(fx - 1, fy + 1, 255, 0, 255, 112);
+		}
+	}
+}
