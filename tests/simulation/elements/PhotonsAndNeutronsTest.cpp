@@ -241,12 +241,38 @@ TEST_F(EnergyWorld, PhotonsReleaseIsotopeZAsNewPhotons)
 		EXPECT_EQ(sim->photons[100][101], PMAP(z, PT_PHOT));
 		EXPECT_EQ(sim->pmap[100][101], 0);
 		EXPECT_EQ(sim->parts[z].ctype, White);
-		float speed = std::hypot(sim->parts[z].vx, sim->parts[z].vy);
-		EXPECT_GE(speed, 128.0f / 127.0f - 1e-4f);
-		EXPECT_LE(speed, c.maxSpeed + 1e-4f);
 		// The striking photon is slowed and the air around it drops.
 		EXPECT_FLOAT_EQ(sim->parts[p].vx, 2.7f);
 		EXPECT_FLOAT_EQ(PressureAt(100, 100), -15.0f);
+	}
+}
+
+TEST_F(EnergyWorld, SolidIsotopeZSendsItsPhotonsFaster)
+{
+	const struct
+	{
+		int isotope;
+		float maxSpeed;
+	} cases[] = {{PT_ISOZ, 255.0f / 127.0f}, {PT_ISZS, 355.0f / 127.0f}};
+	for (const auto &c : cases)
+	{
+		float fastest = 0.0f, slowest = 100.0f;
+		for (int n = 0; n < 40; n++)
+		{
+			sim->clear_sim();
+			int z = Add(c.isotope, 101, 100);
+			int p = AddEnergy(PT_PHOT, 100, 100, 3.0f, 0.0f);
+			for (int tries = 0; sim->parts[z].type == c.isotope && tries < 20000; tries++)
+				Update(p);
+			ASSERT_EQ(sim->parts[z].type, PT_PHOT);
+			float speed = std::hypot(sim->parts[z].vx, sim->parts[z].vy);
+			fastest = std::max(fastest, speed);
+			slowest = std::min(slowest, speed);
+		}
+		SCOPED_TRACE(testing::Message() << "isotope " << c.isotope);
+		EXPECT_GE(slowest, 128.0f / 127.0f - 1e-4f);
+		EXPECT_LE(fastest, c.maxSpeed + 1e-4f);
+		EXPECT_GT(fastest, c.maxSpeed - 0.3f);
 	}
 }
 
@@ -665,8 +691,9 @@ TEST_F(EnergyWorld, ProtonsTuneWirelessChannelsByTheirTemperature)
 		float expected;
 	} cases[] = {
 		{100.0f, 500.0f, 0.0f},  // -1000, held at 0 K
-		{200.0f, 500.0f, 400.0f}, {300.0f, 500.0f, 500.0f}, {400.0f, 500.0f, 600.0f},
-		{500.0f, 500.0f, 1500.0f}, {500.0f, 9500.0f, 9999.0f},
+		{170.0f, 500.0f, 0.0f}, {180.0f, 500.0f, 400.0f}, {270.0f, 500.0f, 400.0f},
+		{280.0f, 500.0f, 500.0f}, {370.0f, 500.0f, 500.0f}, {380.0f, 500.0f, 600.0f},
+		{470.0f, 500.0f, 600.0f}, {480.0f, 500.0f, 1500.0f}, {500.0f, 9500.0f, 9999.0f},
 	};
 	for (const auto &c : cases)
 	{

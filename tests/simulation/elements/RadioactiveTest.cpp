@@ -157,6 +157,26 @@ TEST_F(RadioactiveWorld, HotDeuteriumHoldsNothingAndSpreadsOut)
 		}
 }
 
+TEST_F(RadioactiveWorld, DeuteriumAtAbsoluteZeroHoldsExactly10000Units)
+{
+	// The capacity there is 9999 extra units: a particle of life 10000 lets exactly one out.
+	const struct
+	{
+		int life;
+		int particles;
+	} cases[] = {{9999, 1}, {10000, 2}, {10003, 5}};
+	for (const auto &c : cases)
+	{
+		sim->clear_sim();
+		int d = Add(PT_DEUT, 100, 100);
+		sim->parts[d].temp = 0.0f;
+		sim->parts[d].life = c.life;
+		Update(d);
+		EXPECT_EQ(Count(PT_DEUT), c.particles) << "life " << c.life;
+		EXPECT_EQ(DeuteriumUnits(*sim), c.life + 1) << "life " << c.life;
+	}
+}
+
 TEST_F(RadioactiveWorld, DeuteriumCapacityFollowsTheTemperature)
 {
 	const struct
@@ -872,6 +892,10 @@ TEST_F(RadioactiveWorld, CalmVibraniumBooksHeatAndPressureAsEnergy)
 		int tmpAfter, lifeAfter;
 	} cases[] = {
 		{300.0f, 0.0f, 10, 297.0f, 0.0f, 11, 0},
+		{275.0f, 0.0f, 10, 272.0f, 0.0f, 11, 0},
+		{274.5f, 0.0f, 10, 274.5f, 0.0f, 10, 0},  // within 1.5 K of 273.15: left alone
+		{271.8f, 0.0f, 10, 271.8f, 0.0f, 10, 0},
+		{271.5f, 0.0f, 10, 274.5f, 0.0f, 9, 0},
 		{250.0f, 0.0f, 10, 253.0f, 0.0f, 9, 0},
 		{273.15f, 3.0f, 10, 273.15f, 2.0f, 17, 0},
 		{273.15f, -3.0f, 10, 273.15f, -2.0f, 8, 0},
