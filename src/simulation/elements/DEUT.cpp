@@ -62,7 +62,8 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 	// How many units one particle can hold: more when cold, more again under Newtonian gravity.
 	const int t = (int)temp;
 	int capacity = (int)(10000.0f / (temp + 1.0f) - 1.0f);
-	if (rand() % (t + 1) < 10000 % (t + 1))
+	int roll = rand() % (t + 1);
+	if (roll < 10000 % (t + 1))
 		capacity++;
 	const int cx = x / CellSize, cy = y / CellSize;
 	float gravity = fabsf(sim->gravX[cy][cx]) + fabsf(sim->gravY[cy][cx]);
@@ -79,7 +80,8 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 				int r = pmap[y + ry][x + rx];
 				if (TYP(r) != PT_DEUT || parts[i].life >= capacity)
 					continue;
-				if (rand() % 3 == 0)
+				int absorb = rand() % 3;
+				if (absorb == 0)
 				{
 					int n = ID(r);
 					if (parts[n].life <= capacity - parts[i].life - 1)

@@ -69,10 +69,13 @@ int Element_ELEC::update(UPDATE_FUNC_ARGS)
 			case PT_DSTW:
 			case PT_SLTW:
 			case PT_CBNW:
+			{
 				// Electrolysis.
-				sim->create_part(n, nx, ny, rand() % 3 == 0 ? PT_O2 : PT_H2);
+				int roll = rand() % 3;
+				sim->create_part(n, nx, ny, roll == 0 ? PT_O2 : PT_H2);
 				sim->kill_part(i);
 				return 1;
+			}
 			case PT_GLAS:
 				for (int ex = -1; ex <= 1; ex++)
 					for (int ey = -1; ey <= 1; ey++)
@@ -86,14 +89,19 @@ int Element_ELEC::update(UPDATE_FUNC_ARGS)
 						parts[e].tmp = 0;
 						parts[e].life = 50;
 						parts[e].temp = parts[i].temp * 0.8f;
-						parts[e].vx = (float)(rand() % 20 - 10);
-						parts[e].vy = (float)(rand() % 20 - 10);
+						int vx = rand() % 20;
+						parts[e].vx = (float)(vx - 10);
+						int vy = rand() % 20;
+						parts[e].vy = (float)(vy - 10);
 					}
 				sim->kill_part(i);
 				return 1;
 			case PT_LCRY:
-				parts[n].tmp2 = rand() % 5 + 5;
+			{
+				int roll = rand() % 5;
+				parts[n].tmp2 = roll + 5;
 				break;
+			}
 			case PT_DEUT:
 				// The electron packs one more unit into the deuterium and takes its heat.
 				if (parts[n].life <= 5999)

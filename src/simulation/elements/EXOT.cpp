@@ -74,7 +74,8 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			if (rt == PT_LAVA && (parts[n].ctype == PT_GOLD || parts[n].ctype == PT_TTAN))
 			{
 				// Molten gold or titanium takes the exotic matter up and sets as vibranium.
-				if (rand() % 10 == 0)
+				int roll = rand() % 10;
+				if (roll == 0)
 				{
 					parts[n].ctype = PT_VIBR;
 					sim->kill_part(i);
@@ -83,7 +84,8 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			}
 			else if (rt == PT_LAVA && parts[n].ctype == PT_VIBR)
 			{
-				if (rand() % 1000 == 0)
+				int roll = rand() % 1000;
+				if (roll == 0)
 				{
 					sim->kill_part(i);
 					return 1;
@@ -93,13 +95,21 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			{
 				if (parts[n].ctype == PT_PROT)
 					parts[i].ctype = PT_PROT;
-				if (parts[n].life == 1500 && rand() % 1000 == 0)
-					parts[i].life = 1500;
+				if (parts[n].life == 1500)
+				{
+					int roll = rand() % 1000;
+					if (roll == 0)
+						parts[i].life = 1500;
+				}
 			}
 			else if (rt == PT_WARP)
 			{
-				if (parts[n].tmp2 > 2000 && rand() % 100 == 0)
-					parts[i].tmp2 += 100;
+				if (parts[n].tmp2 > 2000)
+				{
+					int roll = rand() % 100;
+					if (roll == 0)
+						parts[i].tmp2 += 100;
+				}
 			}
 			if (parts[i].tmp >= 246 && parts[i].life >= 1338 && !Unmimicable(rt))
 			{
@@ -196,8 +206,10 @@ int Element_EXOT::graphics(GRAPHICS_FUNC_ARGS)
 		*cola = *firea = phase / 6;
 		*firer = *fireg = *fireb = v;
 		*pixel_mode |= PixelMode::FireAdd | PixelMode::Blur;
+		return 0;
 	}
-	else if (rand() % 1000 < energy - 1)
+	int sparkle = rand() % 1000;
+	if (sparkle < energy - 1)
 	{
 		// Stored energy shows as sparkles whose colour follows the amount.
 		double e = energy * 0.04045;

@@ -46,46 +46,59 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				continue;
 			const int n = ID(r);
 			const int nx = x + rx, ny = y + ry;
+			// A change keeps the neighbour's other fields; a creation gives it the new element's
+			// start values.
+			auto change = [&](int t) { sim->part_change_type(n, nx, ny, t); };
+			auto create = [&](int t) { sim->create_part(n, nx, ny, t); };
 			switch (TYP(r))
 			{
 			case PT_WATR:
-				if (rand() % 20 <= 2)
-					sim->part_change_type(n, nx, ny, PT_DSTW);
+			{
+				int roll = rand() % 20;
+				if (roll <= 2)
+					change(PT_DSTW);
 				// Water moderates the neutron whether or not it changed.
 				parts[i].vx = (float)(parts[i].vx * 0.995);
 				parts[i].vy = (float)(parts[i].vy * 0.995);
 				break;
+			}
 			case PT_ICEI:
 			case PT_SNOW:
 				parts[i].vx = (float)(parts[i].vx * 0.995);
 				parts[i].vy = (float)(parts[i].vy * 0.995);
 				break;
 			case PT_PLUT:
-				if (pressureFactor + 3 > rand() % 1000)
+			{
+				int roll = rand() % 1000;
+				if (pressureFactor + 3 <= roll)
+					break;
+				int branch = rand() % 3;
+				if (branch != 0)
 				{
-					if (rand() % 3 != 0)
-					{
-						// The plutonium splits off another neutron that carries this one's momentum.
-						sim->create_part(n, nx, ny, PT_NEUT);
-						parts[n].vx = 0.25f * parts[n].vx + parts[i].vx;
-						parts[n].vy = 0.25f * parts[n].vy + parts[i].vy;
-					}
-					else
-					{
-						sim->create_part(n, nx, ny, rand() % 3 == 0 ? PT_URAN : PT_LAVA);
-						parts[n].temp = 9999.0f;
-						if (parts[n].type == PT_LAVA)
-						{
-							parts[n].tmp = 100;
-							parts[n].ctype = PT_PLUT;
-						}
-					}
-					sim->pressure[y / CellSize][x / CellSize] += 10.0f;
-					Element_FIRE::update(UPDATE_FUNC_SUBCALL_ARGS);
+					// The plutonium splits off another neutron that carries this one's momentum.
+					create(PT_NEUT);
+					parts[n].vx = 0.25f * parts[n].vx + parts[i].vx;
+					parts[n].vy = 0.25f * parts[n].vy + parts[i].vy;
 				}
+				else
+				{
+					int product = rand() % 3;
+					create(product == 0 ? PT_URAN : PT_LAVA);
+					parts[n].temp = 9999.0f;
+					if (parts[n].type == PT_LAVA)
+					{
+						parts[n].tmp = 100;
+						parts[n].ctype = PT_PLUT;
+					}
+				}
+				sim->pressure[y / CellSize][x / CellSize] += 10.0f;
+				Element_FIRE::update(UPDATE_FUNC_SUBCALL_ARGS);
 				break;
+			}
 			case PT_DEUT:
-				if (pressureFactor + 4 + parts[n].life / 100 > rand() % 1000)
+			{
+				int roll = rand() % 1000;
+				if (pressureFactor + 4 + parts[n].life / 100 > roll)
 				{
 					const int compression = parts[n].life;
 					float temp = restrict_flt(parts[n].temp + compression * 500.0f, 0.0f, 9999.0f);
@@ -93,66 +106,106 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 					sim->kill_part(n);
 				}
 				break;
+			}
 			case PT_GUNP:
-				if (rand() % 200 <= 2)
-					sim->part_change_type(n, nx, ny, PT_DUST);
+			{
+				int roll = rand() % 200;
+				if (roll <= 2)
+					change(PT_DUST);
 				break;
+			}
 			case PT_DYST:
-				if (rand() % 200 <= 2)
-					sim->part_change_type(n, nx, ny, PT_YEST);
+			{
+				int roll = rand() % 200;
+				if (roll <= 2)
+					change(PT_YEST);
 				break;
+			}
 			case PT_YEST:
-				sim->part_change_type(n, nx, ny, PT_DYST);
+				change(PT_DYST);
 				break;
 			case PT_PLEX:
-				if (rand() % 200 <= 2)
-					sim->part_change_type(n, nx, ny, PT_GOO);
+			{
+				int roll = rand() % 200;
+				if (roll <= 2)
+					change(PT_GOO);
 				break;
+			}
 			case PT_NITR:
-				if (rand() % 200 <= 2)
-					sim->part_change_type(n, nx, ny, PT_DESL);
+			{
+				int roll = rand() % 200;
+				if (roll <= 2)
+					change(PT_DESL);
 				break;
+			}
 			case PT_PLNT:
 			case PT_COAL:
-				if (rand() % 20 == 0)
-					sim->create_part(n, nx, ny, PT_WOOD);
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
+					create(PT_WOOD);
 				break;
+			}
 			case PT_DESL:
 			case PT_OIL:
-				if (rand() % 200 <= 2)
-					sim->part_change_type(n, nx, ny, PT_GAS);
+			{
+				int roll = rand() % 200;
+				if (roll <= 2)
+					change(PT_GAS);
 				break;
+			}
 			case PT_DUST:
-				if (rand() % 20 == 0)
-					sim->part_change_type(n, nx, ny, PT_FWRK);
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
+					change(PT_FWRK);
 				break;
+			}
 			case PT_FWRK:
-				if (rand() % 20 == 0)
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
 					parts[n].ctype = PT_DUST;
 				break;
+			}
 			case PT_ACID:
-				if (rand() % 20 == 0)
-					sim->create_part(n, nx, ny, PT_ISOZ);
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
+					create(PT_ISOZ);
 				break;
+			}
 			case PT_TTAN:
-				if (rand() % 20 == 0)
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
 				{
 					// Titanium absorbs neutrons.
 					sim->kill_part(i);
 					return 1;
 				}
 				break;
+			}
 			case PT_EXOT:
-				if (rand() % 20 == 0)
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
 					parts[n].life = 1500;
 				break;
+			}
 			case PT_RFRG:
-				sim->create_part(n, nx, ny, (rand() & 1) ? PT_GAS : PT_CAUS);
+			{
+				int roll = rand();
+				create((roll & 1) ? PT_GAS : PT_CAUS);
 				break;
+			}
 			case PT_BCOL:
-				if (rand() % 20 == 0)
-					sim->create_part(n, nx, ny, PT_SAWD);
+			{
+				int roll = rand() % 20;
+				if (roll == 0)
+					create(PT_SAWD);
 				break;
+			}
 			default:
 				break;
 			}

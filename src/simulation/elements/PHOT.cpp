@@ -35,8 +35,12 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 		sim->kill_part(i);
 		return 1;
 	}
-	if (parts[i].temp > 506.0f && rand() % 10 == 0)
-		Element_FIRE::update(UPDATE_FUNC_SUBCALL_ARGS);
+	if (parts[i].temp > 506.0f)
+	{
+		int burn = rand() % 10;
+		if (burn == 0)
+			Element_FIRE::update(UPDATE_FUNC_SUBCALL_ARGS);
+	}
 
 	// No bounds tests: a particle never stands within the four-pixel border.
 	for (int rx = -1; rx <= 1; rx++)
@@ -48,15 +52,18 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			int rt = TYP(r);
 			if (rt == PT_ISOZ || rt == PT_ISZS)
 			{
-				if (rand() % 400 == 0)
+				int release = rand() % 400;
+				if (release == 0)
 				{
 					int n = ID(r);
 					parts[i].vx = (float)(parts[i].vx * 0.90);
 					parts[i].vy = (float)(parts[i].vy * 0.90);
 					sim->create_part(n, x + rx, y + ry, PT_PHOT);
 					// The released photon leaves in any direction; the solid form sends it faster.
-					float angle = (rand() % 360) * 3.14159f / 180.0f;
-					float speed = rt == PT_ISOZ ? (rand() % 128 + 128) / 127.0f : (rand() % 228 + 128) / 127.0f;
+					int degrees = rand() % 360;
+					float angle = degrees * 3.14159f / 180.0f;
+					int boost = rand() % (rt == PT_ISOZ ? 128 : 228);
+					float speed = (boost + 128) / 127.0f;
 					parts[n].vx = speed * cosf(angle);
 					parts[n].vy = speed * sinf(angle);
 					sim->pressure[y / CellSize][x / CellSize] -= 15.0f;
@@ -65,18 +72,23 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			else if ((rt == PT_QRTZ || rt == PT_PQRT) && !rx && !ry)
 			{
 				// Quartz scatters the light it holds; white light leaves as a narrow band.
-				float angle = (rand() % 360) * 3.14159f / 180.0f;
+				int degrees = rand() % 360;
+				float angle = degrees * 3.14159f / 180.0f;
 				parts[i].vx = 3.0f * cosf(angle);
 				parts[i].vy = 3.0f * sinf(angle);
 				if (parts[i].ctype == 0x3FFFFFFF)
-					parts[i].ctype = 0x1F << (rand() % 26);
+				{
+					int band = rand() % 26;
+					parts[i].ctype = 0x1F << band;
+				}
 				if (parts[i].life)
 					parts[i].life++;
 			}
 			else if (rt == PT_BGLA && !rx && !ry)
 			{
 				// Broken glass bends the path a little.
-				float a = (rand() % 101 - 50) * 0.001f;
+				int turn = rand() % 101;
+				float a = (turn - 50) * 0.001f;
 				float ca = cosf(a), sa = sinf(a);
 				float vx = parts[i].vx, vy = parts[i].vy;
 				parts[i].vx = vx * ca + vy * sa;
@@ -85,8 +97,10 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			else if (rt == PT_FILT && parts[ID(r)].tmp == 9)
 			{
 				// A random-mode filter also jitters the light's direction.
-				parts[i].vx += (rand() % 1000 - 500) / 1000.0f;
-				parts[i].vy += (rand() % 1000 - 500) / 1000.0f;
+				int jitterX = rand() % 1000;
+				parts[i].vx += (jitterX - 500) / 1000.0f;
+				int jitterY = rand() % 1000;
+				parts[i].vy += (jitterY - 500) / 1000.0f;
 			}
 		}
 	return 0;

@@ -38,11 +38,13 @@ Element_PLUT::Element_PLUT()
 int Element_PLUT::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours; (void)otherNeighbours; (void)parts; (void)pmap;
-	if (rand() % 100 == 0)
+	int roll = rand() % 100;
+	if (roll == 0)
 	{
 		// Only positive pressure makes the chance positive.
 		int k = (int)(5.0f * sim->pressure[y / CellSize][x / CellSize]);
-		if (rand() % 1000 < k)
+		int decay = rand() % 1000;
+		if (decay < k)
 			sim->create_part(i, x, y, PT_NEUT);
 	}
 	return 0;

@@ -49,7 +49,8 @@ int Element_POLO::update(UPDATE_FUNC_ARGS)
 	// Emission: only after the pause of the last one (life) and while not spent (tmp).
 	if (parts[i].tmp <= 4 && parts[i].life == 0)
 	{
-		if (rand() % 10000 == 0 && parts[i].tmp == 0)
+		int spontaneous = rand() % 10000;
+		if (spontaneous == 0 && parts[i].tmp == 0)
 		{
 			int s = sim->create_part(-3, x, y, PT_NEUT);
 			if (s >= 0)
@@ -59,18 +60,22 @@ int Element_POLO::update(UPDATE_FUNC_ARGS)
 				parts[i].temp = parts[s].temp = (parts[i].temp + parts[s].temp + 600.0f) * 0.5f;
 			}
 		}
-		if (q && rand() % 100 == 0)
+		if (q)
 		{
-			// Struck by radiation: another neutron, carrying on with the striker's velocity.
-			int s = sim->create_part(-3, x, y, PT_NEUT);
-			if (s >= 0)
+			int struck = rand() % 100;
+			if (struck == 0)
 			{
-				parts[i].temp = parts[qi].temp = (parts[i].temp + 2.0f * parts[qi].temp + 600.0f) / 3.0f;
-				parts[i].life = 15;
-				parts[i].tmp++;
-				parts[s].temp = parts[i].temp;
-				parts[s].vx = parts[qi].vx;
-				parts[s].vy = parts[qi].vy;
+				// Struck by radiation: another neutron, carrying on with the striker's velocity.
+				int s = sim->create_part(-3, x, y, PT_NEUT);
+				if (s >= 0)
+				{
+					parts[i].temp = parts[qi].temp = (parts[i].temp + 2.0f * parts[qi].temp + 600.0f) / 3.0f;
+					parts[i].life = 15;
+					parts[i].tmp++;
+					parts[s].temp = parts[i].temp;
+					parts[s].vx = parts[qi].vx;
+					parts[s].vy = parts[qi].vy;
+				}
 			}
 		}
 	}

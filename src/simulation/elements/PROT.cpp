@@ -90,16 +90,22 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		break;
 	}
 	case PT_LCRY:
-		if (parts[u].life >= 6 && rand() % 10 == 0)
+		if (parts[u].life >= 6)
 		{
-			sim->part_change_type(i, x, y, PT_PHOT);
-			parts[i].life *= 2;
-			parts[i].ctype = 0x3FFFFFFF;
+			int roll = rand() % 10;
+			if (roll == 0)
+			{
+				sim->part_change_type(i, x, y, PT_PHOT);
+				parts[i].life *= 2;
+				parts[i].ctype = 0x3FFFFFFF;
+			}
 		}
 		break;
 	case PT_DEUT:
+	{
 		shareHeat = false;
-		if (4 - (int)pressureNow + parts[u].life / 100 > rand() % 200)
+		int roll = rand() % 200;
+		if (4 - (int)pressureNow + parts[u].life / 100 > roll)
 		{
 			const int compression = parts[u].life;
 			float temp = restrict_flt(parts[u].temp + compression * 500.0f, 0.0f, 9999.0f);
@@ -107,6 +113,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 			sim->kill_part(u);
 		}
 		break;
+	}
 	case PT_WIFI:
 	{
 		// The proton's temperature tunes the wireless channel up or down.

@@ -66,7 +66,8 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 				int r = pmap[y + ry][x + rx];
 				if (!r || TYP(r) == PT_DMND)
 					continue;
-				if (rand() % 3 != 0)
+				int roll = rand() % 3;
+				if (roll != 0)
 					continue;
 				const int rt = TYP(r);
 				const int n = ID(r);
@@ -82,11 +83,18 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 					if (parts[i].life + 3 > 255)
 					{
 						// Full: now and then it spawns a new singularity instead of eating.
-						if (rt != PT_SING && rand() % 100 == 0)
+						if (rt != PT_SING)
 						{
-							int s = sim->create_part(n, x + rx, y + ry, PT_SING);
-							if (s >= 0)
-								parts[s].life = rand() % 50 + 60;
+							int spawn = rand() % 100;
+							if (spawn == 0)
+							{
+								int s = sim->create_part(n, x + rx, y + ry, PT_SING);
+								if (s >= 0)
+								{
+									int life = rand() % 50;
+									parts[s].life = life + 60;
+								}
+							}
 						}
 						continue;
 					}
@@ -127,10 +135,13 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 				break;
 			continue;
 		}
-		parts[np].life = rand() % 300;
+		int life = rand() % 300;
+		parts[np].life = life;
 		parts[np].temp = 4999.0f;
-		double angle = (float)(rand() * 2.0) * M_PI / 2147483647.0;
-		float speed = (float)(rand() * 5.0 / 2147483648.0);
+		int direction = rand();
+		double angle = (float)(direction * 2.0) * M_PI / 2147483647.0;
+		int strength = rand();
+		float speed = (float)(strength * 5.0 / 2147483648.0);
 		parts[np].vx = (float)(speed * cos(angle));
 		parts[np].vy = (float)(speed * sin(angle));
 	}

@@ -143,10 +143,14 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 				{
 					if (!parts[n].life)
 						parts[n].tmp += 45;  // the chain reaction
-					else if (parts[i].life >= 76 && parts[i].tmp2 && (rand() & 1))
+					else if (parts[i].life >= 76 && parts[i].tmp2)
 					{
-						parts[n].tmp2 = 1;
-						parts[i].tmp = 0;
+						int calm = rand();
+						if (calm & 1)
+						{
+							parts[n].tmp2 = 1;
+							parts[i].tmp = 0;
+						}
 					}
 				}
 				else if (rt == PT_HFLM)
@@ -157,7 +161,8 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 			}
 			else if (rt == PT_EXOT)
 			{
-				if (rand() % 25 == 0)
+				int roll = rand() % 25;
+				if (roll == 0)
 				{
 					sim->part_change_type(i, x, y, PT_EXOT);
 					return 1;

@@ -42,7 +42,8 @@ int Element_WARP::update(UPDATE_FUNC_ARGS)
 		// Charged warp (from exotic matter) runs hotter than anything else may.
 		parts[i].temp = 10000.0f;
 		sim->pressure[y / CellSize][x / CellSize] += (float)((unsigned)parts[i].tmp2 / 5000);
-		if (rand() % 50 == 0)
+		int spark = rand() % 50;
+		if (spark == 0)
 			sim->create_part(-3, x, y, PT_ELEC);
 	}
 	// No bounds tests: a particle never stands within the four-pixel border.
@@ -65,8 +66,10 @@ int Element_WARP::update(UPDATE_FUNC_ARGS)
 		parts[i].y = parts[n].y;
 		parts[n].x = (float)x;
 		parts[n].y = (float)y;
-		parts[n].vx = (rand() % 4) - 1.5f;
-		parts[n].vy = (float)(rand() % 4 - 2);
+		int kickX = rand() % 4;
+		parts[n].vx = kickX - 1.5f;
+		int kickY = rand() % 4;
+		parts[n].vy = (float)(kickY - 2);
 		parts[i].life += 4;
 		pmap[y][x] = r;
 		pmap[y + ry][x + rx] = PMAP(i, parts[i].type);
