@@ -249,7 +249,8 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	particleCount = 0;
 	memset(pmap, 0, sizeof(pmap));
 	memset(photons, 0, sizeof(photons));
-	memset(pmapCount, 0, sizeof(pmapCount));
+	if (!pmapCountZero)
+		memset(pmapCount, 0, sizeof(pmapCount));
 
 	int lastFree = -1;
 	int newLastActive = 0;
@@ -319,6 +320,7 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	else
 		parts[lastFree].life = tail;
 	lastActiveIndex = newLastActive;
+	pmapCountZero = particleCount == 0;
 
 	if (lifeRules && elementRecount)
 		elementRecount = false;
