@@ -362,10 +362,10 @@ const Scene Scenes[] = {
 	{"SettledLiquids", SettledLiquids, 60, false, 0xbfcea46e8ed627c3ull},
 	{"WallsAndFans", WallsAndFans, 30, false, 0xbc2a265758b970e5ull},
 	{"Heat", Heat, 30, false, 0x267b5b11a8e79eecull},
-	{"Energy", Energy, 40, false, 0x46114fae4c8c9013ull},
+	{"Energy", Energy, 40, false, 0x1f7f5b865d5a8150ull},
 	{"NewtonianGravity", NewtonianGravity, 20, true, 0xe6fa4dbade31cd10ull},
 	{"RadialGravity", RadialGravity, 30, false, 0x4235e535b337701dull},
-	{"LoopEdges", LoopEdges, 30, false, 0x68c132fcfc699b1eull},
+	{"LoopEdges", LoopEdges, 30, false, 0x560a7fa2a48959beull},
 	{"EqualisationAndStacking", EqualisationAndStacking, 60, false, 0x880d0a7c09cb58f3ull},
 	{"Legacy", Legacy, 4, false, 0xbab4e15083923a0ull},
 };
