@@ -3,31 +3,13 @@
 // down, so moving it is a matter of deleting it here, adding the static member to the class
 // and dropping the "ElementPlaceholders::" prefix at the call sites.
 //
-// Called by the frame step (LOVE and LOLZ pictures) and by the spark rule (powered pipe
-// commands).
+// Called by the spark rule (powered pipe commands).
 #pragma once
 
 class Simulation;
 
 namespace ElementPlaceholders
 {
-// ---- Used by the frame step (BeforeSim and AfterSim) ----
-
-struct Element_LOVE
-{
-	// Placeholder until the LOVE rules are built: the heart picture stamped into every 9 x 9
-	// block that holds a LOVE particle, 1 where a particle belongs, indexed [x offset][y offset].
-	static const int RuleTable[9][9];
-};
-
-struct Element_LOLZ
-{
-	// Placeholder until the LOLZ rules are built: the "lol" picture stamped into every 9 x 9
-	// block that holds a LOLZ particle, 1 where a particle belongs. The frame step reads it
-	// [y offset][x offset], the other way round from LOVE's.
-	static const int RuleTable[9][9];
-};
-
 // ---- Used by the spark rule ----
 
 struct Element_PPIP

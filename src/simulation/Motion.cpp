@@ -3,6 +3,7 @@
 // stops them; other non-falling elements bounce; zovuzis slide diagonally and pile up; liquids
 // also spread sideways to find a place to fall. Every displacement goes through do_move.
 #include "simulation/Simulation.h"
+#include "simulation/MovementInline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,11 +317,11 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		if (stagnant)
 		{
 			// A particle that could not move last frame goes to the whole pixel or not at all.
-			if (!do_move(i, x, y, (float)fin_x, (float)fin_y) && part.type)
+			if (!DoMove(i, x, y, (float)fin_x, (float)fin_y) && part.type)
 				kill_part(i);
 			return;
 		}
-		if (do_move(i, x, y, fin_xf, fin_yf) || !part.type)
+		if (DoMove(i, x, y, fin_xf, fin_yf) || !part.type)
 			return;
 
 		part.flags |= FLAG_STAGNANT;
@@ -373,13 +374,13 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 
 	if (el.Falldown != 1 && el.Falldown != 2)
 	{
-		int r = do_move(i, x, y, fin_xf, fin_yf);
+		int r = DoMove(i, x, y, fin_xf, fin_yf);
 		if (r || !part.type)
 			return;
 		// Bounce: mirror the blocked move on one axis, then on the other.
 		int nx = std::min(std::max(fin_x, x - 2), x + 2);
 		int ny = std::min(std::max(fin_y, y - 2), y + 2);
-		r = do_move(i, x, y, (float)(2 * x - nx) + 0.25f, (float)ny + 0.25f);
+		r = DoMove(i, x, y, (float)(2 * x - nx) + 0.25f, (float)ny + 0.25f);
 		if (r == 1)
 		{
 			part.vx *= el.Collision;
@@ -387,7 +388,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		}
 		if (r || !part.type)
 			return;
-		r = do_move(i, x, y, (float)nx + 0.25f, (float)(2 * y - ny) + 0.25f);
+		r = DoMove(i, x, y, (float)nx + 0.25f, (float)(2 * y - ny) + 0.25f);
 		if (r == 1)
 		{
 			part.vy *= el.Collision;
@@ -409,7 +410,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			return;
 	}
 
-	int r = do_move(i, x, y, fin_xf, fin_yf);
+	int r = DoMove(i, x, y, fin_xf, fin_yf);
 	if (r || !part.type)
 		return;
 
@@ -421,7 +422,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	// Slide along the obstacle on one axis.
 	if (fin_x != x)
 	{
-		r = do_move(i, x, y, fin_xf, clear_yf);
+		r = DoMove(i, x, y, fin_xf, clear_yf);
 		if (r == 1)
 		{
 			collide();
@@ -432,7 +433,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	}
 	if (fin_y != y)
 	{
-		r = do_move(i, x, y, clear_xf, fin_yf);
+		r = DoMove(i, x, y, clear_xf, fin_yf);
 		if (r == 1)
 		{
 			collide();
@@ -452,7 +453,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		float scale = 1.0f / std::max(fabsf(a), fabsf(b));
 		a *= scale;
 		b *= scale;
-		r = do_move(i, x, y, clear_xf + a, clear_yf + b);
+		r = DoMove(i, x, y, clear_xf + a, clear_yf + b);
 		if (r == 1)
 		{
 			collide();
@@ -460,7 +461,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		}
 		if (r || !part.type)
 			return;
-		r = do_move(i, x, y, clear_xf + b * s, clear_yf - a * s);
+		r = DoMove(i, x, y, clear_xf + b * s, clear_yf - a * s);
 		if (r == 1)
 		{
 			collide();
@@ -475,7 +476,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		int moved = 0;
 		if (clear_x != x || clear_y != y)
 		{
-			moved = do_move(i, x, y, clear_xf, clear_yf);
+			moved = DoMove(i, x, y, clear_xf, clear_yf);
 			if (moved < 0 || !part.type)
 				return;
 		}
@@ -515,7 +516,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				const int cell = j / CellSize;
 				if (finRow && (TYP(finRow[j]) != t || finWalls[cell]))
 				{
-					r = do_move(i, x, y, (float)j, fin_yf);
+					r = DoMove(i, x, y, (float)j, fin_yf);
 					if (r == 1)
 					{
 						moved = true;
@@ -526,7 +527,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				}
 				if (clear_y != fin_y && (TYP(clearRow[j]) != t || clearWalls[cell]))
 				{
-					r = do_move(i, x, y, (float)j, clear_yf);
+					r = DoMove(i, x, y, (float)j, clear_yf);
 					if (r == 1)
 					{
 						moved = true;
@@ -559,7 +560,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				int wall = wallMap[py / CellSize][nx / CellSize];
 				if (pt == t && !wall)
 					continue;
-				r = do_move(i, nx, ny, (float)nx, (float)py);
+				r = DoMove(i, nx, ny, (float)nx, (float)py);
 				if (r || !part.type)
 					break;
 				if (pt != t || wall != WL_STREAM)
@@ -601,7 +602,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			int wall = wallAt(ix, iy);
 			if (pt != t || wall)
 			{
-				r = do_move(i, x, y, px, py);
+				r = DoMove(i, x, y, px, py);
 				if (r < 0 || !part.type)
 					return;
 				if (r == 1)
@@ -633,7 +634,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			int wall = wallAt(ix, iy);
 			if (pt != t || wall)
 			{
-				r = do_move(i, RoundPixel(part.x), RoundPixel(part.y), px, py);
+				r = DoMove(i, RoundPixel(part.x), RoundPixel(part.y), px, py);
 				if (r || !part.type)
 					break;
 				if (pt != t || wall != WL_STREAM)

@@ -5,6 +5,7 @@
 // The movement step of the particle pass and many element rules call eval_move and do_move
 // for nearly every attempted move, so their common case stays a few array reads.
 #include "simulation/Simulation.h"
+#include "simulation/MovementInline.h"
 
 #include <cmath>
 #include <cstdint>
@@ -650,6 +651,11 @@ int Simulation::try_move(int i, int x, int y, int nx, int ny)
 }
 
 int Simulation::do_move(int i, int x, int y, float nxf, float nyf)
+{
+	return DoMove(i, x, y, nxf, nyf);
+}
+
+int Simulation::DoMoveGeneral(int i, int x, int y, float nxf, float nyf)
 {
 	if (edgeMode == 2)
 	{

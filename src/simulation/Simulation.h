@@ -137,6 +137,9 @@ public:
 	int pmap[FieldHeight][FieldWidth];
 	int photons[FieldHeight][FieldWidth];
 	int pmapCount[FieldHeight][FieldWidth];
+	// pmapCount is all zero: the last rebuild found no particle, so the next one need not
+	// clear it. Only the rebuild and the stacking check write pmapCount.
+	bool pmapCountZero = true;
 
 	// Options, written directly by the game screen, the options screen, the console and loading.
 	int edgeMode;         // 0 void, 1 solid, 2 loop
@@ -172,6 +175,10 @@ public:
 	int eval_move(int t, int nx, int ny, unsigned *rr);
 	int try_move(int i, int x, int y, int nx, int ny);
 	int do_move(int i, int x, int y, float nxf, float nyf);
+	// do_move itself: the common cases inline (simulation/MovementInline.h), the rest in
+	// DoMoveGeneral. The movement sources call DoMove directly.
+	inline int DoMove(int i, int x, int y, float nxf, float nyf);
+	int DoMoveGeneral(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
 	// Work list of flood_water's walk over a body of liquid, kept to reuse its storage.

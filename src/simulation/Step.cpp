@@ -9,9 +9,10 @@
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/Gravity.h"
 #include "simulation/elements/EMP.h"
+#include "simulation/elements/LOLZ.h"
+#include "simulation/elements/LOVE.h"
 
 namespace
 {
@@ -133,7 +134,7 @@ void Simulation::BeforeSim()
 						for (int dy = 0; dy < StampBlockSize && y + dy < FieldHeight; dy++)
 						{
 							int r = pmap[y + dy][x + dx];
-							int rule = ElementPlaceholders::Element_LOVE::RuleTable[dx][dy];
+							int rule = Element_LOVE::RuleTable[dx][dy];
 							if (!r && rule == 1)
 								create_part(-1, x + dx, y + dy, PT_LOVE);
 							else if (r && TYP(r) == PT_LOVE && rule == 0)
@@ -150,7 +151,7 @@ void Simulation::BeforeSim()
 						for (int dy = 0; dy < StampBlockSize && y + dy < FieldHeight; dy++)
 						{
 							int r = pmap[y + dy][x + dx];
-							int rule = ElementPlaceholders::Element_LOLZ::RuleTable[dy][dx];
+							int rule = Element_LOLZ::RuleTable[dy][dx];
 							if (!r && rule == 1)
 								create_part(-1, x + dx, y + dy, PT_LOLZ);
 							else if (r && TYP(r) == PT_LOLZ && rule == 0)
@@ -249,7 +250,8 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	particleCount = 0;
 	memset(pmap, 0, sizeof(pmap));
 	memset(photons, 0, sizeof(photons));
-	memset(pmapCount, 0, sizeof(pmapCount));
+	if (!pmapCountZero)
+		memset(pmapCount, 0, sizeof(pmapCount));
 
 	int lastFree = -1;
 	int newLastActive = 0;
@@ -319,6 +321,7 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	else
 		parts[lastFree].life = tail;
 	lastActiveIndex = newLastActive;
+	pmapCountZero = particleCount == 0;
 
 	if (lifeRules && elementRecount)
 		elementRecount = false;

@@ -44,6 +44,16 @@ constexpr uint8_t SharesHeat = 0x1;
 constexpr uint8_t SharesWhenPowered = 0x2;
 constexpr uint8_t HasHeatExclusions = 0x4;
 
+// How gravity acts on an element, per pass: whether it is pulled at all, and what it does with
+// the Newtonian field.
+constexpr uint8_t Pulled = 0x1;              // has gravity, or is not a solid
+constexpr uint8_t AddsNewtonian = 0x2;       // follows the Newtonian field
+constexpr uint8_t SubtractsNewtonian = 0x4;  // ANAR: pushed away by it
+
+// How pressure shifts an element's transition temperatures, per pass.
+constexpr uint8_t PressureRaisesBoiling = 0x1;
+constexpr uint8_t PressureLowersCondensation = 0x2;
+
 // Pressure of ceramic's surroundings, which raises its melting point (and lava's freezing point
 // back into ceramic).
 float CeramicPressure(const Simulation &sim, int x, int y)
@@ -164,6 +174,34 @@ void Simulation::UpdateParticles(int start, int end)
 	for (int t : {PT_FILT, PT_BIZR, PT_BIZRG, PT_BRAY, PT_PHOT, PT_ELEC, PT_DEUT})
 		heatRole[t] |= HasHeatExclusions;
 
+	uint8_t gravityRole[ElementSlots];
+	uint8_t pressureShift[ElementSlots];
+	for (int t = 0; t < ElementSlots; t++)
+	{
+		const Element &e = elements[t];
+		const bool solid = e.Properties & Solid;
+		uint8_t role = 0;
+		if (e.Gravity != 0.0f || !solid)
+		{
+			role = Pulled;
+			if (t == PT_ANAR)
+				role |= SubtractsNewtonian;
+			else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !solid)
+				role |= AddsNewtonian;
+		}
+		gravityRole[t] = role;
+
+		const int highTo = e.HighTemperatureTransition, lowTo = e.LowTemperatureTransition;
+		if (t == PT_SLTW || t == PT_LNTG ||
+		    ((e.Properties & Liquid) && IsEnabledId(*this, highTo) && (elements[highTo].Properties & Gas)))
+			pressureShift[t] = PressureRaisesBoiling;
+		else if (t == PT_WTRV ||
+		         ((e.Properties & Gas) && IsEnabledId(*this, lowTo) && (elements[lowTo].Properties & Liquid)))
+			pressureShift[t] = PressureLowersCondensation;
+		else
+			pressureShift[t] = 0;
+	}
+
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
 		Particle &part = parts[i];
@@ -182,7 +220,8 @@ void Simulation::UpdateParticles(int start, int end)
 			continue;
 		}
 		const Element *el = &elements[t];
-		const int cx = x / CellSize, cy = y / CellSize;
+		// Inside the live area, so the cell is a plain shift.
+		const int cx = (int)((unsigned)x / CellSize), cy = (int)((unsigned)y / CellSize);
 
 		// Walls of the cell: what a wall does not admit is destroyed (stick figures excepted).
 		if (int wall = wallMap[cy][cx])
@@ -255,7 +294,7 @@ void Simulation::UpdateParticles(int start, int end)
 
 		float gx = 0.0f, gy = 0.0f;
 		const float g = el->Gravity;
-		if (g != 0.0f || !(el->Properties & Solid))
+		if (const uint8_t gravity = gravityRole[t])
 		{
 			switch (gravityMode)
 			{
@@ -273,12 +312,12 @@ void Simulation::UpdateParticles(int start, int end)
 				gy = g;
 				break;
 			}
-			if (t == PT_ANAR)
+			if (gravity & SubtractsNewtonian)
 			{
 				gx -= gravX[cy][cx];
 				gy -= gravY[cy][cx];
 			}
-			else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !(el->Properties & Solid))
+			else if (gravity & AddsNewtonian)
 			{
 				gx += gravX[cy][cx];
 				gy += gravY[cy][cx];
@@ -368,20 +407,25 @@ void Simulation::UpdateParticles(int start, int end)
 				int count = 0;
 				float sum = 0.0f;
 				const uint8_t ownRole = heatRole[t];
+				// Roles that need a closer look: every sharing neighbour when this particle
+				// belongs to an excluded pair, otherwise only HSWC and excluded neighbours.
+				const uint8_t closer = (ownRole & HasHeatExclusions) ? SharesHeat : (SharesWhenPowered | HasHeatExclusions);
 				for (int r : neighbours)
 				{
-					if (!r)
-						continue;
 					const int nt = TYP(r);
 					const uint8_t role = heatRole[nt];
-					if (!(role & SharesHeat))
+					if (!(role & SharesHeat) || !r)
 						continue;
-					if ((role & SharesWhenPowered) && parts[ID(r)].life != 10)
-						continue;
-					if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
-						continue;
-					sharing[count++] = ID(r);
-					sum += parts[ID(r)].temp;
+					const int ni = ID(r);
+					if (role & closer)
+					{
+						if ((role & SharesWhenPowered) && parts[ni].life != 10)
+							continue;
+						if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
+							continue;
+					}
+					sharing[count++] = ni;
+					sum += parts[ni].temp;
 				}
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
@@ -390,15 +434,16 @@ void Simulation::UpdateParticles(int start, int end)
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
-				const float p = pressure[cy][cx];
 				int highTo = el->HighTemperatureTransition;
 				int lowTo = el->LowTemperatureTransition;
-				if (t == PT_SLTW || t == PT_LNTG ||
-				    ((el->Properties & Liquid) && IsEnabledId(*this, highTo) && (elements[highTo].Properties & Gas)))
-					ctemph = T - 2 * p;
-				else if (t == PT_WTRV ||
-				         ((el->Properties & Gas) && IsEnabledId(*this, lowTo) && (elements[lowTo].Properties & Liquid)))
-					ctempl = T - 2 * p;
+				if (const uint8_t shift = pressureShift[t])
+				{
+					const float p = pressure[cy][cx];
+					if (shift & PressureRaisesBoiling)
+						ctemph = T - 2 * p;
+					else
+						ctempl = T - 2 * p;
+				}
 
 				if ((t == PT_ICEI || t == PT_SNOW) &&
 				    (!IsEnabledId(*this, part.ctype) || part.ctype == PT_ICEI || part.ctype == PT_SNOW))
@@ -527,26 +572,30 @@ void Simulation::UpdateParticles(int start, int end)
 		}
 
 		{
-			const float p = pressure[cy][cx];
-			const float G = fabsf(gravY[cy][cx]) + fabsf(gravX[cy][cx]);
 			const int highTo = el->HighPressureTransition;
 			const int lowTo = el->LowPressureTransition;
 			int t2 = -1;
-			if (highTo != NoTransition && p > el->HighPressure)
+			// Most elements change with neither pressure nor gravity.
+			if (highTo != NoTransition || lowTo != NoTransition)
 			{
-				t2 = highTo;
-				if (t2 == TransitionSpecial)
-					t2 = (t == PT_BMTL && (p > 2.5f || (p > 1.0f && part.tmp == 1))) ? PT_BRMT : -1;
-			}
-			else if (lowTo != NoTransition && p < el->LowPressure && G <= el->LowPressure / 4)
-			{
-				t2 = lowTo == TransitionSpecial ? -1 : lowTo;
-			}
-			else if (highTo != NoTransition && G > el->HighPressure / 4)
-			{
-				t2 = highTo;
-				if (t2 == TransitionSpecial)
-					t2 = (t == PT_BMTL && (G > 0.625f || (G > 0.25f && part.tmp == 1))) ? PT_BRMT : -1;
+				const float p = pressure[cy][cx];
+				const float G = fabsf(gravY[cy][cx]) + fabsf(gravX[cy][cx]);
+				if (highTo != NoTransition && p > el->HighPressure)
+				{
+					t2 = highTo;
+					if (t2 == TransitionSpecial)
+						t2 = (t == PT_BMTL && (p > 2.5f || (p > 1.0f && part.tmp == 1))) ? PT_BRMT : -1;
+				}
+				else if (lowTo != NoTransition && p < el->LowPressure && G <= el->LowPressure / 4)
+				{
+					t2 = lowTo == TransitionSpecial ? -1 : lowTo;
+				}
+				else if (highTo != NoTransition && G > el->HighPressure / 4)
+				{
+					t2 = highTo;
+					if (t2 == TransitionSpecial)
+						t2 = (t == PT_BMTL && (G > 0.625f || (G > 0.25f && part.tmp == 1))) ? PT_BRMT : -1;
+				}
 			}
 			if (IsElementId(t2))
 			{

@@ -1,0 +1,123 @@
+// The common cases of do_move, inline for the movement step of the particle pass, which tries
+// two or three moves for nearly every particle each frame.
+//
+// Most attempted moves go into an empty pixel, swap with a lighter particle or are refused by a
+// heavier one, in a cell without walls. Those are settled here with a few array reads; every
+// other case (loop edges, walls, holes and voids, energy particles and their pass-through
+// effects, the movers with rules of their own) goes to the general do_move before anything has
+// been changed, so the result is the same either way. Included by the movement sources only.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "simulation/Simulation.h"
+
+namespace movement_inline
+{
+inline bool PixelInField(int x, int y)
+{
+	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
+}
+
+// What the inline path must leave to the general one, by element id.
+constexpr uint8_t SpecialOccupant = 0x1;  // has a rule of its own when something moves into it
+constexpr uint8_t SpecialMover = 0x2;     // has a rule of its own when it moves into something
+
+struct MoveKindTable
+{
+	uint8_t kind[ElementSlots] = {};
+	constexpr MoveKindTable()
+	{
+		for (int t : {PT_VOID, PT_PVOD, PT_BHOL, PT_NBHL, PT_WHOL, PT_NWHL, PT_DEUT, PT_VIBR, PT_BVBR})
+			kind[t] |= SpecialOccupant;
+		for (int t : {PT_GBMB, PT_CNCT, PT_NEUT, PT_PHOT, PT_BIZR, PT_BIZRG, PT_ELEC, PT_PROT})
+			kind[t] |= SpecialMover;
+	}
+};
+inline constexpr MoveKindTable MoveKinds{};
+}
+
+__attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y, float nxf, float nyf)
+{
+	using namespace movement_inline;
+	if (edgeMode == 2)
+		return DoMoveGeneral(i, x, y, nxf, nyf);
+	const int nx = (int)(nxf + 0.5f), ny = (int)(nyf + 0.5f);
+	Particle &part = parts[i];
+	const int m = part.type;
+	if (!m)
+		return 0;
+	if (nx != x || ny != y)
+	{
+		if (!PixelInField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || (MoveKinds.kind[m] & SpecialMover) ||
+		    wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
+			return DoMoveGeneral(i, x, y, nxf, nyf);
+		const int r = pmap[ny][nx];
+		const int o = r ? TYP(parts[ID(r)].type) : 0;
+		switch (can_move[m][o])
+		{
+		case 0:
+			// Refused, and nothing happens to either: only wood hit hard and energy movers
+			// have effects here.
+			if (elements[m].Properties & Energy)
+				return DoMoveGeneral(i, x, y, nxf, nyf);
+			if (o == PT_WOOD && sqrtf(part.vx * part.vx + part.vy * part.vy) > 5)
+				return DoMoveGeneral(i, x, y, nxf, nyf);
+			return 0;
+		case 1:
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
+			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
+				return DoMoveGeneral(i, x, y, nxf, nyf);
+			if (o)
+			{
+				// Swap: the occupant takes the mover's pixel, keeping its fractional offset.
+				const int oi = ID(r);
+				Particle &occupant = parts[oi];
+				pmap[ny][nx] = 0;
+				occupant.x += (float)(x - nx);
+				occupant.y += (float)(y - ny);
+				const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
+				if (PixelInField(ox, oy))
+					pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
+			}
+			break;
+		case 2:
+			// Entering without touching the occupant; the movers with pass-through effects
+			// went to the general path above.
+			break;
+		default:
+			return DoMoveGeneral(i, x, y, nxf, nyf);
+		}
+	}
+
+	part.x = nxf;
+	part.y = nyf;
+	if (PixelInField(x, y))
+	{
+		int &entry = pmap[y][x];
+		if (entry && ID(entry) == i)
+			entry = 0;
+		else
+		{
+			int &photon = photons[y][x];
+			if (photon && ID(photon) == i)
+				photon = 0;
+		}
+	}
+	if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
+	{
+		kill_part(i);
+		return -1;
+	}
+	const int t = part.type;
+	if (t)
+	{
+		if (elements[t].Properties & Energy)
+			photons[ny][nx] = PMAP(i, t);
+		else
+			pmap[ny][nx] = PMAP(i, t);
+	}
+	return 1;
+}
