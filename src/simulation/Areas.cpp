@@ -13,8 +13,8 @@
 #include "client/GameSave.h"
 #include "common/Numeric.h"
 #include "simulation/Air.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/Gravity.h"
+#include "simulation/elements/STKM.h"
 
 namespace
 {
@@ -186,7 +186,7 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 		case PT_STKM2:
 		{
 			playerst &figure = t == PT_STKM ? player : player2;
-			ElementPlaceholders::Element_STKM::STKM_init_legs(this, &figure, slot);
+			Element_STKM::STKM_init_legs(this, &figure, slot);
 			figure.spawned = 1;
 			figure.element = PT_DUST;
 			figure.jetMode = 0;
@@ -201,7 +201,7 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 			{
 				fighterCount++;
 				parts[slot].tmp = f;
-				ElementPlaceholders::Element_STKM::STKM_init_legs(this, &fighters[f], slot);
+				Element_STKM::STKM_init_legs(this, &fighters[f], slot);
 				fighters[f].spawned = 1;
 				fighters[f].element = PT_DUST;
 			}

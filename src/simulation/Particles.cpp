@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "common/Numeric.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/elements/FILT.h"
 #include "simulation/elements/SOAP.h"
+#include "simulation/elements/STKM.h"
 
 namespace
 {
@@ -320,7 +320,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 			return -1;
 		}
 		part.life = 100;
-		ElementPlaceholders::Element_STKM::STKM_init_legs(this, &figure, i);
+		Element_STKM::STKM_init_legs(this, &figure, i);
 		figure.spawned = 1;
 		figure.jetMode = 0;
 		int spawn = create_part(-3, x, y, t == PT_STKM ? PT_SPAWN : PT_SPAWN2);
@@ -473,7 +473,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		playerst &figure = fighters[f];
 		part.life = 100;
 		part.tmp = f;
-		ElementPlaceholders::Element_STKM::STKM_init_legs(this, &figure, i);
+		Element_STKM::STKM_init_legs(this, &figure, i);
 		figure.spawned = 1;
 		figure.element = PT_DUST;
 		figure.jetMode = 0;
@@ -652,10 +652,10 @@ void Simulation::part_change_type(int i, int x, int y, int t)
 			player.spawnPoint = i;
 		break;
 	case PT_STKM:
-		ElementPlaceholders::Element_STKM::STKM_init_legs(this, &player, i);
+		Element_STKM::STKM_init_legs(this, &player, i);
 		break;
 	case PT_STKM2:
-		ElementPlaceholders::Element_STKM::STKM_init_legs(this, &player2, i);
+		Element_STKM::STKM_init_legs(this, &player2, i);
 		break;
 	case PT_ETRD:
 		if (!part.life)
@@ -663,7 +663,7 @@ void Simulation::part_change_type(int i, int x, int y, int t)
 		break;
 	case PT_FIGH:
 		if (part.tmp >= 0 && part.tmp < MaxFighters)
-			ElementPlaceholders::Element_STKM::STKM_init_legs(this, &fighters[part.tmp], i);
+			Element_STKM::STKM_init_legs(this, &fighters[part.tmp], i);
 		break;
 	default:
 		break;

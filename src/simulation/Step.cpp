@@ -9,9 +9,10 @@
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/Gravity.h"
 #include "simulation/elements/EMP.h"
+#include "simulation/elements/LOLZ.h"
+#include "simulation/elements/LOVE.h"
 
 namespace
 {
@@ -133,7 +134,7 @@ void Simulation::BeforeSim()
 						for (int dy = 0; dy < StampBlockSize && y + dy < FieldHeight; dy++)
 						{
 							int r = pmap[y + dy][x + dx];
-							int rule = ElementPlaceholders::Element_LOVE::RuleTable[dx][dy];
+							int rule = Element_LOVE::RuleTable[dx][dy];
 							if (!r && rule == 1)
 								create_part(-1, x + dx, y + dy, PT_LOVE);
 							else if (r && TYP(r) == PT_LOVE && rule == 0)
@@ -150,7 +151,7 @@ void Simulation::BeforeSim()
 						for (int dy = 0; dy < StampBlockSize && y + dy < FieldHeight; dy++)
 						{
 							int r = pmap[y + dy][x + dx];
-							int rule = ElementPlaceholders::Element_LOLZ::RuleTable[dy][dx];
+							int rule = Element_LOLZ::RuleTable[dy][dx];
 							if (!r && rule == 1)
 								create_part(-1, x + dx, y + dy, PT_LOLZ);
 							else if (r && TYP(r) == PT_LOLZ && rule == 0)

@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "simulation/Air.h"
-#include "simulation/ElementPlaceholders.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/LOLZ.h"
+#include "simulation/elements/LOVE.h"
 
 namespace
 {
@@ -301,7 +302,7 @@ TEST(StepTest, LoveParticleBecomesAHeartInItsBlock)
 	{
 		for (int dy = 0; dy < 9; dy++)
 		{
-			bool heart = ElementPlaceholders::Element_LOVE::RuleTable[dx][dy] == 1;
+			bool heart = Element_LOVE::RuleTable[dx][dy] == 1;
 			EXPECT_EQ(TYP(sim->pmap[45 + dy][45 + dx]) == PT_LOVE, heart) << dx << "," << dy;
 		}
 	}
@@ -316,7 +317,7 @@ TEST(StepTest, LolzPictureIsReadRowByRow)
 	for (int dx = 0; dx < 9; dx++)
 		for (int dy = 0; dy < 9; dy++)
 		{
-			EXPECT_EQ(TYP(sim->pmap[90 + dy][90 + dx]) == PT_LOLZ, ElementPlaceholders::Element_LOLZ::RuleTable[dy][dx] == 1)
+			EXPECT_EQ(TYP(sim->pmap[90 + dy][90 + dx]) == PT_LOLZ, Element_LOLZ::RuleTable[dy][dx] == 1)
 			    << dx << "," << dy;
 		}
 }

@@ -42,4 +42,48 @@ Element_AMTR::Element_AMTR()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_AMTR::update;
+	Graphics = &Element_AMTR::graphics;
+}
+
+int Element_AMTR::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours;
+	// No bounds tests: a particle never stands within the four-pixel border.
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			if (rt == PT_VOID || rt == PT_DMND || rt == PT_BHOL || rt == PT_AMTR || rt == PT_PCLN ||
+			    rt == PT_PRTI || rt == PT_PRTO || rt == PT_NBHL || rt == PT_CLNE)
+				continue;
+			// life counts the contacts; the fourth one ends the antimatter and spares its target.
+			parts[i].life++;
+			if (parts[i].life >= 4)
+			{
+				sim->kill_part(i);
+				return 1;
+			}
+			int roll = rand() % 10;
+			if (roll == 0)
+				sim->create_part(ID(r), x + rx, y + ry, PT_PHOT);
+			else
+				sim->kill_part(ID(r));
+			sim->pressure[y / CellSize][x / CellSize] -= 2.0f;
+		}
+	return 0;
+}
+
+int Element_AMTR::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)cpart; (void)nx; (void)ny; (void)pixel_mode; (void)cola; (void)colr; (void)colg;
+	(void)colb; (void)firea; (void)firer; (void)fireg; (void)fireb;
+	// The plain colour, without the cloud every other gas gets.
+	return 1;
 }

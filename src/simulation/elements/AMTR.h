@@ -1,3 +1,5 @@
+// Antimatter: annihilates what it touches (a few things excepted), leaving some photons, and
+// vanishes on its fourth contact.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_AMTR : public Element
 {
 public:
 	Element_AMTR();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

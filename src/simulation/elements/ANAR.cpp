@@ -42,4 +42,29 @@ Element_ANAR::Element_ANAR()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_ANAR::update;
+}
+
+int Element_ANAR::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (TYP(r) == PT_HFLM && !(rand() & 3))
+			{
+				// Cold flame spreads into anti-air, taking away all heat and some pressure.
+				sim->part_change_type(i, x, y, PT_HFLM);
+				parts[i].life = rand() % 150 + 50;
+				parts[i].temp = 0.0f;
+				parts[ID(r)].temp = 0.0f;
+				sim->pressure[y / CellSize][x / CellSize] -= 0.5f;
+			}
+		}
+	return 0;
 }

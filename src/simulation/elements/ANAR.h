@@ -1,3 +1,4 @@
+// Anti-air: turns into cold flame at its touch, drawing the heat and some pressure away.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_ANAR : public Element
 {
 public:
 	Element_ANAR();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,6 +1,7 @@
 #include "simulation/elements/BCLN.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/CLNE.h"
 
 Element_BCLN::Element_BCLN()
 {
@@ -22,4 +23,25 @@ Element_BCLN::Element_BCLN()
 	Description = "Breakable Clone.";
 
 	Properties = Solid | LifeCountdown | DiesWhenCountdownEnds | TakesDrawnType | NotDrawnType;
+
+	Update = &Element_BCLN::update;
+}
+
+int Element_BCLN::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	Particle &self = parts[i];
+	const int cx = x / CellSize, cy = y / CellSize;
+	// The frame's life countdown removes a broken cloner when this reaches 0.
+	if (!self.life && sim->pressure[cy][cx] > 4.0f)
+		self.life = rand() % 40 + 80;
+	if (self.life)
+	{
+		self.vx += 0.1f * sim->velocityX[cy][cx];
+		self.vy += 0.1f * sim->velocityY[cy][cx];
+	}
+	Element_CLNE::cloneStep(sim, i, x, y);
+	return 0;
 }

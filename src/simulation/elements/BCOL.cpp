@@ -1,6 +1,7 @@
 #include "simulation/elements/BCOL.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/COAL.h"
 
 Element_BCOL::Element_BCOL()
 {
@@ -42,4 +43,8 @@ Element_BCOL::Element_BCOL()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	// Burns and is drawn as coal does; only COAL crumbles.
+	Update = &Element_COAL::update;
+	Graphics = &Element_COAL::graphics;
 }

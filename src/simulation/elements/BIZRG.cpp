@@ -1,6 +1,7 @@
 #include "simulation/elements/BIZRG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/BIZR.h"
 
 Element_BIZRG::Element_BIZRG()
 {
@@ -42,4 +43,7 @@ Element_BIZRG::Element_BIZRG()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 100.0f;
 	HighTemperatureTransition = PT_BIZR;
+
+	Update = &Element_BIZR::update;
+	Graphics = &Element_BIZR::graphics;
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/BIZRS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/BIZR.h"
 
 Element_BIZRS::Element_BIZRS()
 {
@@ -42,4 +43,7 @@ Element_BIZRS::Element_BIZRS()
 	LowTemperatureTransition = PT_BIZR;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_BIZR::update;
+	Graphics = &Element_BIZR::graphics;
 }

@@ -42,4 +42,47 @@ Element_BMTL::Element_BMTL()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1273.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Update = &Element_BMTL::update;
+}
+
+// tmp: the breaking countdown, 0 while the metal is sound. The pressure rule of the particle pass
+// starts it; rusting iron starts it at 20..29.
+int Element_BMTL::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	if (parts[i].tmp > 1)
+	{
+		parts[i].tmp--;
+		for (int rx = -1; rx <= 1; rx++)
+			for (int ry = -1; ry <= 1; ry++)
+			{
+				if (!rx && !ry)
+					continue;
+				int r = pmap[y + ry][x + rx];
+				if (!r)
+					continue;
+				int rt = TYP(r);
+				if ((rt == PT_IRON || rt == PT_METL) && rand() % 100 == 0)
+				{
+					sim->part_change_type(ID(r), x + rx, y + ry, PT_BMTL);
+					// Early in the break it spreads with a countdown of its own; late in it,
+					// both crumble next.
+					if (parts[i].tmp > 7)
+						parts[ID(r)].tmp = parts[i].tmp - rand() % 5;
+					else
+					{
+						parts[i].tmp = 1;
+						parts[ID(r)].tmp = 1;
+					}
+				}
+			}
+	}
+	else if (parts[i].tmp == 1 && rand() % 1000 == 0)
+	{
+		parts[i].tmp = 0;
+		sim->part_change_type(i, x, y, PT_BRMT);
+	}
+	return 0;
 }

@@ -41,4 +41,53 @@ Element_BOYL::Element_BOYL()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_BOYL::update;
+}
+
+int Element_BOYL::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	// The gas pulls the air towards temp / 100. Its own column is only ever raised, the cells
+	// beside it are pulled either way.
+	float target = parts[i].temp / 100;
+	int cx = x / CellSize, cy = y / CellSize;
+	float (*pv)[CellColumns] = sim->pressure;
+	if (pv[cy][cx] < target)
+		pv[cy][cx] += (target - pv[cy][cx]) * 0.001f;
+	if (pv[cy + 1][cx] < target)
+		pv[cy + 1][cx] += (target - pv[cy + 1][cx]) * 0.001f;
+	if (pv[cy - 1][cx] < target)
+		pv[cy - 1][cx] += (target - pv[cy - 1][cx]) * 0.001f;
+	pv[cy][cx + 1] += (target - pv[cy][cx + 1]) * 0.001f;
+	pv[cy + 1][cx + 1] += (target - pv[cy + 1][cx + 1]) * 0.001f;
+	pv[cy][cx - 1] += (target - pv[cy][cx - 1]) * 0.001f;
+	pv[cy - 1][cx - 1] += (target - pv[cy - 1][cx - 1]) * 0.001f;
+
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			if (TYP(r) == PT_O2)
+			{
+				// Burns with oxygen into water; every further oxygen neighbour may burn too.
+				if (rand() % 9 == 0)
+				{
+					sim->kill_part(ID(r));
+					sim->part_change_type(i, x, y, PT_WATR);
+					pv[cy][cx] += 4.0f;
+				}
+			}
+			else if (TYP(r) == PT_WATR)
+			{
+				if (rand() % 30 == 0)
+					sim->part_change_type(ID(r), x + rx, y + ry, PT_FOG);
+			}
+		}
+	return 0;
 }

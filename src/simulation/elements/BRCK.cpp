@@ -42,4 +42,22 @@ Element_BRCK::Element_BRCK()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1223.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Graphics = &Element_BRCK::graphics;
+}
+
+// tmp 1: a glowing brick (bluer, with a fire glow of its own colour).
+int Element_BRCK::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)nx; (void)ny; (void)cola;
+	if (cpart->tmp == 1)
+	{
+		*pixel_mode |= PixelMode::FireAdd;
+		*colb += 100;
+		*firea = 40;
+		*firer = *colr;
+		*fireg = *colg;
+		*fireb = *colb;
+	}
+	return 0;
 }

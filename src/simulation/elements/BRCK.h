@@ -1,3 +1,4 @@
+// Brick: drawn glowing while its tmp is 1.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_BRCK : public Element
 {
 public:
 	Element_BRCK();
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

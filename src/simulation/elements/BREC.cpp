@@ -42,4 +42,26 @@ Element_BREC::Element_BREC()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_BREC::update;
+}
+
+// life: non-zero for a while after the particle has carried a spark.
+int Element_BREC::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	if (!parts[i].life)
+		return 0;
+	int cx = x / CellSize, cy = y / CellSize;
+	if (!(sim->pressure[cy][cx] > 10.0f))
+		return 0;
+	if (sim->pressure[cy][cx] > 30.0f && parts[i].temp > 9000.0f && rand() % 200 == 0)
+	{
+		sim->part_change_type(i, x, y, PT_EXOT);
+		parts[i].life = 1000;
+	}
+	parts[i].temp += sim->pressure[cy][cx] * 0.125f;
+	return 0;
 }

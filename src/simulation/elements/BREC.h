@@ -1,3 +1,4 @@
+// Broken electronics: heats up under pressure while sparked, and turns into EXOT when very hot.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_BREC : public Element
 {
 public:
 	Element_BREC();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -42,4 +42,32 @@ Element_BRMT::Element_BRMT()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1273.0f;
 	HighTemperatureTransition = TransitionSpecial;
+
+	Update = &Element_BRMT::update;
+}
+
+int Element_BRMT::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	if (!(parts[i].temp > 523.15f))
+		return 0;
+	// Above 523.15 K the chance is 1 in just over 1000, and it falls as the metal gets hotter.
+	int odds = (int)(1000 - (523.15f - parts[i].temp) * 2);
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (TYP(r) == PT_BREC && rand() % odds == 0)
+			{
+				// Either the broken electronics or the broken metal becomes thermite.
+				if (rand() % 2)
+					sim->create_part(ID(r), x + rx, y + ry, PT_THRM);
+				else
+					sim->create_part(i, x, y, PT_THRM);
+			}
+		}
+	return 0;
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/BVBR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/VIBR.h"
 
 Element_BVBR::Element_BVBR()
 {
@@ -42,4 +43,7 @@ Element_BVBR::Element_BVBR()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_VIBR::update;
+	Graphics = &Element_VIBR::graphics;
 }

@@ -1,3 +1,4 @@
+// Broken vibranium: a falling form of VIBR that runs VIBR's update and graphics rules.
 #pragma once
 
 #include "simulation/Element.h"

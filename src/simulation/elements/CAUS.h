@@ -1,3 +1,4 @@
+// Caustic gas: eats its neighbours like acid, wearing out as it does; makes refrigerant with compressed GAS.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_CAUS : public Element
 {
 public:
 	Element_CAUS();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -42,4 +42,72 @@ Element_CLST::Element_CLST()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1256.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Update = &Element_CLST::update;
+	Graphics = &Element_CLST::graphics;
+}
+
+int Element_CLST::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			if (rt == PT_WATR)
+			{
+				if (rand() % 1500 == 0)
+				{
+					sim->create_part(i, x, y, PT_PSTS);
+					sim->kill_part(ID(r));
+				}
+			}
+			else if (rt == PT_NITR)
+			{
+				sim->create_part(i, x, y, PT_BANG);
+				sim->create_part(ID(r), x + rx, y + ry, PT_BANG);
+			}
+			else if (rt == PT_CLST)
+			{
+				// Clay clumps towards clay, the more strongly the colder it is.
+				float temp = parts[i].temp;
+				float pull;
+				if (temp < 195.0f)
+					pull = 0.05f;
+				else if (temp < 295.0f)
+					pull = 0.015f;
+				else if (temp < 350.0f)
+					pull = 0.01f;
+				else
+					pull = 0.005f;
+				parts[i].vx += rx * pull;
+				parts[i].vy += ry * pull;
+			}
+		}
+	return 0;
+}
+
+// tmp: a fixed shade 0..6 chosen when the particle is made.
+int Element_CLST::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)nx; (void)ny; (void)pixel_mode; (void)cola;
+	(void)firea; (void)firer; (void)fireg; (void)fireb;
+	// A larger shade from a save or the property tool only pushes the colour further past the
+	// renderer's 0..255 clamp; limiting it changes nothing drawn and keeps the product in range.
+	int shade = cpart->tmp;
+	if (shade < -100)
+		shade = -100;
+	else if (shade > 100)
+		shade = 100;
+	int shift = shade * 16 - 80;
+	*colr += shift;
+	*colg += shift;
+	*colb += shift;
+	return 0;
 }

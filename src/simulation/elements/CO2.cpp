@@ -41,4 +41,71 @@ Element_CO2::Element_CO2()
 	LowTemperatureTransition = PT_DRIC;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_CO2::update;
+}
+
+// ctype 5: the gas still carries the water of the carbonated water it bubbled out of.
+int Element_CO2::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+			{
+				if (parts[i].ctype == 5 && rand() % 2000 == 0)
+				{
+					if (sim->create_part(-1, x + rx, y + ry, PT_WATR) >= 0)
+						parts[i].ctype = 0;
+				}
+				continue;
+			}
+			int rt = TYP(r);
+			if (rt == PT_WATR || rt == PT_DSTW)
+			{
+				if (rand() % 50 == 0)
+				{
+					sim->part_change_type(ID(r), x + rx, y + ry, PT_CBNW);
+					// The gas dissolves into the water; one that carried water leaves it behind.
+					if (parts[i].ctype == 5)
+					{
+						sim->create_part(i, x, y, PT_WATR);
+						return 0;
+					}
+					sim->kill_part(i);
+					return 1;
+				}
+			}
+			else if (rt == PT_FIRE)
+			{
+				sim->kill_part(ID(r));
+				if (rand() % 30 == 0)
+				{
+					sim->kill_part(i);
+					return 1;
+				}
+			}
+		}
+
+	if (parts[i].temp > 9773.15f && sim->pressure[y / CellSize][x / CellSize] > 200.0f && rand() % 5 == 0)
+	{
+		sim->create_part(i, x, y, PT_O2);
+		int j = sim->create_part(-3, x, y, PT_NEUT);
+		if (j >= 0)
+			parts[j].temp = 9999.0f;
+		if (rand() % 50 == 0)
+		{
+			j = sim->create_part(-3, x, y, PT_ELEC);
+			if (j >= 0)
+				parts[j].temp = 9999.0f;
+		}
+		parts[i].temp = 9999.0f;  // the hottest a particle gets
+		sim->pressure[y / CellSize][x / CellSize] += 100.0f;
+	}
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Carbon dioxide: carbonates water, smothers fire, and fuses into oxygen when very hot and compressed.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_CO2 : public Element
 {
 public:
 	Element_CO2();
+	static int update(UPDATE_FUNC_ARGS);
 };

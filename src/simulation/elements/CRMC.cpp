@@ -42,4 +42,37 @@ Element_CRMC::Element_CRMC()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 2887.15f;
 	HighTemperatureTransition = TransitionSpecial;
+
+	Update = &Element_CRMC::update;
+	Graphics = &Element_CRMC::graphics;
+}
+
+int Element_CRMC::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	(void)parts;
+	if (sim->pressure[y / CellSize][x / CellSize] < -30.0f)
+		sim->create_part(i, x, y, PT_CLST);
+	return 0;
+}
+
+// tmp2: a brightness step, 0..4 when made.
+int Element_CRMC::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)nx; (void)ny; (void)pixel_mode; (void)cola;
+	(void)firea; (void)firer; (void)fireg; (void)fireb;
+	// A larger step from a save or the property tool only pushes the colour further past the
+	// renderer's 0..255 clamp; limiting it changes nothing drawn and keeps the product in range.
+	int step = cpart->tmp2;
+	if (step < -100)
+		step = -100;
+	else if (step > 100)
+		step = 100;
+	int shift = step * 8 - 16;
+	*colr += shift;
+	*colg += shift;
+	*colb += shift;
+	return 0;
 }

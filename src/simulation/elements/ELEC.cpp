@@ -42,4 +42,107 @@ Element_ELEC::Element_ELEC()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_ELEC::update;
+	Graphics = &Element_ELEC::graphics;
+}
+
+int Element_ELEC::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours;
+	// No bounds tests for the 5 x 5 square: a particle never stands within the four-pixel border.
+	// Matter wins over an energy particle on the same pixel; the electron's own pixel counts.
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			const int nx = x + rx, ny = y + ry;
+			int r = pmap[ny][nx];
+			if (!r)
+				r = sim->photons[ny][nx];
+			if (!r)
+				continue;
+			const int rt = TYP(r);
+			const int n = ID(r);
+			switch (rt)
+			{
+			case PT_WATR:
+			case PT_DSTW:
+			case PT_SLTW:
+			case PT_CBNW:
+			{
+				// Electrolysis.
+				int roll = rand() % 3;
+				sim->create_part(n, nx, ny, roll == 0 ? PT_O2 : PT_H2);
+				sim->kill_part(i);
+				return 1;
+			}
+			case PT_GLAS:
+				for (int ex = -1; ex <= 1; ex++)
+					for (int ey = -1; ey <= 1; ey++)
+					{
+						const int px = nx + ex, py = ny + ey;
+						if (px < 0 || py < 0 || px >= FieldWidth || py >= FieldHeight)
+							continue;
+						int e = sim->create_part(-1, px, py, PT_EMBR);
+						if (e < 0)
+							continue;
+						parts[e].tmp = 0;
+						parts[e].life = 50;
+						parts[e].temp = parts[i].temp * 0.8f;
+						int vx = rand() % 20;
+						parts[e].vx = (float)(vx - 10);
+						int vy = rand() % 20;
+						parts[e].vy = (float)(vy - 10);
+					}
+				sim->kill_part(i);
+				return 1;
+			case PT_LCRY:
+			{
+				int roll = rand() % 5;
+				parts[n].tmp2 = roll + 5;
+				break;
+			}
+			case PT_DEUT:
+				// The electron packs one more unit into the deuterium and takes its heat.
+				if (parts[n].life <= 5999)
+					parts[n].life++;
+				parts[n].temp = 0.0f;
+				sim->kill_part(i);
+				return 1;
+			case PT_EXOT:
+				parts[n].tmp2 += 5;
+				parts[n].life = 1000;
+				break;
+			case PT_PROT:
+				if (parts[n].tmp2 & 1)
+					break;
+				[[fallthrough]];
+			case PT_NEUT:
+				sim->part_change_type(n, nx, ny, PT_H2);
+				parts[n].life = 0;
+				parts[n].ctype = 0;
+				sim->kill_part(i);
+				return 1;
+			default:
+				if ((sim->elements[rt].Properties & Conductor) && (rt != PT_NBLE || parts[i].temp < 2273.15f))
+				{
+					sim->create_part(-1, nx, ny, PT_SPRK);
+					sim->kill_part(i);
+					return 1;
+				}
+				break;
+			}
+		}
+	return 0;
+}
+
+int Element_ELEC::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)cpart; (void)nx; (void)ny; (void)cola;
+	*firea = 70;
+	*firer = *colr;
+	*fireg = *colg;
+	*fireb = *colb;
+	*pixel_mode |= PixelMode::FireAdd;
+	return 0;
 }

@@ -41,4 +41,30 @@ Element_FOG::Element_FOG()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 373.15f;
 	HighTemperatureTransition = PT_WTRV;
+
+	Update = &Element_FOG::update;
+}
+
+// life: stirred by sparks and counted down each frame; fog freezes only while it is 0.
+int Element_FOG::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			// The chance is drawn for every solid neighbour, still fog or not.
+			if ((sim->elements[rt].Properties & Solid) && rand() % 10 == 0 && parts[i].life == 0 &&
+			    rt != PT_CLNE && rt != PT_PCLN)
+				sim->part_change_type(i, x, y, PT_RIME);
+			if (rt == PT_SPRK)
+				parts[i].life += rand() % 20;
+		}
+	return 0;
 }

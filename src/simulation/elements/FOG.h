@@ -1,3 +1,4 @@
+// Fog: freezes into rime on solids unless sparks keep it stirred.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_FOG : public Element
 {
 public:
 	Element_FOG();
+	static int update(UPDATE_FUNC_ARGS);
 };

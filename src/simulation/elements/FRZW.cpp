@@ -42,4 +42,32 @@ Element_FRZW::Element_FRZW()
 	LowTemperatureTransition = PT_ICEI;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_FRZW::update;
+}
+
+// life: 100 when made and counted down each frame; the lower it is, the likelier the water freezes.
+int Element_FRZW::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (TYP(r) == PT_WATR && rand() % 14 == 0)
+				sim->part_change_type(ID(r), x + rx, y + ry, PT_FRZW);
+		}
+	int life = parts[i].life;
+	bool freezes = (life == 0 && rand() % 192 == 0) || (100 - life) > rand() % 50000;
+	if (freezes)
+	{
+		// Ice of freeze water keeps cooling and melts back into freeze water.
+		sim->part_change_type(i, x, y, PT_ICEI);
+		parts[i].ctype = PT_FRZW;
+		parts[i].temp = restrict_flt(parts[i].temp - 200.0f, 0.0f, 9999.0f);
+	}
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Freeze water: spreads into neighbouring water and freezes into ever-cooling ice, more readily as it ages.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_FRZW : public Element
 {
 public:
 	Element_FRZW();
+	static int update(UPDATE_FUNC_ARGS);
 };

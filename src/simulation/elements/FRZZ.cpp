@@ -42,4 +42,28 @@ Element_FRZZ::Element_FRZZ()
 	LowTemperatureTransition = PT_ICEI;
 	HighTemperature = 273.15f;
 	HighTemperatureTransition = PT_FRZW;
+
+	Update = &Element_FRZZ::update;
+}
+
+int Element_FRZZ::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	// One drop of water at most, and the grain is used up on it.
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (TYP(r) == PT_WATR && rand() % 20 == 0)
+			{
+				sim->part_change_type(ID(r), x + rx, y + ry, PT_FRZW);
+				parts[ID(r)].life = 100;
+				sim->kill_part(i);
+				return 1;
+			}
+		}
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Freeze zovuzi: turns a neighbouring drop of water into freeze water and is used up doing so.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_FRZZ : public Element
 {
 public:
 	Element_FRZZ();
+	static int update(UPDATE_FUNC_ARGS);
 };

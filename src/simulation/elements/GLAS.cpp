@@ -42,4 +42,21 @@ Element_GLAS::Element_GLAS()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1973.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Update = &Element_GLAS::update;
+}
+
+// pavg holds the cell pressure of the previous and of this frame.
+int Element_GLAS::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	parts[i].pavg[0] = parts[i].pavg[1];
+	parts[i].pavg[1] = sim->pressure[y / CellSize][x / CellSize];
+	// A sudden change of pressure shatters it; a slow one does not.
+	float change = parts[i].pavg[1] - parts[i].pavg[0];
+	if (change > 0.25f || change < -0.25f)
+		sim->part_change_type(i, x, y, PT_BGLA);
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Glass: shatters into BGLA when the pressure of its cell changes quickly.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_GLAS : public Element
 {
 public:
 	Element_GLAS();
+	static int update(UPDATE_FUNC_ARGS);
 };

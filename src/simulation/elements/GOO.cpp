@@ -42,4 +42,25 @@ Element_GOO::Element_GOO()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_GOO::update;
+}
+
+// life: the time left once pressure has started to deform it; the countdown removes it at the end.
+int Element_GOO::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	int cx = x / CellSize, cy = y / CellSize;
+	if (!parts[i].life)
+	{
+		if (!(sim->pressure[cy][cx] > 1.0f))
+			return 0;
+		parts[i].life = rand() % 80 + 300;
+	}
+	// Deformed goo drifts with the air.
+	parts[i].vx += 0.1f * sim->velocityX[cy][cx];
+	parts[i].vy += 0.1f * sim->velocityY[cy][cx];
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Goo: starts to deform under pressure, drifts with the air, and disappears when its time runs out.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_GOO : public Element
 {
 public:
 	Element_GOO();
+	static int update(UPDATE_FUNC_ARGS);
 };

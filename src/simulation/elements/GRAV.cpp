@@ -1,5 +1,7 @@
 #include "simulation/elements/GRAV.h"
 
+#include <algorithm>
+
 #include "simulation/ElementCommon.h"
 
 Element_GRAV::Element_GRAV()
@@ -42,4 +44,74 @@ Element_GRAV::Element_GRAV()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_GRAV::update;
+	Graphics = &Element_GRAV::graphics;
+}
+
+// life: glow time left, counted down each frame.
+int Element_GRAV::update(UPDATE_FUNC_ARGS)
+{
+	(void)sim; (void)x; (void)y; (void)freeNeighbours; (void)otherNeighbours; (void)pmap;
+	if (parts[i].vx * parts[i].vx + parts[i].vy * parts[i].vy >= 0.1f)
+	{
+		// Drawn for every moving particle, glowing already or not.
+		int rnd = rand();
+		if (!(rnd & 0x1FF) && !parts[i].life)
+			parts[i].life = 48;
+	}
+	return 0;
+}
+
+// Each direction of motion mixes its own three phases of the colour cycle in, in proportion to
+// the speed that way; the cycles run with the frame counter.
+int Element_GRAV::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)nx; (void)ny;
+	int tick = ren->sim->currentTick;
+	int r1 = std::abs(tick % 120 - 60);
+	int g1 = std::abs((tick + 60) % 120 - 60);
+	int b1 = std::abs((tick + 120) % 120 - 60);
+	int r2 = std::abs(tick % 60 - 30);
+	int g2 = std::abs((tick + 30) % 60 - 30);
+	int b2 = std::abs((tick + 60) % 60 - 30);
+
+	float vx = cpart->vx, vy = cpart->vy;
+	*colr = *colg = *colb = 20;
+	if (vx > 0)
+	{
+		*colr = (int)(*colr + vx * r1);
+		*colg = (int)(*colg + vx * g1);
+		*colb = (int)(*colb + vx * b1);
+	}
+	if (vy > 0)
+	{
+		*colr = (int)(*colr + vy * g1);
+		*colg = (int)(*colg + vy * b1);
+		*colb = (int)(*colb + vy * r1);
+	}
+	if (vx < 0)
+	{
+		*colr = (int)(*colr - vx * b1);
+		*colg = (int)(*colg - vx * r1);
+		*colb = (int)(*colb - vx * g1);
+	}
+	if (vy < 0)
+	{
+		*colr = (int)(*colr - vy * r2);
+		*colg = (int)(*colg - vy * g2);
+		*colb = (int)(*colb - vy * b2);
+	}
+
+	if (cpart->life)
+	{
+		*pixel_mode = PixelMode::Glow | PixelMode::Flare | PixelMode::Add | PixelMode::FireAdd;
+		*firer = std::min(*colr * 3, 255);
+		*fireg = std::min(*colg * 3, 255);
+		*fireb = std::min(*colb * 3, 255);
+		*firea = *cola = cpart->life * 4 + 60;
+	}
+	else
+		*pixel_mode = PixelMode::Add;
+	return 0;
 }

@@ -42,4 +42,30 @@ Element_GRVT::Element_GRVT()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_GRVT::update;
+	Graphics = &Element_GRVT::graphics;
+}
+
+int Element_GRVT::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours; (void)pmap;
+	// tmp is the strength of the well, limited to -100..100.
+	if (parts[i].tmp >= 100)
+		parts[i].tmp = 100;
+	if (parts[i].tmp <= -100)
+		parts[i].tmp = -100;
+	sim->gravMass[y / CellSize][x / CellSize] = parts[i].tmp * 0.2f;
+	return 0;
+}
+
+int Element_GRVT::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)cpart; (void)nx; (void)ny; (void)cola; (void)colr; (void)colg; (void)colb;
+	*firea = 5;
+	*firer = 0;
+	*fireg = 250;
+	*fireb = 170;
+	*pixel_mode |= PixelMode::FireBlend;
+	return 1;
 }

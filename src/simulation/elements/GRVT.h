@@ -1,3 +1,4 @@
+// Gravitons: each one puts a point mass into the Newtonian gravity field at its cell.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,6 @@ class Element_GRVT : public Element
 {
 public:
 	Element_GRVT();
+	static int update(UPDATE_FUNC_ARGS);
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

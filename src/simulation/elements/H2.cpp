@@ -41,4 +41,93 @@ Element_H2::Element_H2()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
+
+	Update = &Element_H2::update;
+}
+
+int Element_H2::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	int cx = x / CellSize, cy = y / CellSize;
+	float pressure = sim->pressure[cy][cx];
+	for (int rx = -2; rx <= 2; rx++)
+		for (int ry = -2; ry <= 2; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			int n = ID(r);
+			if (rt == PT_DESL && pressure > 8.0f)
+			{
+				sim->part_change_type(n, x + rx, y + ry, PT_WATR);
+				sim->part_change_type(i, x, y, PT_OIL);
+				return 1;
+			}
+			// Too compressed to burn.
+			if (pressure > 45.0f)
+				continue;
+			bool ignites = false;
+			// Lava of broken metal and fusion plasma do not light it.
+			if ((rt == PT_LAVA && parts[n].ctype != PT_BMTL) || (rt == PT_PLSM && !(parts[n].tmp & 4)))
+				ignites = true;
+			else if (rt == PT_FIRE)
+			{
+				// The flame takes the heat of hydrogen burning, more if oxygen fed it too, and
+				// remembers the hydrogen so that it burns out into water.
+				parts[n].temp = (parts[n].tmp & 2) ? 3473.0f : 2473.15f;
+				parts[n].tmp |= 1;
+				ignites = true;
+			}
+			if (ignites)
+			{
+				sim->create_part(i, x, y, PT_FIRE);
+				parts[i].temp += rand() % 100;
+				parts[i].tmp |= 1;
+				return 1;
+			}
+		}
+
+	if (parts[i].temp > 2273.15f && pressure > 50.0f && rand() % 5 == 0)
+	{
+		float fusionTemp = parts[i].temp;
+		sim->create_part(i, x, y, PT_NBLE);
+		parts[i].tmp = 1;
+		int j = sim->create_part(-3, x, y, PT_NEUT);
+		if (j >= 0)
+			parts[j].temp = fusionTemp;
+		if (rand() % 10 == 0)
+		{
+			j = sim->create_part(-3, x, y, PT_ELEC);
+			if (j >= 0)
+				parts[j].temp = fusionTemp;
+		}
+		j = sim->create_part(-3, x, y, PT_PHOT);
+		if (j >= 0)
+		{
+			parts[j].ctype = 0x7C0000;
+			parts[j].temp = fusionTemp;
+			parts[j].tmp = 1;
+		}
+		int px = x + rand() % 3 - 1;
+		int py = y + rand() % 3 - 1;
+		int there = TYP(pmap[py][px]);
+		if (sim->can_move[PT_PLSM][there] || there == PT_H2)
+		{
+			j = sim->create_part(-3, px, py, PT_PLSM);
+			if (j >= 0)
+			{
+				parts[j].temp = fusionTemp;
+				// Fusion plasma: it must not light the hydrogen around it.
+				parts[j].tmp |= 4;
+			}
+		}
+		parts[i].temp = fusionTemp + 750 + rand() % 500;
+		sim->pressure[cy][cx] += 30.0f;
+		return 1;
+	}
+	return 0;
 }

@@ -42,4 +42,41 @@ Element_ICEI::Element_ICEI()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 252.05f;
 	HighTemperatureTransition = TransitionSpecial;
+
+	Update = &Element_ICEI::update;
+}
+
+// ctype: what melts out of the ice. Ice frozen from freeze water or freeze zovuzi (ctype FRZW)
+// keeps cooling by itself.
+int Element_ICEI::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	if (parts[i].ctype == PT_FRZW)
+		parts[i].temp = restrict_flt(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			if (!r)
+				continue;
+			int rt = TYP(r);
+			if (rt == PT_SALT || rt == PT_SLTW)
+			{
+				if (parts[i].temp > sim->elements[PT_SLTW].LowTemperature && rand() % 200 == 0)
+				{
+					sim->part_change_type(i, x, y, PT_SLTW);
+					sim->part_change_type(ID(r), x + rx, y + ry, PT_SLTW);
+					return 0;
+				}
+			}
+			else if (rt == PT_FRZZ && rand() % 200 == 0)
+			{
+				sim->part_change_type(ID(r), x + rx, y + ry, PT_ICEI);
+				parts[ID(r)].ctype = PT_FRZW;
+			}
+		}
+	return 0;
 }

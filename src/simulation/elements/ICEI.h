@@ -1,3 +1,4 @@
+// Ice: melts into salt water with salt, turns freeze zovuzi into ice; ice frozen from FRZZ keeps cooling.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_ICEI : public Element
 {
 public:
 	Element_ICEI();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -42,4 +42,51 @@ Element_IRON::Element_IRON()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 1687.0f;
 	HighTemperatureTransition = PT_LAVA;
+
+	Update = &Element_IRON::update;
+}
+
+// life: while non-zero (a spark has just passed) the iron does not rust.
+int Element_IRON::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	if (parts[i].life)
+		return 0;
+	for (int rx = -1; rx <= 1; rx++)
+		for (int ry = -1; ry <= 1; ry++)
+		{
+			if (!rx && !ry)
+				continue;
+			int r = pmap[y + ry][x + rx];
+			bool rusts = false;
+			switch (TYP(r))
+			{
+			case PT_WATR:
+				rusts = rand() % 1200 == 0;
+				break;
+			case PT_SALT:
+				rusts = rand() % 47 == 0;
+				break;
+			case PT_SLTW:
+				rusts = rand() % 67 == 0;
+				break;
+			case PT_LO2:
+				rusts = true;
+				break;
+			case PT_O2:
+				rusts = rand() % 250 == 0;
+				break;
+			default:
+				break;
+			}
+			if (rusts)
+			{
+				// Rust is metal that has started to break.
+				sim->part_change_type(i, x, y, PT_BMTL);
+				parts[i].tmp = rand() % 10 + 20;
+				return 0;
+			}
+		}
+	return 0;
 }

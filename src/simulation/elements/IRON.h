@@ -1,3 +1,4 @@
+// Iron: rusts into breaking metal next to water, salt, salt water or oxygen.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_IRON : public Element
 {
 public:
 	Element_IRON();
+	static int update(UPDATE_FUNC_ARGS);
 };

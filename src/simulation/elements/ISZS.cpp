@@ -1,6 +1,7 @@
 #include "simulation/elements/ISZS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/ISOZ.h"
 
 Element_ISZS::Element_ISZS()
 {
@@ -42,4 +43,11 @@ Element_ISZS::Element_ISZS()
 	LowTemperatureTransition = NoTransition;
 	HighTemperature = 300.0f;
 	HighTemperatureTransition = PT_ISOZ;
+
+	Update = &Element_ISZS::update;
+}
+
+int Element_ISZS::update(UPDATE_FUNC_ARGS)
+{
+	return Element_ISOZ::update(UPDATE_FUNC_SUBCALL_ARGS);
 }

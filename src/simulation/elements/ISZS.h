@@ -1,3 +1,4 @@
+// Solid isotope-Z: decays like the liquid, with the same rule.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_ISZS : public Element
 {
 public:
 	Element_ISZS();
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -43,3 +43,15 @@ Element_LOLZ::Element_LOLZ()
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
 }
+
+const int Element_LOLZ::RuleTable[9][9] = {
+	{0, 0, 0, 0, 0, 0, 0, 0, 0},
+	{1, 0, 0, 0, 0, 0, 1, 0, 0},
+	{1, 0, 0, 0, 0, 0, 1, 0, 0},
+	{1, 0, 0, 1, 1, 0, 0, 1, 0},
+	{1, 0, 1, 0, 0, 1, 0, 1, 0},
+	{1, 0, 1, 0, 0, 1, 0, 1, 0},
+	{0, 1, 0, 1, 1, 0, 0, 1, 0},
+	{0, 1, 0, 0, 0, 0, 0, 1, 0},
+	{0, 1, 0, 0, 0, 0, 0, 1, 0},
+};

@@ -43,3 +43,15 @@ Element_LOVE::Element_LOVE()
 	HighTemperature = 10000.0f;
 	HighTemperatureTransition = NoTransition;
 }
+
+const int Element_LOVE::RuleTable[9][9] = {
+	{0, 0, 1, 1, 0, 0, 0, 0, 0},
+	{0, 1, 0, 0, 1, 1, 0, 0, 0},
+	{1, 0, 0, 0, 0, 0, 1, 0, 0},
+	{1, 0, 0, 0, 0, 0, 0, 1, 0},
+	{0, 1, 0, 0, 0, 0, 0, 0, 1},
+	{1, 0, 0, 0, 0, 0, 0, 1, 0},
+	{1, 0, 0, 0, 0, 0, 1, 0, 0},
+	{0, 1, 0, 0, 1, 1, 0, 0, 0},
+	{0, 0, 1, 1, 0, 0, 0, 0, 0},
+};

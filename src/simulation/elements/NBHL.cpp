@@ -20,4 +20,18 @@ Element_NBHL::Element_NBHL()
 	Temperature = 295.15f;
 	HeatConduct = 186;
 	Description = "Black hole, sucks in particles using gravity. (Requires Newtonian gravity)";
+
+	Update = &Element_NBHL::update;
+}
+
+int Element_NBHL::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	// tmp sets the mass; the stacking collapse makes holes of up to 51200.
+	const int tmp = parts[i].tmp;
+	float mass = tmp ? restrict_flt(tmp * 0.001f, 0.1f, 51.2f) : 0.1f;
+	sim->gravMass[y / CellSize][x / CellSize] += mass;
+	return 0;
 }

@@ -1,3 +1,5 @@
+// NBHL, the Newtonian black hole: adds its mass to the gravity mass grid every frame, so it
+// pulls particles in while Newtonian gravity is on.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,6 @@ class Element_NBHL : public Element
 {
 public:
 	Element_NBHL();
+
+	static int update(UPDATE_FUNC_ARGS);
 };

@@ -1,3 +1,4 @@
+// NONE, element 0: empty space. Its menu entry is the eraser, whose icon is painted here.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,7 @@ class Element_NONE : public Element
 {
 public:
 	Element_NONE();
+
+	// The eraser's menu icon: a red cross on black. The caller owns the image.
+	static VideoBuffer *iconGen(int toolId, int width, int height);
 };

@@ -20,4 +20,18 @@ Element_NWHL::Element_NWHL()
 	Temperature = 295.15f;
 	HeatConduct = 186;
 	Description = "White hole, pushes away other particles with gravity. (Requires Newtonian gravity)";
+
+	Update = &Element_NWHL::update;
+}
+
+int Element_NWHL::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	// tmp sets the mass, as for NBHL.
+	const int tmp = parts[i].tmp;
+	float mass = tmp ? restrict_flt(tmp * 0.001f, 0.1f, 51.2f) : 0.1f;
+	sim->gravMass[y / CellSize][x / CellSize] -= mass;
+	return 0;
 }

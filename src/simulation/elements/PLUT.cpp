@@ -31,4 +31,21 @@ Element_PLUT::Element_PLUT()
 	Description = "Plutonium. Heavy, fissile particles. Generates neutrons under pressure.";
 
 	Properties = Zovuzi | NeutronClear | Radioactive;
+
+	Update = &Element_PLUT::update;
+}
+
+int Element_PLUT::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours; (void)parts; (void)pmap;
+	int roll = rand() % 100;
+	if (roll == 0)
+	{
+		// Only positive pressure makes the chance positive.
+		int k = (int)(5.0f * sim->pressure[y / CellSize][x / CellSize]);
+		int decay = rand() % 1000;
+		if (decay < k)
+			sim->create_part(i, x, y, PT_NEUT);
+	}
+	return 0;
 }

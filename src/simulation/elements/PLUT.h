@@ -1,3 +1,5 @@
+// Plutonium: under pressure a particle now and then turns into a neutron. Neutron-driven
+// fission is the neutron's rule.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,5 @@ class Element_PLUT : public Element
 {
 public:
 	Element_PLUT();
+	static int update(UPDATE_FUNC_ARGS);
 };

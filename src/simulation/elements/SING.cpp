@@ -30,4 +30,121 @@ Element_SING::Element_SING()
 	Description = "Singularity. Creates huge amounts of negative pressure and destroys everything.";
 
 	Properties = Zovuzi | LifeCountdown;
+
+	Update = &Element_SING::update;
+}
+
+int Element_SING::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours;
+	const int cx = x / CellSize, cy = y / CellSize;
+	// Suction towards -life. A particle never stands within the four-pixel border, so every one
+	// of these cells exists.
+	const float target = -(float)parts[i].life;
+	auto pull = [sim, target](int row, int col) {
+		float &p = sim->pressure[row][col];
+		p += 0.1f * (target - p);
+	};
+	if (sim->pressure[cy][cx] < target)
+		pull(cy, cx);
+	if (sim->pressure[cy + 1][cx] < target)
+		pull(cy + 1, cx);
+	if (sim->pressure[cy - 1][cx] < target)
+		pull(cy - 1, cx);
+	pull(cy, cx + 1);
+	pull(cy + 1, cx + 1);
+	pull(cy, cx - 1);
+	pull(cy - 1, cx - 1);
+
+	if (parts[i].life >= 1)
+	{
+		for (int rx = -1; rx <= 1; rx++)
+			for (int ry = -1; ry <= 1; ry++)
+			{
+				if (!rx && !ry)
+					continue;
+				int r = pmap[y + ry][x + rx];
+				if (!r || TYP(r) == PT_DMND)
+					continue;
+				int roll = rand() % 3;
+				if (roll != 0)
+					continue;
+				const int rt = TYP(r);
+				const int n = ID(r);
+				if (rt == PT_SING && parts[n].life >= 11)
+				{
+					// Two singularities merge their lifetimes while the sum stays a byte.
+					if (parts[i].life + parts[n].life > 255)
+						continue;
+					parts[i].life += parts[n].life;
+				}
+				else
+				{
+					if (parts[i].life + 3 > 255)
+					{
+						// Full: now and then it spawns a new singularity instead of eating.
+						if (rt != PT_SING)
+						{
+							int spawn = rand() % 100;
+							if (spawn == 0)
+							{
+								int s = sim->create_part(n, x + rx, y + ry, PT_SING);
+								if (s >= 0)
+								{
+									int life = rand() % 50;
+									parts[s].life = life + 60;
+								}
+							}
+						}
+						continue;
+					}
+					parts[i].life += 3;
+					parts[i].tmp++;
+				}
+				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, 0.0f, 9999.0f);
+				sim->kill_part(n);
+			}
+		return 0;
+	}
+
+	// Burst: the mass it ate (tmp) comes back as pressure and radiation.
+	for (int dy = -1; dy <= 1; dy++)
+		for (int dx = -1; dx <= 1; dx++)
+		{
+			int row = cy + dy, col = cx + dx;
+			if (row >= 0 && row < CellRows && col >= 0 && col < CellColumns)
+				sim->pressure[row][col] += parts[i].tmp;
+		}
+	const long long mass = std::llabs((long long)parts[i].tmp);
+	int count;
+	if (mass > 255)
+		count = 3019;
+	else
+	{
+		const double r = (double)(mass >> 3);
+		count = (int)(r * r * M_PI);
+	}
+	for (int c = 0; c < count; c++)
+	{
+		int kind = rand() % 3;
+		int type = kind == 0 ? PT_PHOT : kind == 1 ? PT_NEUT : PT_ELEC;
+		int np = sim->create_part(-3, x, y, type);
+		if (np < 0)
+		{
+			if (sim->freeListHead == -1)
+				break;
+			continue;
+		}
+		int life = rand() % 300;
+		parts[np].life = life;
+		parts[np].temp = 4999.0f;
+		int direction = rand();
+		double angle = (float)(direction * 2.0) * M_PI / 2147483647.0;
+		int strength = rand();
+		float speed = (float)(strength * 5.0 / 2147483648.0);
+		parts[np].vx = (float)(speed * cos(angle));
+		parts[np].vy = (float)(speed * sin(angle));
+	}
+	sim->kill_part(i);
+	return 1;
 }

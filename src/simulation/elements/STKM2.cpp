@@ -1,6 +1,7 @@
 #include "simulation/elements/STKM2.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/STKM.h"
 
 Element_STKM2::Element_STKM2()
 {
@@ -25,4 +26,13 @@ Element_STKM2::Element_STKM2()
 
 	HighTemperature = 620.0f;
 	HighTemperatureTransition = PT_FIRE;
+
+	Update = &Element_STKM2::update;
+	Graphics = &Element_STKM::graphics;
+}
+
+int Element_STKM2::update(UPDATE_FUNC_ARGS)
+{
+	Element_STKM::run_stickman(&sim->player2, UPDATE_FUNC_SUBCALL_ARGS);
+	return 0;
 }

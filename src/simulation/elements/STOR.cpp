@@ -45,6 +45,34 @@ int StoredInt(float v)
 }
 }
 
+bool Element_STOR::release(Simulation *sim, Particle &stor, int x, int y)
+{
+	static const int order[9][2] = {{0, 1}, {1, 1}, {-1, 1}, {0, 0}, {1, 0}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
+	int t = stor.tmp;
+	if (!StorableElement(sim, t))
+		return false;
+	for (const auto &at : order)
+	{
+		int np = sim->create_part(-1, x + at[0], y + at[1], t);
+		if (np < 0)
+			continue;
+		Particle &released = sim->parts[np];
+		released.temp = stor.temp;
+		released.life = stor.tmp2;
+		// A fighter keeps the record slot its creation gave it.
+		if (t != PT_FIGH)
+			released.tmp = StoredInt(stor.pavg[0]);
+		released.ctype = StoredInt(stor.pavg[1]);
+		// Its old ring links name particles it no longer belongs with.
+		if (t == PT_SOAP)
+			released.ctype &= ~(2 | 4);
+		stor.tmp = 0;
+		stor.life = 10;
+		return true;
+	}
+	return false;
+}
+
 int Element_STOR::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
 	Particle &self = parts[i];
@@ -75,24 +103,8 @@ int Element_STOR::update(Simulation *sim, int i, int x, int y, int, int, Particl
 				self.pavg[1] = (float)n.ctype;
 				sim->kill_part(ID(r));
 			}
-			else if (StorableElement(sim, self.tmp) && t == PT_SPRK && n.ctype == PT_PSCN && n.life > 0 && n.life < 4)
-			{
-				// Below the store first, then beside it, then above it.
-				static const int order[9][2] = {{0, 1}, {1, 1}, {-1, 1}, {0, 0}, {1, 0}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
-				for (const auto &at : order)
-				{
-					int np = sim->create_part(-1, x + at[0], y + at[1], self.tmp);
-					if (np < 0)
-						continue;
-					parts[np].temp = self.temp;
-					parts[np].life = self.tmp2;
-					parts[np].tmp = StoredInt(self.pavg[0]);
-					parts[np].ctype = StoredInt(self.pavg[1]);
-					self.tmp = 0;
-					self.life = 10;
-					break;
-				}
-			}
+			else if (t == PT_SPRK && n.ctype == PT_PSCN && n.life > 0 && n.life < 4)
+				release(sim, self, x, y);
 		}
 	return 0;
 }

@@ -31,4 +31,21 @@ Element_URAN::Element_URAN()
 	Description = "Uranium. Heavy particles. Generates heat under pressure.";
 
 	Properties = Zovuzi | Radioactive;
+
+	Update = &Element_URAN::update;
+}
+
+int Element_URAN::update(UPDATE_FUNC_ARGS)
+{
+	(void)freeNeighbours; (void)otherNeighbours; (void)pmap;
+	const float p = sim->pressure[y / CellSize][x / CellSize];
+	if (!sim->legacyEnable && p > 0.0f)
+	{
+		// Heat grows in proportion to itself, so a particle at absolute zero needs a nudge first.
+		if (parts[i].temp == 0.0f)
+			parts[i].temp = 0.01f;
+		else
+			parts[i].temp = restrict_flt((p / 2000.0f + 1.0f) * parts[i].temp, 0.0f, 9999.0f);
+	}
+	return 0;
 }

@@ -1,3 +1,4 @@
+// Uranium: heats up geometrically under positive pressure.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_URAN : public Element
 {
 public:
 	Element_URAN();
+	static int update(UPDATE_FUNC_ARGS);
 };

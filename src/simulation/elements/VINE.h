@@ -1,3 +1,5 @@
+// Vine: the growing tip of a plant. Each frame it may grow one pixel in a random direction,
+// leaving plant behind, or simply turn into plant.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +8,5 @@ class Element_VINE : public Element
 {
 public:
 	Element_VINE();
+	static int update(UPDATE_FUNC_ARGS);
 };

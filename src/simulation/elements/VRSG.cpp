@@ -1,6 +1,7 @@
 #include "simulation/elements/VRSG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/VIRS.h"
 
 Element_VRSG::Element_VRSG()
 {
@@ -30,4 +31,24 @@ Element_VRSG::Element_VRSG()
 
 	LowTemperature = 673.0f;
 	LowTemperatureTransition = PT_VIRS;
+
+	Update = &Element_VIRS::update;
+	Graphics = &Element_VRSG::graphics;
+}
+
+int Element_VRSG::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)cpart;
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	// A cloud like any gas, in half its colour.
+	*pixel_mode = (*pixel_mode & ~0xFFF) | PixelMode::FireBlend;
+	*firer = *colr / 2;
+	*fireg = *colg / 2;
+	*fireb = *colb / 2;
+	*firea = 125;
+	*pixel_mode |= PixelMode::NoDecoration;
+	return 1;
 }

@@ -1,3 +1,4 @@
+// Virus, gas state (above 673 K); its rule is VIRS's.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_VRSG : public Element
 {
 public:
 	Element_VRSG();
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

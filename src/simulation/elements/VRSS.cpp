@@ -1,6 +1,7 @@
 #include "simulation/elements/VRSS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/VIRS.h"
 
 Element_VRSS::Element_VRSS()
 {
@@ -25,4 +26,25 @@ Element_VRSS::Element_VRSS()
 
 	HighTemperature = 305.0f;
 	HighTemperatureTransition = PT_VIRS;
+
+	Update = &Element_VIRS::update;
+	Graphics = &Element_VRSS::graphics;
+}
+
+int Element_VRSS::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)cpart;
+	(void)nx;
+	(void)ny;
+	(void)cola;
+	(void)colr;
+	(void)colg;
+	(void)colb;
+	(void)firea;
+	(void)firer;
+	(void)fireg;
+	(void)fireb;
+	*pixel_mode |= PixelMode::NoDecoration;
+	return 1;
 }

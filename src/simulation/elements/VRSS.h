@@ -1,3 +1,4 @@
+// Virus, solid state (below 305 K); its rule is VIRS's.
 #pragma once
 
 #include "simulation/Element.h"
@@ -6,4 +7,5 @@ class Element_VRSS : public Element
 {
 public:
 	Element_VRSS();
+	static int graphics(GRAPHICS_FUNC_ARGS);
 };

@@ -21,4 +21,49 @@ Element_WOOD::Element_WOOD()
 	Properties = NeutronPierced | Solid;
 	HighTemperature = 873.0f;
 	HighTemperatureTransition = PT_FIRE;
+	Update = &Element_WOOD::update;
+	Graphics = &Element_WOOD::graphics;
+}
+
+int Element_WOOD::update(UPDATE_FUNC_ARGS)
+{
+	(void)sim;
+	(void)x;
+	(void)y;
+	(void)freeNeighbours;
+	(void)otherNeighbours;
+	(void)pmap;
+	if (parts[i].temp > 450 && parts[i].temp > parts[i].tmp)
+		parts[i].tmp = (int)parts[i].temp;
+	return 0;
+}
+
+int Element_WOOD::graphics(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren;
+	(void)nx;
+	(void)ny;
+	(void)pixel_mode;
+	(void)cola;
+	(void)firea;
+	(void)firer;
+	(void)fireg;
+	(void)fireb;
+	// Charring stays after the wood cools; cold wood turns bluish.
+	float b = cpart->temp > (float)cpart->tmp ? cpart->temp : (float)cpart->tmp;
+	if (b > 400)
+	{
+		float c = b - 400;
+		*colr -= (int)restrict_flt(c / 3, 0, 172);
+		*colg -= (int)restrict_flt(c * 0.25f, 0, 140);
+		*colb -= (int)restrict_flt(c / 20, 0, 44);
+	}
+	if (b < 273)
+	{
+		float d = 273 - b;
+		*colr -= (int)restrict_flt(d / 5, 0, 40);
+		*colg += (int)restrict_flt(d * 0.25f, 0, 40);
+		*colb += (int)restrict_flt(d / 1.5f, 0, 150);
+	}
+	return 0;
 }

@@ -348,6 +348,35 @@ TEST(Storage, ReleasePrefersBelowThenBesideThenAbove)
 	}
 }
 
+// A released fighter keeps the record its creation gave it, and a released bubble comes out
+// without the ring links it had when it was stored.
+TEST(Storage, ReleasedFighterKeepsItsRecordAndBubbleLosesItsLinks)
+{
+	for (int stored : {PT_FIGH, PT_SOAP})
+	{
+		srand(1);
+		auto sim = NewWorld();
+		int stor = Place(*sim, PT_STOR, 100, 100);
+		sim->parts[stor].tmp = stored;
+		sim->parts[stor].pavg[0] = 42.0f;               // the old fighter slot, or the old ring partner
+		sim->parts[stor].pavg[1] = (float)(1 | 2 | 4);  // soap: linked both ways
+		int spark = Place(*sim, PT_PSCN, 98, 100);
+		sim->parts[spark].ctype = PT_PSCN;
+		sim->parts[spark].life = 3;
+		sim->part_change_type(spark, 98, 100, PT_SPRK);
+		Element_STOR::update(sim.get(), stor, 100, 100, 0, 0, sim->parts, sim->pmap);
+		int out = FirstOf(*sim, stored);
+		ASSERT_GE(out, 0) << stored;
+		if (stored == PT_FIGH)
+		{
+			EXPECT_EQ(sim->parts[out].tmp, 0);
+			EXPECT_EQ(sim->fighters[0].spawned, 1);
+		}
+		else
+			EXPECT_EQ(sim->parts[out].ctype & (2 | 4), 0);
+	}
+}
+
 TEST(Storage, WaitsTenFramesAfterAReleaseBeforeCapturingAgain)
 {
 	auto sim = NewWorld();
