@@ -108,6 +108,22 @@ int PortalChannelOf(const Particle &portal)
 	return portal.tmp;
 }
 
+// Lets the pipe's carried particle out as a new particle at (tx, ty). A fighter keeps the record
+// its creation claimed, and a bubble leaves its old ring links behind.
+void ReleaseCarried(Simulation *sim, Particle &pipe, int tx, int ty)
+{
+	int np = sim->create_part(-1, tx, ty, Carried(pipe));
+	if (np < 0)
+		return;
+	Particle &released = sim->parts[np];
+	int fighter = released.tmp;
+	Element_PIPE::transfer_pipe_to_part(sim, &pipe, &released, false);
+	if (released.type == PT_FIGH)
+		released.tmp = fighter;
+	else if (released.type == PT_SOAP)
+		released.ctype &= ~(2 | 4);
+}
+
 // Drops pipe's carried particle into the first free place of the portal's channel in direction
 // slot `slot`; a full slot keeps it in the pipe.
 void PushIntoPortal(Simulation *sim, Particle &pipe, const Particle &portal, int slot)
@@ -313,11 +329,7 @@ int Element_PIPE::update(Simulation *sim, int i, int x, int y, int freeNeighbour
 	if (!r)
 	{
 		if (freeNeighbours && Carried(self))
-		{
-			int np = sim->create_part(-1, tx, ty, Carried(self));
-			if (np >= 0)
-				transfer_pipe_to_part(sim, &self, &parts[np], false);
-		}
+			ReleaseCarried(sim, self, tx, ty);
 		return 0;
 	}
 	if (!Carried(self))
@@ -333,7 +345,6 @@ void Element_PIPE::pushParticle(Simulation *sim, int i, int count, int startInde
 	while (Carried(parts[i]))
 	{
 		Particle &pipe = parts[i];
-		int c = Carried(pipe);
 		int px = (int)(pipe.x + 0.5f), py = (int)(pipe.y + 0.5f);
 		int forbidden = NextPhase(PhaseOf(pipe));
 		if (Bits(pipe) & PushValid)
@@ -360,9 +371,7 @@ void Element_PIPE::pushParticle(Simulation *sim, int i, int count, int startInde
 			}
 			if (r)
 				return;
-			int np = sim->create_part(-1, tx, ty, c);
-			if (np >= 0)
-				transfer_pipe_to_part(sim, &pipe, &parts[np], false);
+			ReleaseCarried(sim, pipe, tx, ty);
 			return;
 		}
 

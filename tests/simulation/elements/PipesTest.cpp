@@ -152,6 +152,10 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 		{"water", PT_WATR, 0, 0, 0, 300.0f, 0, false},
 		{"white photon keeps its full wavelength mask", PT_PHOT, 680, 0, 0x3FFFFFFF, 900.0f, 0x3FFFFFFF, true},
 		{"coloured photon", PT_PHOT, 680, 0, 0x3F, 900.0f, 0x3F, true},
+		// A fighter keeps the record its creation claimed (the first free one, 0), not the one
+		// it had when it was swallowed.
+		{"fighter", PT_FIGH, 100, 0, PT_DUST, 300.0f, PT_DUST, false},
+		{"bubble loses its ring links", PT_SOAP, 0, 0, 1 | 2 | 4, 300.0f, 1, false},
 	};
 	for (const auto &c : cases)
 	{
@@ -166,7 +170,7 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 		p.ctype = c.type;
 		p.temp = c.temp;
 		p.tmp2 = c.life;
-		p.pavg[0] = (float)c.tmp;
+		p.pavg[0] = c.type == PT_FIGH ? 42.0f : (float)c.tmp;
 		p.pavg[1] = (float)c.ctype;
 		ASSERT_EQ(rules::Update(*sim, pipe), 0);
 		EXPECT_EQ(p.ctype, 0);
