@@ -2,6 +2,8 @@
 // steps, the renderer's air display and the colour picker. Stateless; safe on any thread.
 #pragma once
 
+#include <climits>
+
 #include "common/Rand.h"
 
 // -1 for negative values, 1 for positive ones, 0 for zero (either sign) and NaN.
@@ -41,4 +43,25 @@ inline int clamp_flt(float v, float min, float max)
 	if (scaled >= 255.0f)
 		return 255;
 	return (int)scaled;
+}
+
+// Saves and the property tool can put any value into a particle's int and float fields, so
+// rules that count with them or convert them use these two: the result is that of plain
+// arithmetic whenever it fits in an int, and stops at INT_MIN or INT_MAX otherwise.
+inline int SaturatingAdd(int a, int b)
+{
+	long long sum = (long long)a + b;
+	return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : (int)sum);
+}
+
+// Truncation toward zero, as (int)v, for any value; NaN gives 0.
+inline int SaturatingInt(double v)
+{
+	if (v != v)
+		return 0;
+	if (v <= (double)INT_MIN)
+		return INT_MIN;
+	if (v >= (double)INT_MAX)
+		return INT_MAX;
+	return (int)v;
 }

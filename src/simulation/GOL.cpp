@@ -2,6 +2,7 @@
 // step together on the live area, whose neighbourhoods wrap around its edges.
 #include "simulation/Simulation.h"
 
+#include <climits>
 #include <cstring>
 
 namespace
@@ -54,8 +55,9 @@ void Simulation::SimulateGoL()
 			gol[y][x] = (uint8_t)(type + 1);
 			if (cell.tmp != golRules[type + 1][StatesColumn] - 1)
 			{
-				// Dying states fade by one per generation.
-				cell.tmp--;
+				// Dying states fade by one per generation (a tool may have left any tmp).
+				if (cell.tmp != INT_MIN)
+					cell.tmp--;
 				continue;
 			}
 			const uint16_t key = (uint16_t)(type + 1);

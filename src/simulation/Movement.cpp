@@ -537,7 +537,7 @@ int Simulation::try_move(int i, int x, int y, int nx, int ny)
 		case PT_BVBR:
 			if (elements[m].Properties & Energy)
 			{
-				occupant.tmp += 20;
+				occupant.tmp = SaturatingAdd(occupant.tmp, 20);
 				kill_part(i);
 				return 0;
 			}

@@ -69,6 +69,33 @@ TEST(NumericTest, ClampFltMapsTheRangeOntoAByte)
 		EXPECT_EQ(clamp_flt(c.v, c.min, c.max), c.expected) << c.v << " in " << c.min << ".." << c.max;
 }
 
+TEST(NumericTest, SaturatingAddStopsAtTheIntLimits)
+{
+	struct Case
+	{
+		int a, b, expected;
+	} cases[] = {
+		{ 3, -4, -1 },           { INT_MAX, 1, INT_MAX },  { INT_MIN, -1, INT_MIN },
+		{ INT_MAX, INT_MIN, -1 }, { INT_MIN + 5, -3, INT_MIN + 2 }, { INT_MAX - 1, 4, INT_MAX },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(SaturatingAdd(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
+
+TEST(NumericTest, SaturatingIntTruncatesAndStopsAtTheIntLimits)
+{
+	struct Case
+	{
+		double v;
+		int expected;
+	} cases[] = {
+		{ 2.9, 2 },        { -2.9, -2 },         { 1e30, INT_MAX }, { -1e30, INT_MIN },
+		{ Inf, INT_MAX },  { -Inf, INT_MIN },    { NaN, 0 },        { 2147483646.5, 2147483646 },
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(SaturatingInt(c.v), c.expected) << "v = " << c.v;
+}
+
 TEST(NumericTest, RandIsThirtyOneBits)
 {
 	// The header refuses to compile otherwise; this documents what the rules rely on.

@@ -64,7 +64,7 @@ int Element_AMTR::update(UPDATE_FUNC_ARGS)
 			    rt == PT_PRTI || rt == PT_PRTO || rt == PT_NBHL || rt == PT_CLNE)
 				continue;
 			// life counts the contacts; the fourth one ends the antimatter and spares its target.
-			parts[i].life++;
+			parts[i].life = SaturatingAdd(parts[i].life, 1);
 			if (parts[i].life >= 4)
 			{
 				sim->kill_part(i);

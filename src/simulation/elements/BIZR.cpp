@@ -107,9 +107,9 @@ int Element_BIZR::graphics(GRAPHICS_FUNC_ARGS)
 	if (speed > 0)
 	{
 		*firea = 255;
-		*firer = (int)(speed / 5 * *colr);
-		*fireg = (int)(speed / 5 * *colg);
-		*fireb = (int)(speed / 5 * *colb);
+		*firer = HookColour(speed / 5 * *colr);
+		*fireg = HookColour(speed / 5 * *colg);
+		*fireb = HookColour(speed / 5 * *colb);
 		*pixel_mode |= PixelMode::FireAdd | PixelMode::Blur;
 	}
 	else

@@ -51,7 +51,9 @@ int Element_BOYL::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	// The gas pulls the air towards temp / 100. Its own column is only ever raised, the cells
 	// beside it are pulled either way.
-	float target = parts[i].temp / 100;
+	// Legacy mode runs no heat step, so a temperature from a save or the property tool may lie
+	// outside 0..9999 here; the target keeps to what a real one gives.
+	float target = restrict_flt(parts[i].temp, 0.0f, 9999.0f) / 100;
 	int cx = x / CellSize, cy = y / CellSize;
 	float (*pv)[CellColumns] = sim->pressure;
 	if (pv[cy][cx] < target)

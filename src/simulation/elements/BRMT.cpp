@@ -53,7 +53,7 @@ int Element_BRMT::update(UPDATE_FUNC_ARGS)
 	if (!(parts[i].temp > 523.15f))
 		return 0;
 	// Above 523.15 K the chance is 1 in just over 1000, and it falls as the metal gets hotter.
-	int odds = (int)(1000 - (523.15f - parts[i].temp) * 2);
+	int odds = SaturatingInt(1000 - (523.15f - parts[i].temp) * 2);
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{

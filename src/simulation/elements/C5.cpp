@@ -99,6 +99,17 @@ int Element_C5::update(UPDATE_FUNC_ARGS)
 			parts[p].vx = LowHalf(parts[i].tmp);
 			parts[p].vy = HighHalf(parts[i].tmp);
 			parts[p].temp = parts[i].temp;
+			// The stored offset keeps the photon in this pixel only as the movement code packs
+			// it; one from a save or the property tool (up to 128 pixels) moves the photon's
+			// map entry along with it.
+			int px = (int)(parts[p].x + 0.5f), py = (int)(parts[p].y + 0.5f);
+			if (px != x || py != y)
+			{
+				if (sim->photons[y][x] == PMAP(p, PT_PHOT))
+					sim->photons[y][x] = 0;
+				if (px >= 0 && px < FieldWidth && py >= 0 && py < FieldHeight)
+					sim->photons[py][px] = PMAP(p, PT_PHOT);
+			}
 		}
 		parts[i].ctype = 0;
 		parts[i].tmp = 0;

@@ -155,7 +155,7 @@ int Element_CBNW::graphics(GRAPHICS_FUNC_ARGS)
 	(void)firer;
 	(void)fireg;
 	(void)fireb;
-	int z = cpart->tmp2 - 20;
+	int z = HookField(cpart->tmp2) - 20;
 	*colr += z;
 	*colg += z * 2;
 	*colb += z * 8;

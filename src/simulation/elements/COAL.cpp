@@ -80,7 +80,7 @@ int Element_COAL::update(UPDATE_FUNC_ARGS)
 		}
 	}
 	if (parts[i].temp > parts[i].tmp2)
-		parts[i].tmp2 = (int)parts[i].temp;
+		parts[i].tmp2 = SaturatingInt(parts[i].temp);
 	return 0;
 }
 

@@ -86,7 +86,8 @@ void Shoot(Simulation *sim, Particle *parts, int (*pmap)[FieldWidth], int i, int
 	Particle &self = parts[i];
 	int element = self.ctype & PmapMask;
 	int value = self.ctype >> PmapBits;
-	int range = self.tmp ? self.tmp : 255;
+	// A negative range never runs out; it counts in 64 bits so that it cannot overflow either.
+	long long range = self.tmp ? self.tmp : 255;
 	uint32_t colour = 0;
 	// The gap comes from the property tool, so it may be anything; a start past the field
 	// shoots nothing.

@@ -84,9 +84,11 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 				if (absorb == 0)
 				{
 					int n = ID(r);
-					if (parts[n].life <= capacity - parts[i].life - 1)
+					// In 64 bits: the property tool can leave any life here.
+					long long merged = (long long)parts[i].life + parts[n].life + 1;
+					if (merged <= capacity)
 					{
-						parts[i].life += parts[n].life + 1;
+						parts[i].life = merged < INT_MIN ? INT_MIN : (int)merged;
 						sim->kill_part(n);
 					}
 				}
@@ -126,8 +128,8 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 		int n = ID(r);
 		if (parts[i].life < 1 || parts[i].life <= parts[n].life)
 			continue;
-		int d = parts[i].life - parts[n].life;
-		int moved = d == 1 ? 1 : d / 2;
+		long long d = (long long)parts[i].life - parts[n].life;
+		int moved = d == 1 ? 1 : (int)(d / 2);
 		parts[i].life -= moved;
 		parts[n].life += moved;
 	}

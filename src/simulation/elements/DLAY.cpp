@@ -74,14 +74,14 @@ int Element_DLAY::update(Simulation *sim, int i, int x, int y, int, int, Particl
 				break;
 			case PT_SPRK:
 				if (!self.life && n.life > 0 && n.life < 4 && n.ctype == PT_PSCN)
-					self.life = (int)(self.temp - 273.15f + 0.5f);
+					self.life = SaturatingInt(self.temp - 273.15f + 0.5f);
 				break;
 			case PT_DLAY:
 				// A body of DLAY counts together; a neighbour later in the pass still counts down this frame.
 				if (!self.life && n.life)
-					self.life = n.life - (i < ID(r) ? 1 : 0);
+					self.life = SaturatingAdd(n.life, i < ID(r) ? -1 : 0);
 				else if (self.life && !n.life)
-					n.life = self.life + (i < ID(r) ? 1 : 0);
+					n.life = SaturatingAdd(self.life, i < ID(r) ? 1 : 0);
 				break;
 			default:
 				break;

@@ -77,7 +77,8 @@ int Element_DTEC::detectionRange(Particle &sensor)
 {
 	if (sensor.tmp2 > 25)
 		sensor.tmp2 = 25;
-	return sensor.tmp2;
+	// A negative range detects nothing; -1 keeps the scans' -r..r loops from negating INT_MIN.
+	return sensor.tmp2 < 0 ? -1 : sensor.tmp2;
 }
 
 int Element_DTEC::seenAt(Simulation *sim, int x, int y)

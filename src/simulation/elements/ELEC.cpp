@@ -110,7 +110,7 @@ int Element_ELEC::update(UPDATE_FUNC_ARGS)
 				sim->kill_part(i);
 				return 1;
 			case PT_EXOT:
-				parts[n].tmp2 += 5;
+				parts[n].tmp2 = SaturatingAdd(parts[n].tmp2, 5);
 				parts[n].life = 1000;
 				break;
 			case PT_PROT:

@@ -117,14 +117,14 @@ int Element_EMBR::graphics(GRAPHICS_FUNC_ARGS)
 	{
 		*pixel_mode = PixelMode::Glow | PixelMode::Blend | PixelMode::FireAdd;
 		// The renderer clamps these into 0..255.
-		*firea = 4 * cpart->life - 60;
-		*cola = 4 * cpart->life + 60;
+		*firea = 4 * HookField(cpart->life) - 60;
+		*cola = 4 * HookField(cpart->life) + 60;
 	}
 	else
 	{
 		*pixel_mode = PixelMode::Spark | PixelMode::Add;
 		if (cpart->life < 64)
-			*cola = 4 * cpart->life;
+			*cola = 4 * HookField(cpart->life);
 	}
 	return 0;
 }

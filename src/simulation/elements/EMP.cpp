@@ -52,9 +52,10 @@ int Element_EMP::graphics(GRAPHICS_FUNC_ARGS)
 	// Bright while recharging, fading back to its own colour as it rearms.
 	if (cpart->life)
 	{
-		*colr = (int)(cpart->life * 1.5);
-		*colg = (int)(cpart->life * 1.5);
-		*colb = 200 - cpart->life;
+		const int life = HookField(cpart->life);
+		*colr = (int)(life * 1.5);
+		*colg = (int)(life * 1.5);
+		*colb = 200 - life;
 	}
 	return 0;
 }

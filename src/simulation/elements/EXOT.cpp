@@ -122,8 +122,8 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 	// The phase counts down from 250 and starts over.
 	const int oldTmp = parts[i].tmp;
 	const int oldTmp2 = parts[i].tmp2;
-	parts[i].tmp--;
-	parts[i].tmp2--;
+	parts[i].tmp = SaturatingAdd(parts[i].tmp, -1);
+	parts[i].tmp2 = SaturatingAdd(parts[i].tmp2, -1);
 	if (oldTmp < 2 || parts[i].tmp > 250)
 		parts[i].tmp = 250;
 
@@ -195,7 +195,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 int Element_EXOT::graphics(GRAPHICS_FUNC_ARGS)
 {
 	(void)ren; (void)nx; (void)ny;
-	const int t = (int)cpart->temp;
+	const int t = SaturatingInt(cpart->temp);
 	const int phase = cpart->tmp;
 	const int energy = cpart->tmp2;
 	if (cpart->life > 1000)
@@ -209,7 +209,7 @@ int Element_EXOT::graphics(GRAPHICS_FUNC_ARGS)
 		return 0;
 	}
 	int sparkle = rand() % 1000;
-	if (sparkle < energy - 1)
+	if (sparkle + 1 < energy)
 	{
 		// Stored energy shows as sparkles whose colour follows the amount.
 		double e = energy * 0.04045;

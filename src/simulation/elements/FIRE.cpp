@@ -157,7 +157,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 			int flammable = burning.Flammable;
 			if (!flammable)
 				continue;
-			if (!(rand() % 1000 < flammable + (int)(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize])))
+			if (!(rand() % 1000 < (long long)flammable + SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize])))
 				continue;
 			if (t == PT_SPRK && (rt == PT_RBDM || rt == PT_LRBD || rt == PT_INSL))
 				continue;
@@ -201,7 +201,7 @@ int Element_FIRE::updateLegacy(UPDATE_FUNC_ARGS)
 			if (wall && wall != WL_STREAM)
 				continue;
 
-			int lpv = (int)sim->pressure[cy][cx];
+			int lpv = SaturatingInt(sim->pressure[cy][cx]);
 			if (lpv < 1)
 				lpv = 1;
 
@@ -214,7 +214,7 @@ int Element_FIRE::updateLegacy(UPDATE_FUNC_ARGS)
 				     rt == PT_NSCN || rt == PT_NTCT || rt == PT_PTCT || rt == PT_ETRD || rt == PT_INWR ||
 				     rt == PT_IRON))
 					continue;
-				if (rand() % 1000 < lpv * meltable)
+				if (rand() % 1000 < (long long)lpv * meltable)
 				{
 					if (t == PT_LAVA && parts[i].life <= 0)
 					{

@@ -64,7 +64,7 @@ int Element_FOG::update(UPDATE_FUNC_ARGS)
 			    rt != PT_CLNE && rt != PT_PCLN)
 				sim->part_change_type(i, x, y, PT_RIME);
 			if (rt == PT_SPRK)
-				parts[i].life += rand() % 20;
+				parts[i].life = SaturatingAdd(parts[i].life, rand() % 20);
 		}
 	return 0;
 }

@@ -61,7 +61,7 @@ int Element_FRZW::update(UPDATE_FUNC_ARGS)
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_FRZW);
 		}
 	int life = parts[i].life;
-	bool freezes = (life == 0 && rand() % 192 == 0) || (100 - life) > rand() % 50000;
+	bool freezes = (life == 0 && rand() % 192 == 0) || 100LL - life > rand() % 50000;
 	if (freezes)
 	{
 		// Ice of freeze water keeps cooling and melts back into freeze water.

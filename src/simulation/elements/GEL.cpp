@@ -1,5 +1,6 @@
 #include "simulation/elements/GEL.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "simulation/ElementCommon.h"
@@ -116,7 +117,7 @@ int Element_GEL::update(UPDATE_FUNC_ARGS)
 					sponge--;
 					gel.tmp++;
 				}
-				else if (gel.tmp >= 1 && sponge + 1 < gel.tmp)
+				else if (gel.tmp >= 1 && sponge < gel.tmp - 1)
 				{
 					sponge++;
 					gel.tmp--;
@@ -124,7 +125,8 @@ int Element_GEL::update(UPDATE_FUNC_ARGS)
 				break;
 			}
 			case PT_GEL:
-				if (parts[n].tmp + 1 < gel.tmp)
+				// Compared this way round (gel.tmp is 0..100): the neighbour's tmp may be anything.
+				if (parts[n].tmp < gel.tmp - 1)
 				{
 					parts[n].tmp++;
 					gel.tmp--;
@@ -169,7 +171,8 @@ int Element_GEL::graphics(GRAPHICS_FUNC_ARGS)
 	(void)fireg;
 	(void)fireb;
 	// From orange when dry to blue when soaked.
-	int q = cpart->tmp;
+	// Past +-2^22 every channel is clamped to 0 or 255 anyway; the products stay in range.
+	int q = std::max(-(1 << 22), std::min(cpart->tmp, 1 << 22));
 	*colr = q * -223 / 120 + 255;
 	*colg = q * -138 / 120 + 186;
 	*colb = q * 208 / 120;

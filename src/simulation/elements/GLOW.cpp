@@ -4,6 +4,16 @@
 
 #include "simulation/ElementCommon.h"
 
+namespace
+{
+// std::abs((int)v), for any v.
+int Magnitude(float v)
+{
+	int n = SaturatingInt(v);
+	return n == INT_MIN ? INT_MAX : std::abs(n);
+}
+}
+
 Element_GLOW::Element_GLOW()
 {
 	Identifier = "DEFAULT_PT_GLOW";
@@ -69,9 +79,10 @@ int Element_GLOW::update(UPDATE_FUNC_ARGS)
 		}
 	int cx = x / CellSize, cy = y / CellSize;
 	// What the graphics show: pressure in ctype, air and particle motion in tmp.
-	parts[i].ctype = (int)(sim->pressure[cy][cx] * 16);
-	parts[i].tmp = std::abs((int)((sim->velocityX[cy][cx] + sim->velocityY[cy][cx]) * 16)) +
-	               std::abs((int)((parts[i].vx + parts[i].vy) * 64));
+	// The property tool can give the particle (and through its drag the air) any velocity.
+	parts[i].ctype = SaturatingInt(sim->pressure[cy][cx] * 16);
+	parts[i].tmp = SaturatingAdd(Magnitude((sim->velocityX[cy][cx] + sim->velocityY[cy][cx]) * 16),
+	                             Magnitude((parts[i].vx + parts[i].vy) * 64));
 	return 0;
 }
 

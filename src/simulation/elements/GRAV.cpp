@@ -80,27 +80,27 @@ int Element_GRAV::graphics(GRAPHICS_FUNC_ARGS)
 	*colr = *colg = *colb = 20;
 	if (vx > 0)
 	{
-		*colr = (int)(*colr + vx * r1);
-		*colg = (int)(*colg + vx * g1);
-		*colb = (int)(*colb + vx * b1);
+		*colr = HookColour(*colr + vx * r1);
+		*colg = HookColour(*colg + vx * g1);
+		*colb = HookColour(*colb + vx * b1);
 	}
 	if (vy > 0)
 	{
-		*colr = (int)(*colr + vy * g1);
-		*colg = (int)(*colg + vy * b1);
-		*colb = (int)(*colb + vy * r1);
+		*colr = HookColour(*colr + vy * g1);
+		*colg = HookColour(*colg + vy * b1);
+		*colb = HookColour(*colb + vy * r1);
 	}
 	if (vx < 0)
 	{
-		*colr = (int)(*colr - vx * b1);
-		*colg = (int)(*colg - vx * r1);
-		*colb = (int)(*colb - vx * g1);
+		*colr = HookColour(*colr - vx * b1);
+		*colg = HookColour(*colg - vx * r1);
+		*colb = HookColour(*colb - vx * g1);
 	}
 	if (vy < 0)
 	{
-		*colr = (int)(*colr - vy * r2);
-		*colg = (int)(*colg - vy * g2);
-		*colb = (int)(*colb - vy * b2);
+		*colr = HookColour(*colr - vy * r2);
+		*colg = HookColour(*colg - vy * g2);
+		*colb = HookColour(*colb - vy * b2);
 	}
 
 	if (cpart->life)
@@ -109,7 +109,7 @@ int Element_GRAV::graphics(GRAPHICS_FUNC_ARGS)
 		*firer = std::min(*colr * 3, 255);
 		*fireg = std::min(*colg * 3, 255);
 		*fireb = std::min(*colb * 3, 255);
-		*firea = *cola = cpart->life * 4 + 60;
+		*firea = *cola = HookField(cpart->life) * 4 + 60;
 	}
 	else
 		*pixel_mode = PixelMode::Add;

@@ -53,7 +53,7 @@ int Element_ISOZ::update(UPDATE_FUNC_ARGS)
 	if (roll == 0)
 	{
 		// Only negative pressure makes the chance positive.
-		int k = (int)(-4.0f * sim->pressure[y / CellSize][x / CellSize]);
+		int k = SaturatingInt(-4.0f * sim->pressure[y / CellSize][x / CellSize]);
 		int decay = rand() % 1000;
 		if (decay < k)
 		{

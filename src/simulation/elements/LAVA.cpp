@@ -58,9 +58,10 @@ int Element_LAVA::graphics(GRAPHICS_FUNC_ARGS)
 	(void)ny;
 	(void)cola;
 	// life is the glow level the heat step derives from the temperature.
-	*colr = std::min(cpart->life * 2 + 0xE0, 255);
-	*colg = std::min(cpart->life + 0x50, 192);
-	*colb = std::min(cpart->life / 2 + 0x10, 128);
+	const int life = HookField(cpart->life);
+	*colr = std::min(life * 2 + 0xE0, 255);
+	*colg = std::min(life + 0x50, 192);
+	*colb = std::min(life / 2 + 0x10, 128);
 	*firea = 40;
 	*firer = *colr;
 	*fireg = *colg;

@@ -55,6 +55,7 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr float MaxTemp = 9999.0f;
 // A segment longer than this ends outside the field wherever it starts.
 constexpr double LongestSegment = 1000.0;
+constexpr int StrongestBolt = 12998;  // 0.65 * 9999 * (55 / 40 + 1)
 
 // Saves and the property tool can hand a bolt any life, direction or role; conversions and
 // sums saturate or wrap instead of overflowing. Bolts made in play never come near the limits,
@@ -79,7 +80,10 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	Particle &self = parts[i];
 	// The bolt's strength grows with its heat and, in steps of 40, with its size.
+	// Capped at the strongest bolt play can make (life 55 at 9999 K): a bolt with any other life
+	// from a save or the property tool would otherwise push the air and heat without bound.
 	int power = SaturatedInt(0.65 * (self.temp * (float)(self.life / 40 + 1)));
+	power = power < 0 ? 0 : (power > StrongestBolt ? StrongestBolt : power);
 	float heatShare = (float)(power / 10);
 	float pressureShare = (float)(power / 35);
 	float airHeatShare = (float)(power / 50);
@@ -109,8 +113,8 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 			// The burn step's ignition, without its exemptions for sparks and photons.
 			if ((freeNeighbours > 0 || neighbour.Explosive) && (rt != PT_SPNG || parts[n].life == 0) &&
 			    neighbour.Flammable &&
-			    rand() % 1000 < neighbour.Flammable +
-			        (int)(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize]))
+			    rand() % 1000 < (long long)neighbour.Flammable +
+			        SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize]))
 			{
 				sim->part_change_type(n, x + rx, y + ry, PT_FIRE);
 				parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + neighbour.Flammable / 2, 0.0f, MaxTemp);
@@ -152,11 +156,11 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_STKM:
 				if (sim->player.element != PT_LIGH)
-					parts[n].life -= figureDamage;
+					parts[n].life = SaturatingAdd(parts[n].life, -figureDamage);
 				break;
 			case PT_STKM2:
 				if (sim->player2.element != PT_LIGH)
-					parts[n].life -= figureDamage;
+					parts[n].life = SaturatingAdd(parts[n].life, -figureDamage);
 				break;
 			case PT_HEAC:
 				parts[n].temp = restrict_flt(parts[n].temp + heatShare, 0.0f, MaxTemp);
@@ -203,7 +207,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	// it forks.
 	int role = self.tmp2;
 	int life = self.life;
-	int temp = (int)self.temp;
+	int temp = SaturatingInt(self.temp);
 	int angle = (int)(((long long)self.tmp + rand() % 60 - 30) % 360);
 	int spread = (int)((unsigned)rand() % ((unsigned)life + 1u));
 	int length = (int)std::min(1.5 * life + spread, LongestSegment);

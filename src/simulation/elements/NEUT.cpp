@@ -34,7 +34,8 @@ Element_NEUT::Element_NEUT()
 int Element_NEUT::update(UPDATE_FUNC_ARGS)
 {
 	// The pressure read once, before any reaction of this update changes it.
-	const int pressureFactor = (int)sim->pressure[y / CellSize][x / CellSize];
+	// Rules with any field can push the pressure far out until the air step limits it again.
+	const long long pressureFactor = SaturatingInt(sim->pressure[y / CellSize][x / CellSize]);
 
 	// No bounds tests: a particle never stands within the four-pixel border. The neutron's own
 	// pixel counts too: it is usually inside the matter it reacts with.

@@ -38,7 +38,7 @@ int Element_PBCN::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	{
 		self.vx += 0.1f * sim->velocityX[cy][cx];
 		self.vy += 0.1f * sim->velocityY[cy][cx];
-		self.tmp2--;
+		self.tmp2 = SaturatingAdd(self.tmp2, -1);
 		if (!self.tmp2)
 		{
 			sim->kill_part(i);

@@ -42,7 +42,7 @@ int Element_PLUT::update(UPDATE_FUNC_ARGS)
 	if (roll == 0)
 	{
 		// Only positive pressure makes the chance positive.
-		int k = (int)(5.0f * sim->pressure[y / CellSize][x / CellSize]);
+		int k = SaturatingInt(5.0f * sim->pressure[y / CellSize][x / CellSize]);
 		int decay = rand() % 1000;
 		if (decay < k)
 			sim->create_part(i, x, y, PT_NEUT);

@@ -69,7 +69,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		shareHeat = false;
 		if (parts[i].life)
 		{
-			parts[i].life--;
+			parts[i].life = SaturatingAdd(parts[i].life, -1);
 			if (!parts[i].life)
 			{
 				sim->kill_part(i);
@@ -84,7 +84,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		if (c > 0 && c < ElementSlots && sim->elements[c].Enabled)
 		{
 			sim->part_change_type(u, x, y, c);
-			parts[u].life += 44;
+			parts[u].life = SaturatingAdd(parts[u].life, 44);
 			parts[u].ctype = 0;
 		}
 		break;
@@ -96,7 +96,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 			if (roll == 0)
 			{
 				sim->part_change_type(i, x, y, PT_PHOT);
-				parts[i].life *= 2;
+				parts[i].life = SaturatingAdd(parts[i].life, parts[i].life);
 				parts[i].ctype = 0x3FFFFFFF;
 			}
 		}
@@ -105,7 +105,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	{
 		shareHeat = false;
 		int roll = rand() % 200;
-		if (4 - (int)pressureNow + parts[u].life / 100 > roll)
+		if (4LL - SaturatingInt(pressureNow) + parts[u].life / 100 > roll)
 		{
 			const int compression = parts[u].life;
 			float temp = restrict_flt(parts[u].temp + compression * 500.0f, 0.0f, 9999.0f);
@@ -186,7 +186,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	float energy = (vxA * vxA + vyA * vyA) + (vxB * vxB + vyB * vyB);
 	if (!(energy > 10.0f))
 		return 0;
-	parts[other].tmp += (int)energy;
+	parts[other].tmp = SaturatingAdd(parts[other].tmp, SaturatingInt(energy));
 	sim->kill_part(i);
 	return 1;
 }

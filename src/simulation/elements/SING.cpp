@@ -40,7 +40,9 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 	const int cx = x / CellSize, cy = y / CellSize;
 	// Suction towards -life. A particle never stands within the four-pixel border, so every one
 	// of these cells exists.
-	const float target = -(float)parts[i].life;
+	// Limited to the air's own +-256: life from a save or the property tool must not pull the
+	// pressure further than the next air step lets it stay (play never gives more than 255).
+	const float target = restrict_flt(-(float)parts[i].life, -256.0f, 256.0f);
 	auto pull = [sim, target](int row, int col) {
 		float &p = sim->pressure[row][col];
 		p += 0.1f * (target - p);
@@ -74,13 +76,13 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 				if (rt == PT_SING && parts[n].life >= 11)
 				{
 					// Two singularities merge their lifetimes while the sum stays a byte.
-					if (parts[i].life + parts[n].life > 255)
+					if ((long long)parts[i].life + parts[n].life > 255)
 						continue;
 					parts[i].life += parts[n].life;
 				}
 				else
 				{
-					if (parts[i].life + 3 > 255)
+					if (parts[i].life > 255 - 3)
 					{
 						// Full: now and then it spawns a new singularity instead of eating.
 						if (rt != PT_SING)
@@ -99,7 +101,7 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 						continue;
 					}
 					parts[i].life += 3;
-					parts[i].tmp++;
+					parts[i].tmp = SaturatingAdd(parts[i].tmp, 1);
 				}
 				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, 0.0f, 9999.0f);
 				sim->kill_part(n);
@@ -107,13 +109,16 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 		return 0;
 	}
 
-	// Burst: the mass it ate (tmp) comes back as pressure and radiation.
+	// Burst: the mass it ate (tmp) comes back as pressure and radiation. The air step cuts any
+	// pressure back to +-256, so a tmp from a save or the property tool is limited to a burst
+	// far above anything eating can reach, which keeps the air step's arithmetic in range.
+	constexpr int BurstLimit = 1000000;
 	for (int dy = -1; dy <= 1; dy++)
 		for (int dx = -1; dx <= 1; dx++)
 		{
 			int row = cy + dy, col = cx + dx;
 			if (row >= 0 && row < CellRows && col >= 0 && col < CellColumns)
-				sim->pressure[row][col] += parts[i].tmp;
+				sim->pressure[row][col] += (float)std::max(-BurstLimit, std::min(parts[i].tmp, BurstLimit));
 		}
 	const long long mass = std::llabs((long long)parts[i].tmp);
 	int count;

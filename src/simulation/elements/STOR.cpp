@@ -80,7 +80,7 @@ int Element_STOR::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		self.tmp = 0;
 	// The cool-down after a release runs only while empty.
 	if (!self.tmp && self.life)
-		self.life--;
+		self.life = SaturatingAdd(self.life, -1);
 	for (int rx = -2; rx <= 2; rx++)
 		for (int ry = -2; ry <= 2; ry++)
 		{

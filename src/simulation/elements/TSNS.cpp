@@ -51,11 +51,11 @@ int Element_TSNS::update(Simulation *sim, int i, int x, int y, int, int, Particl
 			if (self.tmp == 1 && t != PT_FILT && t != PT_TSNS)
 			{
 				sawValue = true;
-				value = (int)seen.temp;
+				value = SaturatingInt(seen.temp);
 			}
 		}
 	// The temperature travels down FILT as a wavelength value; HSWC in mode 1 reads it back.
 	if (sawValue)
-		Element_DTEC::setFilterLines(sim, x, y, value + 0x10000000);
+		Element_DTEC::setFilterLines(sim, x, y, SaturatingAdd(value, 0x10000000));
 	return 0;
 }

@@ -44,22 +44,22 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 		// Calm: hold itself near 273.15 K and book the heat and pressure it soaks up as energy.
 		if (parts[i].temp > 274.65f)
 		{
-			parts[i].tmp++;
+			parts[i].tmp = SaturatingAdd(parts[i].tmp, 1);
 			parts[i].temp -= 3.0f;
 		}
 		else if (parts[i].temp < 271.65f)
 		{
-			parts[i].tmp--;
+			parts[i].tmp = SaturatingAdd(parts[i].tmp, -1);
 			parts[i].temp += 3.0f;
 		}
 		if (cellPressure > 2.5f)
 		{
-			parts[i].tmp += 7;
+			parts[i].tmp = SaturatingAdd(parts[i].tmp, 7);
 			cellPressure -= 1.0f;
 		}
 		else if (cellPressure < -2.5f)
 		{
-			parts[i].tmp -= 2;
+			parts[i].tmp = SaturatingAdd(parts[i].tmp, -2);
 			cellPressure += 1.0f;
 		}
 		if (parts[i].tmp > 1000)
@@ -142,7 +142,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 				if (rt == PT_VIBR || rt == PT_BVBR)
 				{
 					if (!parts[n].life)
-						parts[n].tmp += 45;  // the chain reaction
+						parts[n].tmp = SaturatingAdd(parts[n].tmp, 45);  // the chain reaction
 					else if (parts[i].life >= 76 && parts[i].tmp2)
 					{
 						int calm = rand();

@@ -45,6 +45,6 @@ int Element_VINE::update(UPDATE_FUNC_ARGS)
 		}
 	}
 	if (parts[i].temp > 350 && parts[i].temp > parts[i].tmp2)
-		parts[i].tmp2 = (int)parts[i].temp;
+		parts[i].tmp2 = SaturatingInt(parts[i].temp);
 	return 0;
 }

@@ -122,8 +122,8 @@ int Element_VIRS::update(UPDATE_FUNC_ARGS)
 			{
 				if (freeNeighbours)
 				{
-					int pressure = (int)sim->pressure[(y + dy) / CellSize][(x + dx) / CellSize];
-					if (rand() % 100 < pressure + 10)
+					int pressure = SaturatingInt(sim->pressure[(y + dy) / CellSize][(x + dx) / CellSize]);
+					if (rand() % 100 < pressure + 10LL)
 					{
 						sim->create_part(i, x, y, PT_PLSM);
 						return 1;

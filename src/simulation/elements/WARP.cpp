@@ -70,7 +70,7 @@ int Element_WARP::update(UPDATE_FUNC_ARGS)
 		parts[n].vx = kickX - 1.5f;
 		int kickY = rand() % 4;
 		parts[n].vy = (float)(kickY - 2);
-		parts[i].life += 4;
+		parts[i].life = SaturatingAdd(parts[i].life, 4);
 		pmap[y][x] = r;
 		pmap[y + ry][x + rx] = PMAP(i, parts[i].type);
 		break;

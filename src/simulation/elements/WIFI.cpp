@@ -29,7 +29,7 @@ int Element_WIFI::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours; (void)otherNeighbours;
 	// The channel follows the temperature in steps of 100 K.
-	int channel = (int)((parts[i].temp - 73.15f) / 100 + 1);
+	int channel = SaturatingInt((parts[i].temp - 73.15f) / 100 + 1);
 	if (channel < 0)
 		channel = 0;
 	if (channel >= WirelessChannels)
@@ -63,7 +63,7 @@ int Element_WIFI::graphics(GRAPHICS_FUNC_ARGS)
 {
 	(void)ren; (void)nx; (void)ny; (void)cola; (void)firea; (void)firer; (void)fireg; (void)fireb;
 	// The channel's hue, unclamped, so very hot or cold transmitters still get a colour.
-	float q = (float)(int)((cpart->temp - 73.15f) / 100 + 1) * 0.0628f;
+	float q = (float)SaturatingInt((cpart->temp - 73.15f) / 100 + 1) * 0.0628f;
 	*colr = (int)(std::sin(q) * 127 + 128);
 	*colg = (int)(std::sin(q + 2) * 127 + 128);
 	*colb = (int)(std::sin(q + 4) * 127 + 128);

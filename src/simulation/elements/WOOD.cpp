@@ -34,7 +34,7 @@ int Element_WOOD::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	(void)pmap;
 	if (parts[i].temp > 450 && parts[i].temp > parts[i].tmp)
-		parts[i].tmp = (int)parts[i].temp;
+		parts[i].tmp = SaturatingInt(parts[i].temp);
 	return 0;
 }
 
