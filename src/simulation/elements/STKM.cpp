@@ -275,7 +275,7 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 	// Cold hurts; a figure below body heat warms itself up.
 	float temp = self.temp;
 	if (temp < 243.0f)
-		self.life -= 1;
+		self.life = SaturatingAdd(self.life, -1);
 	else if (temp < 309.6f)
 		self.temp = temp + 1;
 
