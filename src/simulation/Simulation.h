@@ -178,6 +178,7 @@ public:
 	// do_move itself: the common cases inline (simulation/MovementInline.h), the rest in
 	// DoMoveGeneral. The movement sources call DoMove directly.
 	inline int DoMove(int i, int x, int y, float nxf, float nyf);
+	inline int MoveOrdinary(int i, int x, int y, float nxf, float nyf, int nx, int ny, int m);
 	int DoMoveGeneral(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
@@ -291,7 +292,7 @@ public:
 		uint32_t properties;
 		ElementUpdateFunc update;
 		uint8_t heatConduct;
-		uint8_t falldown;
+		uint8_t falls;  // Falldown 1 or 2, else 0 (does not fall)
 	};
 	// Bits of PassElement::flags.
 	enum PassFlag : uint32_t
@@ -328,6 +329,15 @@ public:
 	// whose update started at pixel (x, y), moves along its velocity. The neighbour counts and
 	// the gravity terms (gx, gy) are those the update worked out.
 	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
+	// Where a move goes: the target, and the furthest point on the way there known to be enterable.
+	struct MoveTarget
+	{
+		float fin_xf, fin_yf, clear_xf, clear_yf;
+		int fin_x, fin_y, clear_x, clear_y;
+	};
+	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary);
+	void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
+	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
 
 	// Per-world state of single element rules (kept here so worlds on different threads never share it).
 

@@ -256,7 +256,7 @@ void Simulation::PreparePassElements()
 		pe.properties = e.Properties;
 		pe.update = e.Update;
 		pe.heatConduct = e.HeatConduct;
-		pe.falldown = (uint8_t)e.Falldown;
+		pe.falls = (e.Falldown == 1 || e.Falldown == 2) ? (uint8_t)e.Falldown : 0;
 
 		uint8_t role = 0;
 		if (e.HeatConduct)
@@ -504,11 +504,13 @@ void Simulation::UpdateParticles(int start, int end)
 				// belongs to an excluded pair, otherwise only HSWC and excluded neighbours.
 				const unsigned closer = EmptyEntryShares | (ownExclusions ? SharesHeat : (SharesWhenPowered | HasHeatExclusions));
 				unsigned shareMask = 0, needsCloser = 0;
+				int count = 0;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
 				{
 					const unsigned role = heatRole[TYP(neighbours[k])];
 					shareMask |= (role & SharesHeat) << k;
+					count += role & SharesHeat;
 					needsCloser |= role & closer;
 				}
 				if (needsCloser)
@@ -524,7 +526,10 @@ void Simulation::UpdateParticles(int start, int end)
 							continue;
 						if (!r || ((role & SharesWhenPowered) && parts[ID(r)].life != 10) ||
 						    ((ownExclusions || (role & HasHeatExclusions)) && HeatExcluded(t, nt)))
+						{
 							shareMask &= ~(1u << k);
+							count--;
+						}
 					}
 				}
 				// A neighbour that does not take part adds +0 to the sum, which never changes it
@@ -541,7 +546,6 @@ void Simulation::UpdateParticles(int start, int end)
 					memcpy(&temp, &bits, sizeof temp);
 					sum += temp;
 				}
-				const int count = __builtin_popcount(shareMask);
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
 				for (unsigned m = shareMask; m; m &= m - 1)
