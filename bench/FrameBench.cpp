@@ -1,6 +1,9 @@
 // Whole frames of a 612 x 384 world (BeforeSim, the particle pass over every slot, AfterSim) on
-// scenes built in code. Each iteration steps the same world one frame further, so the falling
-// scene is measured while it falls and settles.
+// scenes built in code. Each iteration steps the world one frame further, but only frames 20 to
+// 59 of a scene are timed: then the scene is built again and its first 20 frames run untimed.
+// The scenes change as they fall (particles leave through the floor, mixed particles lose their
+// slot order), so without a fixed window a faster frame step would be timed on a later, cheaper
+// or dearer, phase of the same scene.
 //
 //   BM_Frame_Empty          an empty field
 //   BM_Frame_SandAndWater   a third SAND over a third WATR over empty space
@@ -53,47 +56,83 @@ std::unique_ptr<Simulation> FullMix()
 	return sim;
 }
 
-void RunFrames(benchmark::State &state, Simulation &sim)
+constexpr int FirstTimedFrame = 20;
+constexpr int TimedFrames = 40;
+
+struct Scene
 {
+	std::unique_ptr<Simulation> sim;
+	bool newtonian = false;
+};
+
+// Builds the scene afresh and runs its untimed first frames.
+void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndGravity)
+{
+	if (scene.sim && scene.newtonian)
+		scene.sim->grav->stop_grav_async();
+	scene.sim = build();
+	scene.newtonian = heatAndGravity;
+	if (heatAndGravity)
+	{
+		scene.sim->aheatEnable = 1;
+		scene.sim->grav->start_grav_async();
+	}
 	srand(1);
+	for (int f = 0; f < FirstTimedFrame; f++)
+		Frame(*scene.sim);
+}
+
+void RunFrames(benchmark::State &state, std::unique_ptr<Simulation> (*build)(), bool heatAndGravity = false)
+{
+	Scene scene;
+	Restart(scene, build, heatAndGravity);
+	int timed = 0;
 	long long particles = 0;
 	for (auto _ : state)
 	{
-		Frame(sim);
-		particles += sim.particleCount;
+		if (timed == TimedFrames)
+		{
+			state.PauseTiming();
+			Restart(scene, build, heatAndGravity);
+			timed = 0;
+			state.ResumeTiming();
+		}
+		Frame(*scene.sim);
+		particles += scene.sim->particleCount;
+		timed++;
 	}
-	state.counters["particles"] = sim.particleCount;
+	state.counters["particles"] = benchmark::Counter((double)particles, benchmark::Counter::kAvgIterations);
 	state.counters["particles/s"] = benchmark::Counter((double)particles, benchmark::Counter::kIsRate);
+	if (scene.newtonian)
+		scene.sim->grav->stop_grav_async();
+}
+
+std::unique_ptr<Simulation> Empty()
+{
+	return std::make_unique<Simulation>();
 }
 
 void BM_Frame_Empty(benchmark::State &state)
 {
-	auto sim = std::make_unique<Simulation>();
-	RunFrames(state, *sim);
+	RunFrames(state, Empty);
 }
 BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_SandAndWater(benchmark::State &state)
 {
-	auto sim = SandAndWater();
-	RunFrames(state, *sim);
+	RunFrames(state, SandAndWater);
 }
 BENCHMARK(BM_Frame_SandAndWater)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_FullMix(benchmark::State &state)
 {
-	auto sim = FullMix();
-	RunFrames(state, *sim);
+	RunFrames(state, FullMix);
 }
 BENCHMARK(BM_Frame_FullMix)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_FullMixHeatGrav(benchmark::State &state)
 {
-	auto sim = FullMix();
-	sim->aheatEnable = 1;
-	sim->grav->start_grav_async();
-	RunFrames(state, *sim);
-	sim->grav->stop_grav_async();
+	RunFrames(state, FullMix, true);
 }
 BENCHMARK(BM_Frame_FullMixHeatGrav)->Unit(benchmark::kMillisecond);
 }

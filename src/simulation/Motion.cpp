@@ -81,328 +81,363 @@ inline bool ScaleGravity(float &gx, float &gy)
 	gy /= m;
 	return true;
 }
+
+// Fast particles walk their path two pixels at a time so that they stop in front of the first
+// thing in the way instead of jumping over it.
+__attribute__((noinline)) void WalkPath(Simulation &sim, int i, int t, int x, int y, float mv, Simulation::MoveTarget &to)
+{
+	Particle &part = sim.parts[i];
+	if (mv > 10000.0f)
+	{
+		part.vx *= 10000.0f / mv;
+		part.vy *= 10000.0f / mv;
+		mv = 10000.0f;
+	}
+	const float dx = 2 * part.vx / mv;
+	const float dy = 2 * part.vy / mv;
+	const bool inEHole = sim.wallMap[y / CellSize][x / CellSize] == WL_EHOLE && !sim.wallPowerMap[y / CellSize][x / CellSize];
+	float px = part.x, py = part.y;
+	for (;;)
+	{
+		mv -= 2.0f;
+		if (mv <= 0.0f)
+		{
+			to.fin_xf = part.x + part.vx;
+			to.fin_yf = part.y + part.vy;
+			if (sim.edgeMode == 2)
+			{
+				to.fin_xf = WrapCoordinate(to.fin_xf, LiveAreaMaxX);
+				to.fin_yf = WrapCoordinate(to.fin_yf, LiveAreaMaxY);
+			}
+			to.fin_x = RoundPixel(to.fin_xf);
+			to.fin_y = RoundPixel(to.fin_yf);
+			to.clear_xf = to.fin_xf - dx;
+			to.clear_yf = to.fin_yf - dy;
+			to.clear_x = RoundPixel(to.clear_xf);
+			to.clear_y = RoundPixel(to.clear_yf);
+			return;
+		}
+		float nxf = px + dx, nyf = py + dy;
+		if (sim.edgeMode == 2)
+		{
+			nxf = WrapCoordinate(nxf, LiveAreaMaxX);
+			nyf = WrapCoordinate(nyf, LiveAreaMaxY);
+		}
+		int nx = RoundPixel(nxf), ny = RoundPixel(nyf);
+
+		bool blocked;
+		if (t == PT_PHOT)
+			blocked = !sim.eval_move(PT_PHOT, nx, ny, nullptr) || sim.pmap[ny][nx];
+		else
+		{
+			unsigned occupant;
+			int result = sim.eval_move(t, nx, ny, &occupant);
+			blocked = !result || (result == 1 && sim.can_move[t][TYP(occupant)] == 3);
+		}
+		if (!blocked)
+		{
+			// eval_move admitted the pixel, so it lies inside the field.
+			int wall = sim.wallMap[ny / CellSize][nx / CellSize];
+			bool unpoweredEHole = wall == WL_EHOLE && !sim.wallPowerMap[ny / CellSize][nx / CellSize];
+			if (wall == WL_DESTROYALL || (inEHole && wall && wall != WL_EHOLE) || (wall == WL_EHOLE && unpoweredEHole != inEHole))
+				blocked = true;
+			else if (wall == WL_DETECT && sim.wallPowerMap[ny / CellSize][nx / CellSize] <= 7)
+				sim.set_emap(nx / CellSize, ny / CellSize);
+		}
+		if (blocked)
+		{
+			to.fin_xf = nxf;
+			to.fin_yf = nyf;
+			to.fin_x = nx;
+			to.fin_y = ny;
+			to.clear_xf = px;
+			to.clear_yf = py;
+			to.clear_x = RoundPixel(px);
+			to.clear_y = RoundPixel(py);
+			return;
+		}
+		px = nxf;
+		py = nyf;
+	}
+}
+
+// Stick figures move freely; in loop edge mode the whole figure goes round with its body.
+__attribute__((noinline)) void MoveFigure(Simulation &sim, int i, int t, int x, int y)
+{
+	Particle &part = sim.parts[i];
+	float nxf = part.x + part.vx, nyf = part.y + part.vy;
+	if (sim.edgeMode == 2)
+	{
+		float wx = WrapCoordinate(nxf, LiveAreaMaxX), wy = WrapCoordinate(nyf, LiveAreaMaxY);
+		if (wx != nxf || wy != nyf)
+		{
+			playerst *figure = nullptr;
+			if (t == PT_STKM)
+				figure = &sim.player;
+			else if (t == PT_STKM2)
+				figure = &sim.player2;
+			else if (part.tmp >= 0 && part.tmp < MaxFighters)
+				figure = &sim.fighters[part.tmp];
+			if (figure)
+			{
+				for (int k = 0; k < 16; k += 2)
+				{
+					figure->legs[k] += wx - nxf;
+					figure->legs[k + 1] += wy - nyf;
+				}
+				for (int k = 0; k < 8; k++)
+					figure->legAccel[k] *= 0.95f;
+			}
+			part.vx *= 0.95f;
+			part.vy *= 0.95f;
+			nxf = wx;
+			nyf = wy;
+		}
+	}
+	part.x = nxf;
+	part.y = nyf;
+	int nx = RoundPixel(nxf), ny = RoundPixel(nyf);
+	if (nx != x || ny != y)
+	{
+		if (InField(x, y) && ID(sim.pmap[y][x]) == i)
+			sim.pmap[y][x] = 0;
+		if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
+			sim.kill_part(i);
+		else
+			sim.pmap[ny][nx] = PMAP(i, t);
+	}
+}
+
+// Energy particles fly straight, refract where they enter or leave glass, and reflect off what
+// stops them.
+__attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, int y, bool stagnant, Simulation::MoveTarget to)
+{
+	Particle &part = sim.parts[i];
+	const Element *elements = sim.elements;
+	if (t == PT_PHOT && (part.flags & FLAG_SKIPMOVE))
+	{
+		part.flags &= ~(FLAG_STAGNANT | FLAG_SKIPMOVE);
+		return;
+	}
+
+	// Refraction where exactly one of the start and the target is glass.
+	if (t == PT_PHOT && sim.eval_move(PT_PHOT, to.fin_x, to.fin_y, nullptr))
+	{
+		bool startGlass = IsGlass(TYP(sim.pmap[y][x]));
+		bool targetGlass = IsGlass(TYP(sim.pmap[to.fin_y][to.fin_x]));
+		if (startGlass != targetGlass)
+		{
+			float nrx, nry;
+			if (!sim.get_normal_interp(PT_PHOT | Simulation::GlassSurfaceFlag, part.x, part.y, part.vx, part.vy, &nrx, &nry))
+			{
+				sim.kill_part(i);
+				return;
+			}
+			// Glass disperses light: only a narrow band of the wavelengths goes on, and the
+			// index depends on where that band lies.
+			int c = part.ctype & 0x3FFFFFFF;
+			if (!c)
+			{
+				sim.kill_part(i);
+				return;
+			}
+			int high = 31 - __builtin_clz((unsigned)c);
+			int low = __builtin_ctz((unsigned)c);
+			int w;
+			if (high - low <= 4)
+				w = high + low;
+			else
+			{
+				int r = rand();
+				int k = low + (r >> 1) % (high - low - 4);
+				if (r & 1)
+				{
+					part.ctype &= 0x1F << k;
+					w = 2 * k + 4;
+				}
+				else
+				{
+					part.ctype &= 0xF << k;
+					w = 2 * k + 3;
+				}
+				if (!part.ctype)
+				{
+					sim.kill_part(i);
+					return;
+				}
+			}
+			float index = (w - 30) * -0.07 / 30 + 1.9;
+			float q = index * index;
+			if (targetGlass && !startGlass)
+				q = 1.0f / q;
+			float ox = -nrx, oy = -nry;
+			float c1 = part.vx * ox + part.vy * oy;
+			float c2 = 1 - q * q * (1 - c1 * c1);
+			if (c2 < 0)
+			{
+				// Total internal reflection: the photon turns back where it is.
+				part.vx -= 2 * c1 * ox;
+				part.vy -= 2 * c1 * oy;
+				to.fin_xf = part.x;
+				to.fin_yf = part.y;
+				to.fin_x = RoundPixel(to.fin_xf);
+				to.fin_y = RoundPixel(to.fin_yf);
+			}
+			else
+			{
+				float f = sqrtf(c2) - q * c1;
+				part.vx = q * part.vx + f * ox;
+				part.vy = q * part.vy + f * oy;
+			}
+		}
+	}
+
+	if (stagnant)
+	{
+		// A particle that could not move last frame goes to the whole pixel or not at all.
+		if (!sim.DoMove(i, x, y, (float)to.fin_x, (float)to.fin_y) && part.type)
+			sim.kill_part(i);
+		return;
+	}
+	if (sim.DoMove(i, x, y, to.fin_xf, to.fin_yf) || !part.type)
+		return;
+
+	part.flags |= FLAG_STAGNANT;
+	if (t == PT_NEUT && rand() % 1000 < 100)
+	{
+		sim.kill_part(i);
+		return;
+	}
+	int o = InField(to.fin_x, to.fin_y) ? sim.pmap[to.fin_y][to.fin_x] : 0;
+	int ot = TYP(o);
+	if ((ot == PT_PIPE || ot == PT_PPIP) && !(sim.parts[ID(o)].ctype & 0x1FF))
+	{
+		// An empty pipe swallows what hits it.
+		Particle &pipe = sim.parts[ID(o)];
+		pipe.ctype = t;
+		pipe.temp = part.temp;
+		pipe.tmp2 = part.life;
+		pipe.pavg[0] = (float)part.tmp;
+		pipe.pavg[1] = (float)part.ctype;
+		sim.kill_part(i);
+		return;
+	}
+	if (ot)
+		part.ctype &= elements[ot].PhotonReflectWavelengths;
+
+	float nrx, nry;
+	if (sim.get_normal_interp(t, part.x, part.y, part.vx, part.vy, &nrx, &nry))
+	{
+		if (ot == PT_CRMC)
+		{
+			// Ceramic is rough: the normal is turned by a small random angle.
+			float b = (rand() % 101 - 50) * 0.01f;
+			float a = b * b * b;
+			float ca = cosf(a), sa = sinf(a);
+			float tx = nrx * ca + nry * sa;
+			float ty = nry * ca - nrx * sa;
+			nrx = tx;
+			nry = ty;
+		}
+		float dot = part.vx * nrx + part.vy * nry;
+		part.vx -= 2.0f * dot * nrx;
+		part.vy -= 2.0f * dot * nry;
+		if (t == PT_PHOT && !(part.ctype & 0x3FFFFFFF))
+			sim.kill_part(i);
+	}
+	else if (t != PT_NEUT)
+		sim.kill_part(i);
+}
+}
+
+// One attempt of the movement step: ordinary movers take the lean inline path in void and solid
+// edge mode (a refusal that changed nothing counts as 0), the others go through do_move. Only
+// the general path can change the mover's element; from then on every attempt takes do_move.
+__attribute__((always_inline)) inline int Simulation::MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary)
+{
+	if (__builtin_expect(ordinary, 1))
+	{
+		const int r = MoveOrdinary(i, x, y, nxf, nyf, (int)(nxf + 0.5f), (int)(nyf + 0.5f), t);
+		if (r == MoveRefusedCleanly)
+			return 0;
+		if (parts[i].type != t)
+			ordinary = false;
+		return r;
+	}
+	return do_move(i, x, y, nxf, nyf);
 }
 
 void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy)
 {
+	using movement_inline::MoveKinds;
+	using movement_inline::SpecialMover;
 	Particle &part = parts[i];
 	if (part.vx == 0.0f && part.vy == 0.0f)
 		return;
-	const Element &el = elements[t];
+	const PassElement &el = passElements[t];
 
-	// The target of the move, and the furthest point on the way there known to be enterable.
-	float fin_xf = part.x, fin_yf = part.y, clear_xf = part.x, clear_yf = part.y;
-	int fin_x = x, fin_y = y, clear_x = x, clear_y = y;
-
+	MoveTarget to;
 	float mv = std::max(fabsf(part.vx), fabsf(part.vy));
 	if (mv < 2.0f)
 	{
-		fin_xf = part.x + part.vx;
-		fin_yf = part.y + part.vy;
-		fin_x = RoundPixel(fin_xf);
-		fin_y = RoundPixel(fin_yf);
-		clear_xf = part.x;
-		clear_yf = part.y;
-		clear_x = x;
-		clear_y = y;
+		to.fin_xf = part.x + part.vx;
+		to.fin_yf = part.y + part.vy;
+		to.fin_x = RoundPixel(to.fin_xf);
+		to.fin_y = RoundPixel(to.fin_yf);
+		to.clear_xf = part.x;
+		to.clear_yf = part.y;
+		to.clear_x = x;
+		to.clear_y = y;
 	}
 	else
-	{
-		// Fast particles walk their path two pixels at a time so that they stop in front of
-		// the first thing in the way instead of jumping over it.
-		if (mv > 10000.0f)
-		{
-			part.vx *= 10000.0f / mv;
-			part.vy *= 10000.0f / mv;
-			mv = 10000.0f;
-		}
-		const float dx = 2 * part.vx / mv;
-		const float dy = 2 * part.vy / mv;
-		const bool inEHole = wallMap[y / CellSize][x / CellSize] == WL_EHOLE && !wallPowerMap[y / CellSize][x / CellSize];
-		float px = part.x, py = part.y;
-		for (;;)
-		{
-			mv -= 2.0f;
-			if (mv <= 0.0f)
-			{
-				fin_xf = part.x + part.vx;
-				fin_yf = part.y + part.vy;
-				if (edgeMode == 2)
-				{
-					fin_xf = WrapCoordinate(fin_xf, LiveAreaMaxX);
-					fin_yf = WrapCoordinate(fin_yf, LiveAreaMaxY);
-				}
-				fin_x = RoundPixel(fin_xf);
-				fin_y = RoundPixel(fin_yf);
-				clear_xf = fin_xf - dx;
-				clear_yf = fin_yf - dy;
-				clear_x = RoundPixel(clear_xf);
-				clear_y = RoundPixel(clear_yf);
-				break;
-			}
-			float nxf = px + dx, nyf = py + dy;
-			if (edgeMode == 2)
-			{
-				nxf = WrapCoordinate(nxf, LiveAreaMaxX);
-				nyf = WrapCoordinate(nyf, LiveAreaMaxY);
-			}
-			int nx = RoundPixel(nxf), ny = RoundPixel(nyf);
-
-			bool blocked;
-			if (t == PT_PHOT)
-				blocked = !eval_move(PT_PHOT, nx, ny, nullptr) || pmap[ny][nx];
-			else
-			{
-				unsigned occupant;
-				int result = eval_move(t, nx, ny, &occupant);
-				blocked = !result || (result == 1 && can_move[t][TYP(occupant)] == 3);
-			}
-			if (!blocked)
-			{
-				// eval_move admitted the pixel, so it lies inside the field.
-				int wall = wallMap[ny / CellSize][nx / CellSize];
-				bool unpoweredEHole = wall == WL_EHOLE && !wallPowerMap[ny / CellSize][nx / CellSize];
-				if (wall == WL_DESTROYALL || (inEHole && wall && wall != WL_EHOLE) || (wall == WL_EHOLE && unpoweredEHole != inEHole))
-					blocked = true;
-				else if (wall == WL_DETECT && wallPowerMap[ny / CellSize][nx / CellSize] <= 7)
-					set_emap(nx / CellSize, ny / CellSize);
-			}
-			if (blocked)
-			{
-				fin_xf = nxf;
-				fin_yf = nyf;
-				fin_x = nx;
-				fin_y = ny;
-				clear_xf = px;
-				clear_yf = py;
-				clear_x = RoundPixel(px);
-				clear_y = RoundPixel(py);
-				break;
-			}
-			px = nxf;
-			py = nyf;
-		}
-	}
+		WalkPath(*this, i, t, x, y, mv, to);
 
 	const bool stagnant = part.flags & FLAG_STAGNANT;
 	part.flags &= ~FLAG_STAGNANT;
 
-	if (t == PT_STKM || t == PT_STKM2 || t == PT_FIGH)
+	if (el.flags & (PassFigure | PassEnergy))
 	{
-		float nxf = part.x + part.vx, nyf = part.y + part.vy;
-		if (edgeMode == 2)
-		{
-			float wx = WrapCoordinate(nxf, LiveAreaMaxX), wy = WrapCoordinate(nyf, LiveAreaMaxY);
-			if (wx != nxf || wy != nyf)
-			{
-				// The whole figure goes round with its body.
-				playerst *figure = nullptr;
-				if (t == PT_STKM)
-					figure = &player;
-				else if (t == PT_STKM2)
-					figure = &player2;
-				else if (part.tmp >= 0 && part.tmp < MaxFighters)
-					figure = &fighters[part.tmp];
-				if (figure)
-				{
-					for (int k = 0; k < 16; k += 2)
-					{
-						figure->legs[k] += wx - nxf;
-						figure->legs[k + 1] += wy - nyf;
-					}
-					for (int k = 0; k < 8; k++)
-						figure->legAccel[k] *= 0.95f;
-				}
-				part.vx *= 0.95f;
-				part.vy *= 0.95f;
-				nxf = wx;
-				nyf = wy;
-			}
-		}
-		part.x = nxf;
-		part.y = nyf;
-		int nx = RoundPixel(nxf), ny = RoundPixel(nyf);
-		if (nx != x || ny != y)
-		{
-			if (InField(x, y) && ID(pmap[y][x]) == i)
-				pmap[y][x] = 0;
-			if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
-				kill_part(i);
-			else
-				pmap[ny][nx] = PMAP(i, t);
-		}
+		if (el.flags & PassFigure)
+			MoveFigure(*this, i, t, x, y);
+		else
+			MoveEnergy(*this, i, t, x, y, stagnant, to);
 		return;
 	}
 
-	if (el.Properties & Energy)
+	bool ordinary = edgeMode != 2 && !(MoveKinds.kind[t] & SpecialMover);
+	const float collision = el.collision;
+	int r;
+
+	if (!el.falls)
 	{
-		if (t == PT_PHOT && (part.flags & FLAG_SKIPMOVE))
-		{
-			part.flags &= ~(FLAG_STAGNANT | FLAG_SKIPMOVE);
-			return;
-		}
-
-		// Refraction where exactly one of the start and the target is glass.
-		if (t == PT_PHOT && eval_move(PT_PHOT, fin_x, fin_y, nullptr))
-		{
-			bool startGlass = IsGlass(TYP(pmap[y][x]));
-			bool targetGlass = IsGlass(TYP(pmap[fin_y][fin_x]));
-			if (startGlass != targetGlass)
-			{
-				float nrx, nry;
-				if (!get_normal_interp(PT_PHOT | GlassSurfaceFlag, part.x, part.y, part.vx, part.vy, &nrx, &nry))
-				{
-					kill_part(i);
-					return;
-				}
-				// Glass disperses light: only a narrow band of the wavelengths goes on, and the
-				// index depends on where that band lies.
-				int c = part.ctype & 0x3FFFFFFF;
-				if (!c)
-				{
-					kill_part(i);
-					return;
-				}
-				int high = 31 - __builtin_clz((unsigned)c);
-				int low = __builtin_ctz((unsigned)c);
-				int w;
-				if (high - low <= 4)
-					w = high + low;
-				else
-				{
-					int r = rand();
-					int k = low + (r >> 1) % (high - low - 4);
-					if (r & 1)
-					{
-						part.ctype &= 0x1F << k;
-						w = 2 * k + 4;
-					}
-					else
-					{
-						part.ctype &= 0xF << k;
-						w = 2 * k + 3;
-					}
-					if (!part.ctype)
-					{
-						kill_part(i);
-						return;
-					}
-				}
-				float index = (w - 30) * -0.07 / 30 + 1.9;
-				float q = index * index;
-				if (targetGlass && !startGlass)
-					q = 1.0f / q;
-				float ox = -nrx, oy = -nry;
-				float c1 = part.vx * ox + part.vy * oy;
-				float c2 = 1 - q * q * (1 - c1 * c1);
-				if (c2 < 0)
-				{
-					// Total internal reflection: the photon turns back where it is.
-					part.vx -= 2 * c1 * ox;
-					part.vy -= 2 * c1 * oy;
-					fin_xf = part.x;
-					fin_yf = part.y;
-					fin_x = RoundPixel(fin_xf);
-					fin_y = RoundPixel(fin_yf);
-				}
-				else
-				{
-					float f = sqrtf(c2) - q * c1;
-					part.vx = q * part.vx + f * ox;
-					part.vy = q * part.vy + f * oy;
-				}
-			}
-		}
-
-		if (stagnant)
-		{
-			// A particle that could not move last frame goes to the whole pixel or not at all.
-			if (!DoMove(i, x, y, (float)fin_x, (float)fin_y) && part.type)
-				kill_part(i);
-			return;
-		}
-		if (DoMove(i, x, y, fin_xf, fin_yf) || !part.type)
-			return;
-
-		part.flags |= FLAG_STAGNANT;
-		if (t == PT_NEUT && rand() % 1000 < 100)
-		{
-			kill_part(i);
-			return;
-		}
-		int o = InField(fin_x, fin_y) ? pmap[fin_y][fin_x] : 0;
-		int ot = TYP(o);
-		if ((ot == PT_PIPE || ot == PT_PPIP) && !(parts[ID(o)].ctype & 0x1FF))
-		{
-			// An empty pipe swallows what hits it.
-			Particle &pipe = parts[ID(o)];
-			pipe.ctype = t;
-			pipe.temp = part.temp;
-			pipe.tmp2 = part.life;
-			pipe.pavg[0] = (float)part.tmp;
-			pipe.pavg[1] = (float)part.ctype;
-			kill_part(i);
-			return;
-		}
-		if (ot)
-			part.ctype &= elements[ot].PhotonReflectWavelengths;
-
-		float nrx, nry;
-		if (get_normal_interp(t, part.x, part.y, part.vx, part.vy, &nrx, &nry))
-		{
-			if (ot == PT_CRMC)
-			{
-				// Ceramic is rough: the normal is turned by a small random angle.
-				float b = (rand() % 101 - 50) * 0.01f;
-				float a = b * b * b;
-				float ca = cosf(a), sa = sinf(a);
-				float tx = nrx * ca + nry * sa;
-				float ty = nry * ca - nrx * sa;
-				nrx = tx;
-				nry = ty;
-			}
-			float dot = part.vx * nrx + part.vy * nry;
-			part.vx -= 2.0f * dot * nrx;
-			part.vy -= 2.0f * dot * nry;
-			if (t == PT_PHOT && !(part.ctype & 0x3FFFFFFF))
-				kill_part(i);
-		}
-		else if (t != PT_NEUT)
-			kill_part(i);
-		return;
-	}
-
-	if (el.Falldown != 1 && el.Falldown != 2)
-	{
-		int r = DoMove(i, x, y, fin_xf, fin_yf);
+		r = MoveAttempt(i, x, y, to.fin_xf, to.fin_yf, t, ordinary);
 		if (r || !part.type)
 			return;
 		// Bounce: mirror the blocked move on one axis, then on the other.
-		int nx = std::min(std::max(fin_x, x - 2), x + 2);
-		int ny = std::min(std::max(fin_y, y - 2), y + 2);
-		r = DoMove(i, x, y, (float)(2 * x - nx) + 0.25f, (float)ny + 0.25f);
+		const int nx = std::min(std::max(to.fin_x, x - 2), x + 2);
+		const int ny = std::min(std::max(to.fin_y, y - 2), y + 2);
+		r = MoveAttempt(i, x, y, (float)(2 * x - nx) + 0.25f, (float)ny + 0.25f, t, ordinary);
 		if (r == 1)
 		{
-			part.vx *= el.Collision;
+			part.vx *= collision;
 			return;
 		}
 		if (r || !part.type)
 			return;
-		r = DoMove(i, x, y, (float)nx + 0.25f, (float)(2 * y - ny) + 0.25f);
+		r = MoveAttempt(i, x, y, (float)nx + 0.25f, (float)(2 * y - ny) + 0.25f, t, ordinary);
 		if (r == 1)
 		{
-			part.vy *= el.Collision;
+			part.vy *= collision;
 			return;
 		}
 		if (r || !part.type)
 			return;
-		part.vx *= el.Collision;
-		part.vy *= el.Collision;
+		part.vx *= collision;
+		part.vy *= collision;
 		return;
 	}
 
-	const bool liquid = el.Falldown == 2;
-	if (liquid && waterEqualisation && rand() % 400 < 2)
+	if (el.falls == 2 && waterEqualisation && rand() % 400 < 2)
 	{
 		if (!flood_water(x, y, i, y, part.flags & FLAG_WATEREQUAL))
 			return;
@@ -410,33 +445,30 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			return;
 	}
 
-	int r = DoMove(i, x, y, fin_xf, fin_yf);
+	r = MoveAttempt(i, x, y, to.fin_xf, to.fin_yf, t, ordinary);
 	if (r || !part.type)
 		return;
 
-	auto collide = [&part, &el]() {
-		part.vx *= el.Collision;
-		part.vy *= el.Collision;
-	};
-
 	// Slide along the obstacle on one axis.
-	if (fin_x != x)
+	if (to.fin_x != x)
 	{
-		r = DoMove(i, x, y, fin_xf, clear_yf);
+		r = MoveAttempt(i, x, y, to.fin_xf, to.clear_yf, t, ordinary);
 		if (r == 1)
 		{
-			collide();
+			part.vx *= collision;
+			part.vy *= collision;
 			return;
 		}
 		if (r || !part.type)
 			return;
 	}
-	if (fin_y != y)
+	if (to.fin_y != y)
 	{
-		r = DoMove(i, x, y, clear_xf, fin_yf);
+		r = MoveAttempt(i, x, y, to.clear_xf, to.fin_yf, t, ordinary);
 		if (r == 1)
 		{
-			collide();
+			part.vx *= collision;
+			part.vy *= collision;
 			return;
 		}
 		if (r || !part.type)
@@ -445,7 +477,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 
 	// Try the two diagonals beside the direction of motion, the side chosen by chance.
 	const int s = (rand() % 2) ? 1 : -1;
-	bool surrounded = clear_x == x && clear_y == y && !freeNeighbours && !otherNeighbours;
+	const bool surrounded = to.clear_x == x && to.clear_y == y && !freeNeighbours && !otherNeighbours;
 	if (!surrounded && (fabsf(part.vx) > 0.01f || fabsf(part.vy) > 0.01f))
 	{
 		float a = part.vx - part.vy * s;
@@ -453,43 +485,63 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		float scale = 1.0f / std::max(fabsf(a), fabsf(b));
 		a *= scale;
 		b *= scale;
-		r = DoMove(i, x, y, clear_xf + a, clear_yf + b);
+		r = MoveAttempt(i, x, y, to.clear_xf + a, to.clear_yf + b, t, ordinary);
 		if (r == 1)
 		{
-			collide();
+			part.vx *= collision;
+			part.vy *= collision;
 			return;
 		}
 		if (r || !part.type)
 			return;
-		r = DoMove(i, x, y, clear_xf + b * s, clear_yf - a * s);
+		r = MoveAttempt(i, x, y, to.clear_xf + b * s, to.clear_yf - a * s, t, ordinary);
 		if (r == 1)
 		{
-			collide();
+			part.vx *= collision;
+			part.vy *= collision;
 			return;
 		}
 		if (r || !part.type)
 			return;
 	}
 
-	// Stop at the last clear point; a particle that gets nowhere is marked stagnant.
-	auto settle = [&]() {
-		int moved = 0;
-		if (clear_x != x || clear_y != y)
-		{
-			moved = DoMove(i, x, y, clear_xf, clear_yf);
-			if (moved < 0 || !part.type)
-				return;
-		}
-		if (!moved)
-			part.flags |= FLAG_STAGNANT;
-		collide();
-	};
+	if (el.falls == 2)
+		SpreadLiquid(i, t, x, y, to, s, stagnant, otherNeighbours, gx, gy, ordinary);
+	else
+		SettleAtClearPoint(i, t, x, y, to, ordinary);
+}
 
-	if (!liquid)
+// Stop at the last clear point; a particle that gets nowhere is marked stagnant.
+void Simulation::SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary)
+{
+	Particle &part = parts[i];
+	int moved = 0;
+	if (to.clear_x != x || to.clear_y != y)
 	{
-		settle();
-		return;
+		moved = MoveAttempt(i, x, y, to.clear_xf, to.clear_yf, t, ordinary);
+		if (moved < 0 || !part.type)
+			return;
 	}
+	if (!moved)
+		part.flags |= FLAG_STAGNANT;
+	const float collision = passElements[t].collision;
+	part.vx *= collision;
+	part.vy *= collision;
+}
+
+// A liquid that found no way down looks sideways for one: along its row under plain downward
+// gravity, across the gravity of any direction otherwise, and sinks from where it arrives.
+__attribute__((noinline)) void Simulation::SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary)
+{
+	Particle &part = parts[i];
+	const PassElement &el = passElements[t];
+	const float fin_yf = to.fin_yf, clear_xf = to.clear_xf, clear_yf = to.clear_yf;
+	const int fin_y = to.fin_y, clear_x = to.clear_x, clear_y = to.clear_y;
+	auto collide = [&part, &el]() {
+		part.vx *= el.collision;
+		part.vy *= el.collision;
+	};
+	int r;
 
 	// Type at a pixel inside the field and the wall of its cell. The spreading below never
 	// looks at pixels outside the field, and moves no liquid there.
@@ -516,7 +568,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				const int cell = j / CellSize;
 				if (finRow && (TYP(finRow[j]) != t || finWalls[cell]))
 				{
-					r = DoMove(i, x, y, (float)j, fin_yf);
+					r = MoveAttempt(i, x, y, (float)j, fin_yf, t, ordinary);
 					if (r == 1)
 					{
 						moved = true;
@@ -527,7 +579,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				}
 				if (clear_y != fin_y && (TYP(clearRow[j]) != t || clearWalls[cell]))
 				{
-					r = DoMove(i, x, y, (float)j, clear_yf);
+					r = MoveAttempt(i, x, y, (float)j, clear_yf, t, ordinary);
 					if (r == 1)
 					{
 						moved = true;
@@ -543,7 +595,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		}
 		if (!moved)
 		{
-			settle();
+			SettleAtClearPoint(i, t, x, y, to, ordinary);
 			return;
 		}
 		// Sink from the new place through the liquid's own kind.
@@ -560,7 +612,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 				int wall = wallMap[py / CellSize][nx / CellSize];
 				if (pt == t && !wall)
 					continue;
-				r = DoMove(i, nx, ny, (float)nx, (float)py);
+				r = MoveAttempt(i, nx, ny, (float)nx, (float)py, t, ordinary);
 				if (r || !part.type)
 					break;
 				if (pt != t || wall != WL_STREAM)
@@ -580,7 +632,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		for (int k = 0; k < reach; k++)
 		{
 			float ggx, ggy;
-			GravityAt(*this, RoundPixel(px), RoundPixel(py), el.Gravity, ggx, ggy);
+			GravityAt(*this, RoundPixel(px), RoundPixel(py), el.gravity, ggx, ggy);
 			if (!ScaleGravity(ggx, ggy))
 				break;
 			if (k == 0)
@@ -602,7 +654,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			int wall = wallAt(ix, iy);
 			if (pt != t || wall)
 			{
-				r = DoMove(i, x, y, px, py);
+				r = MoveAttempt(i, x, y, px, py, t, ordinary);
 				if (r < 0 || !part.type)
 					return;
 				if (r == 1)
@@ -616,13 +668,13 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		}
 		if (!moved)
 		{
-			settle();
+			SettleAtClearPoint(i, t, x, y, to, ordinary);
 			return;
 		}
 		for (int k = 0; k < reach; k++)
 		{
 			float ggx, ggy;
-			GravityAt(*this, RoundPixel(px), RoundPixel(py), el.Gravity, ggx, ggy);
+			GravityAt(*this, RoundPixel(px), RoundPixel(py), el.gravity, ggx, ggy);
 			if (!ScaleGravity(ggx, ggy))
 				break;
 			px += ggx;
@@ -634,7 +686,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			int wall = wallAt(ix, iy);
 			if (pt != t || wall)
 			{
-				r = DoMove(i, RoundPixel(part.x), RoundPixel(part.y), px, py);
+				r = MoveAttempt(i, RoundPixel(part.x), RoundPixel(part.y), px, py, t, ordinary);
 				if (r || !part.type)
 					break;
 				if (pt != t || wall != WL_STREAM)
@@ -645,5 +697,5 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		return;
 	}
 
-	settle();
+	SettleAtClearPoint(i, t, x, y, to, ordinary);
 }

@@ -39,6 +39,78 @@ struct MoveKindTable
 inline constexpr MoveKindTable MoveKinds{};
 }
 
+// A particle whose element has no move rules of its own (not energy, not one of the special
+// movers) moving in void or solid edge mode: DoMove without the questions about the mover, which
+// the movement step answers once per particle. (nx, ny) is the target pixel, rounded as DoMove
+// rounds it; m is the mover's element, which the caller makes sure is still its type (only the
+// general path can change it). Returns DoMove's result, or MoveRefusedCleanly for a refusal that
+// changed nothing, which the caller takes as 0.
+constexpr int MoveRefusedCleanly = 2;
+
+__attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x, int y, float nxf, float nyf, int nx, int ny, int m)
+{
+	using namespace movement_inline;
+	Particle &part = parts[i];
+	if (nx != x || ny != y)
+	{
+		if (!PixelInField(nx, ny) || wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
+			return DoMoveGeneral(i, x, y, nxf, nyf);
+		const int r = pmap[ny][nx];
+		const int o = r ? TYP(parts[ID(r)].type) : 0;
+		const int rule = can_move[m][o];
+		if (rule == 0)
+		{
+			// Only wood hit hard changes when an ordinary mover is refused.
+			if (o == PT_WOOD && sqrtf(part.vx * part.vx + part.vy * part.vy) > 5)
+				return DoMoveGeneral(i, x, y, nxf, nyf);
+			return MoveRefusedCleanly;
+		}
+		if (rule == 1)
+		{
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
+			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
+				return DoMoveGeneral(i, x, y, nxf, nyf);
+			if (o)
+			{
+				// Swap: the occupant takes the mover's pixel, keeping its fractional offset.
+				const int oi = ID(r);
+				Particle &occupant = parts[oi];
+				pmap[ny][nx] = 0;
+				occupant.x += (float)(x - nx);
+				occupant.y += (float)(y - ny);
+				const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
+				if (PixelInField(ox, oy))
+					pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
+			}
+		}
+		else if (rule != 2)
+			return DoMoveGeneral(i, x, y, nxf, nyf);
+	}
+
+	part.x = nxf;
+	part.y = nyf;
+	if (PixelInField(x, y))
+	{
+		int &entry = pmap[y][x];
+		if (entry && ID(entry) == i)
+			entry = 0;
+		else
+		{
+			int &photon = photons[y][x];
+			if (photon && ID(photon) == i)
+				photon = 0;
+		}
+	}
+	if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
+	{
+		kill_part(i);
+		return -1;
+	}
+	// Not an energy element, so its entry goes into pmap.
+	pmap[ny][nx] = PMAP(i, m);
+	return 1;
+}
+
 __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y, float nxf, float nyf)
 {
 	using namespace movement_inline;

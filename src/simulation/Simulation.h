@@ -178,6 +178,7 @@ public:
 	// do_move itself: the common cases inline (simulation/MovementInline.h), the rest in
 	// DoMoveGeneral. The movement sources call DoMove directly.
 	inline int DoMove(int i, int x, int y, float nxf, float nyf);
+	inline int MoveOrdinary(int i, int x, int y, float nxf, float nyf, int nx, int ny, int m);
 	int DoMoveGeneral(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
@@ -273,10 +274,70 @@ public:
 	// Game of Life.
 	void SimulateGoL();
 
+	// What the particle pass reads of one element, gathered at the start of each pass from the
+	// Element records (about 200 bytes each, their hot fields spread over four cache lines) into
+	// one 64-byte line. Every float is the record's own value, so arithmetic on them is
+	// unchanged; the flags turn the pass's per-element questions into bit tests.
+	struct alignas(64) PassElement
+	{
+		float airLoss, airDrag, loss, advection;
+		float gravity, collision;
+		// The gravity terms while they are the same everywhere (no radial gravity, an all-zero
+		// Newtonian field), worked out as the general formula would.
+		float uniformGx, uniformGy;
+		// The temperature transition points; NaN where there is no transition, so that one
+		// comparison stands for "has the transition and reached it".
+		float highTemperature, lowTemperature;
+		uint32_t flags;  // PassFlag bits
+		uint32_t properties;
+		ElementUpdateFunc update;
+		uint8_t heatConduct;
+		uint8_t falls;  // Falldown 1 or 2, else 0 (does not fall)
+	};
+	// Bits of PassElement::flags.
+	enum PassFlag : uint32_t
+	{
+		PassHotAir = 1u << 0,
+		PassDiffusion = 1u << 1,
+		PassPulled = 1u << 2,              // has gravity, or is not a solid
+		PassAddsNewtonian = 1u << 3,       // follows the Newtonian field
+		PassSubtractsNewtonian = 1u << 4,  // ANAR: pushed away by it
+		PassSponge = 1u << 5,
+		PassLiquid = 1u << 6,
+		PassGel = 1u << 7,
+		PassHswc = 1u << 8,
+		PassAirHeat = 1u << 9,              // exchanges heat with the air (no NoAirHeat)
+		PassRaisesBoiling = 1u << 10,       // pressure raises its boiling point
+		PassLowersCondensation = 1u << 11,  // pressure lowers its condensation point
+		PassIceOrSnow = 1u << 12,
+		PassSparks = 1u << 13,              // SPRK or a conductor: touches powered walls
+		PassExplodesByPressure = 1u << 14,
+		PassPressureTransitions = 1u << 15,
+		PassFigure = 1u << 16,              // STKM, STKM2, FIGH
+		PassEnergy = 1u << 17,
+		PassHeatExclusions = 1u << 18,      // belongs to a pair that never exchanges heat
+	};
+	PassElement passElements[ElementSlots];
+	// Heat-sharing role of each element id for the pass (bits in Update.cpp), one byte per id
+	// since the pass looks it up for every neighbour.
+	uint8_t passHeatRoles[ElementSlots];
+	// The gravity terms are the same for every particle of an element during this pass.
+	bool passUniformGravity = false;
+	void PreparePassElements();
+
 	// The movement that ends a particle's update in UpdateParticles: particle i of element t,
 	// whose update started at pixel (x, y), moves along its velocity. The neighbour counts and
 	// the gravity terms (gx, gy) are those the update worked out.
 	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
+	// Where a move goes: the target, and the furthest point on the way there known to be enterable.
+	struct MoveTarget
+	{
+		float fin_xf, fin_yf, clear_xf, clear_yf;
+		int fin_x, fin_y, clear_x, clear_y;
+	};
+	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary);
+	void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
+	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
 
 	// Per-world state of single element rules (kept here so worlds on different threads never share it).
 

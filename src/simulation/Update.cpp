@@ -8,6 +8,8 @@
 #include "simulation/Simulation.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
@@ -37,22 +39,20 @@ inline bool HeatExcluded(int t, int other)
 	return (t == PT_ELEC && other == PT_DEUT) || (t == PT_DEUT && other == PT_ELEC);
 }
 
-// How an element takes part in heat sharing with its neighbours, per pass: bit 0 it shares
-// heat at all, bit 1 it is HSWC (shares only while powered), bit 2 it belongs to a pair that
-// never exchanges heat. A table keeps the common case to one lookup per neighbour.
+// How a neighbour of an element takes part in heat sharing, per pass: bit 0 it shares heat at
+// all; only then the others: bit 1 it is HSWC (shares only while powered), bit 2 it belongs to
+// a pair that never exchanges heat, bit 3 (element 0 only, when its record conducts) an empty
+// pixel must not count as a neighbour. A table keeps the common case to one lookup per
+// neighbour.
 constexpr uint8_t SharesHeat = 0x1;
 constexpr uint8_t SharesWhenPowered = 0x2;
 constexpr uint8_t HasHeatExclusions = 0x4;
+constexpr uint8_t EmptyEntryShares = 0x8;
 
-// How gravity acts on an element, per pass: whether it is pulled at all, and what it does with
-// the Newtonian field.
-constexpr uint8_t Pulled = 0x1;              // has gravity, or is not a solid
-constexpr uint8_t AddsNewtonian = 0x2;       // follows the Newtonian field
-constexpr uint8_t SubtractsNewtonian = 0x4;  // ANAR: pushed away by it
-
-// How pressure shifts an element's transition temperatures, per pass.
-constexpr uint8_t PressureRaisesBoiling = 0x1;
-constexpr uint8_t PressureLowersCondensation = 0x2;
+inline bool HasHeatExclusionPairs(int t)
+{
+	return t == PT_FILT || t == PT_BIZR || t == PT_BIZRG || t == PT_BRAY || t == PT_PHOT || t == PT_ELEC || t == PT_DEUT;
+}
 
 // Pressure of ceramic's surroundings, which raises its melting point (and lava's freezing point
 // back into ceramic).
@@ -162,54 +162,133 @@ int SpecialTemperatureTarget(Simulation &sim, Particle &part, int &t1, bool high
 }
 }
 
+void Simulation::PreparePassElements()
+{
+	// The Newtonian field is all zero while gravity is off; then, without radial gravity, the
+	// gravity terms of an element are the same for every particle.
+	uint32_t newtonianBits = 0;
+	const uint32_t *gxBits = reinterpret_cast<const uint32_t *>(&gravX[0][0]);
+	const uint32_t *gyBits = reinterpret_cast<const uint32_t *>(&gravY[0][0]);
+	for (int k = 0; k < CellRows * CellColumns; k++)
+		newtonianBits |= gxBits[k] | gyBits[k];
+	passUniformGravity = newtonianBits == 0 && gravityMode != 2;
+	const float zero = 0.0f;
+
+	for (int t = 0; t < ElementSlots; t++)
+	{
+		const Element &e = elements[t];
+		PassElement &pe = passElements[t];
+		const bool solid = e.Properties & Solid;
+		uint32_t flags = 0;
+		if (e.HotAir != 0.0f)
+			flags |= PassHotAir;
+		if (e.Diffusion != 0.0f)
+			flags |= PassDiffusion;
+		if (e.Gravity != 0.0f || !solid)
+		{
+			flags |= PassPulled;
+			if (t == PT_ANAR)
+				flags |= PassSubtractsNewtonian;
+			else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !solid)
+				flags |= PassAddsNewtonian;
+		}
+		if (t == PT_SPNG)
+			flags |= PassSponge;
+		if (e.Properties & Liquid)
+			flags |= PassLiquid;
+		if (t == PT_GEL)
+			flags |= PassGel;
+		if (t == PT_HSWC)
+			flags |= PassHswc;
+		if (!(e.Properties & NoAirHeat))
+			flags |= PassAirHeat;
+		const int highTo = e.HighTemperatureTransition, lowTo = e.LowTemperatureTransition;
+		if (t == PT_SLTW || t == PT_LNTG ||
+		    ((e.Properties & Liquid) && IsEnabledId(*this, highTo) && (elements[highTo].Properties & Gas)))
+			flags |= PassRaisesBoiling;
+		else if (t == PT_WTRV ||
+		         ((e.Properties & Gas) && IsEnabledId(*this, lowTo) && (elements[lowTo].Properties & Liquid)))
+			flags |= PassLowersCondensation;
+		if (t == PT_ICEI || t == PT_SNOW)
+			flags |= PassIceOrSnow;
+		if (t == PT_SPRK || (e.Properties & Conductor))
+			flags |= PassSparks;
+		if (e.Explosive & 2)
+			flags |= PassExplodesByPressure;
+		if (e.HighPressureTransition != NoTransition || e.LowPressureTransition != NoTransition)
+			flags |= PassPressureTransitions;
+		if (t == PT_STKM || t == PT_STKM2 || t == PT_FIGH)
+			flags |= PassFigure;
+		if (e.Properties & Energy)
+			flags |= PassEnergy;
+		if (HasHeatExclusionPairs(t))
+			flags |= PassHeatExclusions;
+
+		pe.airLoss = e.AirLoss;
+		pe.airDrag = e.AirDrag;
+		pe.loss = e.Loss;
+		pe.advection = e.Advection;
+		pe.gravity = e.Gravity;
+		pe.collision = e.Collision;
+		// The general formula with an all-zero field, operation for operation.
+		float gx = 0.0f, gy = 0.0f;
+		if (flags & PassPulled)
+		{
+			if (gravityMode == 0)
+				gy = e.Gravity;
+			if (flags & PassSubtractsNewtonian)
+			{
+				gx -= zero;
+				gy -= zero;
+			}
+			else if (flags & PassAddsNewtonian)
+			{
+				gx += zero;
+				gy += zero;
+			}
+		}
+		pe.uniformGx = gx;
+		pe.uniformGy = gy;
+		const float never = std::numeric_limits<float>::quiet_NaN();
+		pe.highTemperature = highTo != NoTransition ? e.HighTemperature : never;
+		pe.lowTemperature = lowTo != NoTransition ? e.LowTemperature : never;
+		pe.flags = flags;
+		pe.properties = e.Properties;
+		pe.update = e.Update;
+		pe.heatConduct = e.HeatConduct;
+		pe.falls = (e.Falldown == 1 || e.Falldown == 2) ? (uint8_t)e.Falldown : 0;
+
+		uint8_t role = 0;
+		if (e.HeatConduct)
+		{
+			role = SharesHeat;
+			if (t == PT_HSWC)
+				role |= SharesWhenPowered;
+			if (HasHeatExclusionPairs(t))
+				role |= HasHeatExclusions;
+			if (t == 0)
+				role |= EmptyEntryShares;
+		}
+		passHeatRoles[t] = role;
+	}
+}
+
 void Simulation::UpdateParticles(int start, int end)
 {
 	if (start < 0)
 		start = 0;
 
-	uint8_t heatRole[ElementSlots];
-	for (int t = 0; t < ElementSlots; t++)
-		heatRole[t] = elements[t].HeatConduct ? SharesHeat : 0;
-	heatRole[PT_HSWC] |= SharesWhenPowered;
-	for (int t : {PT_FILT, PT_BIZR, PT_BIZRG, PT_BRAY, PT_PHOT, PT_ELEC, PT_DEUT})
-		heatRole[t] |= HasHeatExclusions;
-
-	uint8_t gravityRole[ElementSlots];
-	uint8_t pressureShift[ElementSlots];
-	for (int t = 0; t < ElementSlots; t++)
-	{
-		const Element &e = elements[t];
-		const bool solid = e.Properties & Solid;
-		uint8_t role = 0;
-		if (e.Gravity != 0.0f || !solid)
-		{
-			role = Pulled;
-			if (t == PT_ANAR)
-				role |= SubtractsNewtonian;
-			else if (t != PT_STKM && t != PT_STKM2 && t != PT_FIGH && !solid)
-				role |= AddsNewtonian;
-		}
-		gravityRole[t] = role;
-
-		const int highTo = e.HighTemperatureTransition, lowTo = e.LowTemperatureTransition;
-		if (t == PT_SLTW || t == PT_LNTG ||
-		    ((e.Properties & Liquid) && IsEnabledId(*this, highTo) && (elements[highTo].Properties & Gas)))
-			pressureShift[t] = PressureRaisesBoiling;
-		else if (t == PT_WTRV ||
-		         ((e.Properties & Gas) && IsEnabledId(*this, lowTo) && (elements[lowTo].Properties & Liquid)))
-			pressureShift[t] = PressureLowersCondensation;
-		else
-			pressureShift[t] = 0;
-	}
+	PreparePassElements();
+	const uint8_t *heatRole = passHeatRoles;
+	const bool uniformGravity = passUniformGravity;
 
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
 		Particle &part = parts[i];
 		int t = part.type;
-		if (!t)
-			continue;
-		// Only a rule writing a bad id could leave one here; the next running frame removes it.
-		if (!IsElementId(t))
+		// Free slots, and ids only a rule writing a bad id could leave (the next running frame
+		// removes those).
+		if ((unsigned)t - 1u >= (unsigned)(ElementSlots - 1))
 			continue;
 
 		int x = (int)(part.x + 0.5f);
@@ -219,7 +298,7 @@ void Simulation::UpdateParticles(int start, int end)
 			kill_part(i);
 			continue;
 		}
-		const Element *el = &elements[t];
+		const PassElement *pe = &passElements[t];
 		// Inside the live area, so the cell is a plain shift.
 		const int cx = (int)((unsigned)x / CellSize), cy = (int)((unsigned)y / CellSize);
 
@@ -230,16 +309,16 @@ void Simulation::UpdateParticles(int start, int end)
 			switch (wall)
 			{
 			case WL_ALLOWLIQUID:
-				kept = el->Properties & Liquid;
+				kept = pe->properties & Liquid;
 				break;
 			case WL_ALLOWZOVUZI:
-				kept = el->Properties & Zovuzi;
+				kept = pe->properties & Zovuzi;
 				break;
 			case WL_ALLOWGAS:
-				kept = el->Properties & Gas;
+				kept = pe->properties & Gas;
 				break;
 			case WL_ALLOWENERGY:
-				kept = el->Properties & Energy;
+				kept = pe->properties & Energy;
 				break;
 			case WL_WALLELEC:
 			case WL_DESTROYALL:
@@ -257,7 +336,7 @@ void Simulation::UpdateParticles(int start, int end)
 				kept = true;
 				break;
 			}
-			if (!kept && t != PT_STKM && t != PT_STKM2 && t != PT_FIGH)
+			if (!kept && !(pe->flags & PassFigure))
 			{
 				kill_part(i);
 				continue;
@@ -268,15 +347,17 @@ void Simulation::UpdateParticles(int start, int end)
 		}
 
 		// The particle drags the air of its cell along.
-		const float airLoss = el->AirLoss, airDrag = el->AirDrag;
 		float vx = part.vx, vy = part.vy;
-		const float airX = velocityX[cy][cx] * airLoss + airDrag * vx;
-		const float airY = velocityY[cy][cx] * airLoss + airDrag * vy;
-		velocityX[cy][cx] = airX;
-		velocityY[cy][cx] = airY;
+		float &cellAirX = velocityX[cy][cx], &cellAirY = velocityY[cy][cx];
+		const float airX = cellAirX * pe->airLoss + pe->airDrag * vx;
+		const float airY = cellAirY * pe->airLoss + pe->airDrag * vy;
+		cellAirX = airX;
+		cellAirY = airY;
 
-		if (float hotAir = el->HotAir)
+		uint32_t flags = pe->flags;
+		if (flags & PassHotAir)
 		{
+			const float hotAir = elements[t].HotAir;
 			// Noble gas and gas push their cells' pressure towards 3.5 only.
 			bool towards = t == PT_NBLE || t == PT_GAS;
 			for (int ny = cy; ny <= cy + 1; ny++)
@@ -292,50 +373,60 @@ void Simulation::UpdateParticles(int start, int end)
 			}
 		}
 
-		float gx = 0.0f, gy = 0.0f;
-		const float g = el->Gravity;
-		if (const uint8_t gravity = gravityRole[t])
+		float gx, gy;
+		if (uniformGravity)
 		{
-			switch (gravityMode)
+			gx = pe->uniformGx;
+			gy = pe->uniformGy;
+		}
+		else
+		{
+			gx = 0.0f;
+			gy = 0.0f;
+			if (flags & PassPulled)
 			{
-			case 1:
-				break;
-			case 2:
-			{
-				float dx = (float)(x - 306), dy = (float)(y - 192);
-				float d = hypotf(dx, dy);
-				gx = g * dx / (0.01f - d);
-				gy = g * dy / (0.01f - d);
-				break;
-			}
-			default:
-				gy = g;
-				break;
-			}
-			if (gravity & SubtractsNewtonian)
-			{
-				gx -= gravX[cy][cx];
-				gy -= gravY[cy][cx];
-			}
-			else if (gravity & AddsNewtonian)
-			{
-				gx += gravX[cy][cx];
-				gy += gravY[cy][cx];
+				const float g = pe->gravity;
+				switch (gravityMode)
+				{
+				case 1:
+					break;
+				case 2:
+				{
+					float dx = (float)(x - 306), dy = (float)(y - 192);
+					float d = hypotf(dx, dy);
+					gx = g * dx / (0.01f - d);
+					gy = g * dy / (0.01f - d);
+					break;
+				}
+				default:
+					gy = g;
+					break;
+				}
+				if (flags & PassSubtractsNewtonian)
+				{
+					gx -= gravX[cy][cx];
+					gy -= gravY[cy][cx];
+				}
+				else if (flags & PassAddsNewtonian)
+				{
+					gx += gravX[cy][cx];
+					gy += gravY[cy][cx];
+				}
 			}
 		}
 
 		// Sponges from old saves keep their velocity.
-		if (t != PT_SPNG || !(part.flags & FLAG_MOVABLE))
+		if (!(flags & PassSponge) || !(part.flags & FLAG_MOVABLE))
 		{
-			vx *= el->Loss;
-			vy *= el->Loss;
+			vx *= pe->loss;
+			vy *= pe->loss;
 		}
-		const float advection = el->Advection;
-		vx += gx + advection * airX;
-		vy += gy + advection * airY;
+		vx += gx + pe->advection * airX;
+		vy += gy + pe->advection * airY;
 
-		if (float diffusion = el->Diffusion)
+		if (flags & PassDiffusion)
 		{
+			const float diffusion = elements[t].Diffusion;
 			vx += diffusion * (rand() / 1073741824.0f - 1.0f);
 			vy += diffusion * (rand() / 1073741824.0f - 1.0f);
 		}
@@ -356,34 +447,37 @@ void Simulation::UpdateParticles(int start, int end)
 		bool transitioned = false;
 		if (!legacyEnable)
 		{
-			const float gelScale = t == PT_GEL ? part.tmp * 2.55f : 1.0f;
+			const float gelScale = (flags & PassGel) ? part.tmp * 2.55f : 1.0f;
 
-			// Convection: warmer liquid rises through colder liquid of its own kind.
-			if (el->Properties & Liquid)
+			// Convection: warmer liquid rises through colder liquid of its own kind. Only gel
+			// draws a chance first; for other liquids the test is one branch, taken only below
+			// liquid of the same kind.
+			bool convects = flags & PassLiquid;
+			if (flags & PassGel)
 			{
-				bool convects = true;
-				if (t == PT_GEL)
+				if (convects)
 				{
 					int draw = rand() % 255 + 1;
 					convects = gelScale > draw;
 				}
-				if (convects)
+			}
+			const int aboveEntry = pmap[y - 2][x];
+			if (convects & (aboveEntry != 0) & (TYP(aboveEntry) == t))
+			{
+				Particle &upper = parts[ID(aboveEntry)];
+				if (upper.temp < part.temp)
 				{
-					int above = pmap[y - 2][x];
-					if (above && TYP(above) == t && parts[ID(above)].temp < part.temp)
-					{
-						float swap = parts[ID(above)].temp;
-						parts[ID(above)].temp = part.temp;
-						part.temp = swap;
-					}
+					float swap = upper.temp;
+					upper.temp = part.temp;
+					part.temp = swap;
 				}
 			}
 
 			bool conducts = false;
-			if (t != PT_HSWC || part.life == 10)
+			if (!(flags & PassHswc) || part.life == 10)
 			{
 				int draw = rand() % 250;
-				conducts = t == PT_GEL ? draw < gelScale * el->HeatConduct : draw < el->HeatConduct;
+				conducts = (flags & PassGel) ? draw < gelScale * pe->heatConduct : draw < pe->heatConduct;
 			}
 			if (!conducts)
 			{
@@ -395,7 +489,7 @@ void Simulation::UpdateParticles(int start, int end)
 			}
 			else
 			{
-				if (aheatEnable && !(el->Properties & NoAirHeat))
+				if (aheatEnable && (flags & PassAirHeat))
 				{
 					float d = (ambientHeat[cy][cx] - part.temp) * 0.04;
 					d = restrict_flt(d, -MaxTemp, MaxTemp);
@@ -403,58 +497,88 @@ void Simulation::UpdateParticles(int start, int end)
 					ambientHeat[cy][cx] -= d;
 				}
 
-				int sharing[8];
-				int count = 0;
-				float sum = 0.0f;
-				const uint8_t ownRole = heatRole[t];
+				// Which neighbours take part, as one bit each. The common case (no HSWC and no
+				// excluded pair around) is decided for all eight without a branch per neighbour.
+				const bool ownExclusions = flags & PassHeatExclusions;
 				// Roles that need a closer look: every sharing neighbour when this particle
 				// belongs to an excluded pair, otherwise only HSWC and excluded neighbours.
-				const uint8_t closer = (ownRole & HasHeatExclusions) ? SharesHeat : (SharesWhenPowered | HasHeatExclusions);
-				for (int r : neighbours)
+				const unsigned closer = EmptyEntryShares | (ownExclusions ? SharesHeat : (SharesWhenPowered | HasHeatExclusions));
+				unsigned shareMask = 0, needsCloser = 0;
+				int count = 0;
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
 				{
-					const int nt = TYP(r);
-					const uint8_t role = heatRole[nt];
-					if (!(role & SharesHeat) || !r)
-						continue;
-					const int ni = ID(r);
-					if (role & closer)
+					const unsigned role = heatRole[TYP(neighbours[k])];
+					shareMask |= (role & SharesHeat) << k;
+					count += role & SharesHeat;
+					needsCloser |= role & closer;
+				}
+				if (needsCloser)
+				{
+					for (int k = 0; k < 8; k++)
 					{
-						if ((role & SharesWhenPowered) && parts[ni].life != 10)
+						if (!(shareMask & (1u << k)))
 							continue;
-						if (((role | ownRole) & HasHeatExclusions) && HeatExcluded(t, nt))
+						const int r = neighbours[k];
+						const int nt = TYP(r);
+						const uint8_t role = heatRole[nt];
+						if (!(role & closer))
 							continue;
+						if (!r || ((role & SharesWhenPowered) && parts[ID(r)].life != 10) ||
+						    ((ownExclusions || (role & HasHeatExclusions)) && HeatExcluded(t, nt)))
+						{
+							shareMask &= ~(1u << k);
+							count--;
+						}
 					}
-					sharing[count++] = ni;
-					sum += parts[ni].temp;
+				}
+				// A neighbour that does not take part adds +0 to the sum, which never changes it
+				// (the sum starts at +0 and so is never -0): the additions that count are those
+				// of the sharing neighbours, in survey order, as they would be alone.
+				float sum = 0.0f;
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
+				{
+					uint32_t bits;
+					memcpy(&bits, &parts[ID(neighbours[k])].temp, sizeof bits);
+					bits &= 0u - ((shareMask >> k) & 1u);
+					float temp;
+					memcpy(&temp, &bits, sizeof temp);
+					sum += temp;
 				}
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
-				for (int k = 0; k < count; k++)
-					parts[sharing[k]].temp = T;
+				for (unsigned m = shareMask; m; m &= m - 1)
+					parts[ID(neighbours[__builtin_ctz(m)])].temp = T;
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
-				int highTo = el->HighTemperatureTransition;
-				int lowTo = el->LowTemperatureTransition;
-				if (const uint8_t shift = pressureShift[t])
+				if (flags & (PassRaisesBoiling | PassLowersCondensation))
 				{
 					const float p = pressure[cy][cx];
-					if (shift & PressureRaisesBoiling)
+					if (flags & PassRaisesBoiling)
 						ctemph = T - 2 * p;
 					else
 						ctempl = T - 2 * p;
 				}
 
-				if ((t == PT_ICEI || t == PT_SNOW) &&
+				if ((flags & PassIceOrSnow) &&
 				    (!IsEnabledId(*this, part.ctype) || part.ctype == PT_ICEI || part.ctype == PT_SNOW))
 					part.ctype = PT_WATR;
 
 				int t1 = t;
 				int t2 = -1;
-				if (highTo != NoTransition && ctemph >= el->HighTemperature)
+				// The transition points are NaN where there is none.
+				if (ctemph >= pe->highTemperature)
+				{
+					const int highTo = elements[t].HighTemperatureTransition;
 					t2 = highTo == TransitionSpecial ? SpecialTemperatureTarget(*this, part, t1, true, T, ctemph, x, y) : highTo;
-				else if (lowTo != NoTransition && ctempl < el->LowTemperature)
+				}
+				else if (ctempl < pe->lowTemperature)
+				{
+					const int lowTo = elements[t].LowTemperatureTransition;
 					t2 = lowTo == TransitionSpecial ? SpecialTemperatureTarget(*this, part, t1, false, T, ctemph, x, y) : lowTo;
+				}
 
 				if (IsElementId(t2))
 				{
@@ -495,7 +619,8 @@ void Simulation::UpdateParticles(int start, int end)
 					}
 					transitioned = true;
 					t = part.type;
-					el = &elements[t];
+					pe = &passElements[t];
+					flags = pe->flags;
 				}
 
 				part.temp = restrict_flt(part.temp, MinTemp, MaxTemp);
@@ -516,86 +641,80 @@ void Simulation::UpdateParticles(int start, int end)
 		if (t == PT_LIFE)
 			part.temp = restrict_flt(part.temp - 50.0f, MinTemp, MaxTemp);
 
-		// Conductive walls and conductors at the edge of a cell also touch the cell beside it.
-		if (t == PT_SPRK || (el->Properties & Conductor))
+		// Conductive walls and conductors at the edge of a cell also touch the cell beside it
+		// (the cell itself away from the edges). Inside the live area that cell always lies in
+		// the grid, so it is found without a branch, and a conductor that is not sparked costs
+		// one branch.
+		if (flags & PassSparks)
 		{
-			int nx = cx, ny = cy;
-			if (x % CellSize == 0)
-				nx--;
-			else if (x % CellSize == CellSize - 1)
-				nx++;
-			if (y % CellSize == 0)
-				ny--;
-			else if (y % CellSize == CellSize - 1)
-				ny++;
-			if (nx >= 0 && nx < CellColumns && ny >= 0 && ny < CellRows)
+			const int nx = cx + ((x & (CellSize - 1)) == CellSize - 1) - ((x & (CellSize - 1)) == 0);
+			const int ny = cy + ((y & (CellSize - 1)) == CellSize - 1) - ((y & (CellSize - 1)) == 0);
+			if (t == PT_SPRK)
 			{
-				if (t == PT_SPRK)
+				switch (wallMap[ny][nx])
 				{
-					switch (wallMap[ny][nx])
-					{
-					case WL_WALLELEC:
-					case WL_EWALL:
-					case WL_DETECT:
-					case WL_ALLOWLIQUID:
-					case WL_ALLOWALLELEC:
-					case WL_EHOLE:
-						set_emap(nx, ny);
-						break;
-					default:
-						break;
-					}
+				case WL_WALLELEC:
+				case WL_EWALL:
+				case WL_DETECT:
+				case WL_ALLOWLIQUID:
+				case WL_ALLOWALLELEC:
+				case WL_EHOLE:
+					set_emap(nx, ny);
+					break;
+				default:
+					break;
 				}
-				else if (wallPowerMap[ny][nx] == 12 && part.life == 0)
-				{
-					part_change_type(i, x, y, PT_SPRK);
-					if (!part.type)
-						continue;
-					part.life = 4;
-					part.ctype = t;
-					t = part.type;
-					el = &elements[t];
-				}
+			}
+			else if ((wallPowerMap[ny][nx] == 12) & (part.life == 0))
+			{
+				part_change_type(i, x, y, PT_SPRK);
+				if (!part.type)
+					continue;
+				part.life = 4;
+				part.ctype = t;
+				t = part.type;
+				pe = &passElements[t];
+				flags = pe->flags;
 			}
 		}
 
-		if ((el->Explosive & 2) && pressure[cy][cx] > 2.5f)
+		if ((flags & PassExplodesByPressure) && pressure[cy][cx] > 2.5f)
 		{
 			part.life = rand() % 80 + 180;
-			part.temp = restrict_flt(elements[PT_FIRE].Temperature + (float)(el->Flammable / 2), MinTemp, MaxTemp);
+			part.temp = restrict_flt(elements[PT_FIRE].Temperature + (float)(elements[t].Flammable / 2), MinTemp, MaxTemp);
 			part_change_type(i, x, y, PT_FIRE);
 			if (!part.type)
 				continue;
 			t = part.type;
-			el = &elements[t];
+			pe = &passElements[t];
+			flags = pe->flags;
 			pressure[cy][cx] += 0.25f;
 		}
 
+		// Most elements change with neither pressure nor gravity.
+		if (flags & PassPressureTransitions)
 		{
+			const Element *el = &elements[t];
 			const int highTo = el->HighPressureTransition;
 			const int lowTo = el->LowPressureTransition;
 			int t2 = -1;
-			// Most elements change with neither pressure nor gravity.
-			if (highTo != NoTransition || lowTo != NoTransition)
+			const float p = pressure[cy][cx];
+			const float G = fabsf(gravY[cy][cx]) + fabsf(gravX[cy][cx]);
+			if (highTo != NoTransition && p > el->HighPressure)
 			{
-				const float p = pressure[cy][cx];
-				const float G = fabsf(gravY[cy][cx]) + fabsf(gravX[cy][cx]);
-				if (highTo != NoTransition && p > el->HighPressure)
-				{
-					t2 = highTo;
-					if (t2 == TransitionSpecial)
-						t2 = (t == PT_BMTL && (p > 2.5f || (p > 1.0f && part.tmp == 1))) ? PT_BRMT : -1;
-				}
-				else if (lowTo != NoTransition && p < el->LowPressure && G <= el->LowPressure / 4)
-				{
-					t2 = lowTo == TransitionSpecial ? -1 : lowTo;
-				}
-				else if (highTo != NoTransition && G > el->HighPressure / 4)
-				{
-					t2 = highTo;
-					if (t2 == TransitionSpecial)
-						t2 = (t == PT_BMTL && (G > 0.625f || (G > 0.25f && part.tmp == 1))) ? PT_BRMT : -1;
-				}
+				t2 = highTo;
+				if (t2 == TransitionSpecial)
+					t2 = (t == PT_BMTL && (p > 2.5f || (p > 1.0f && part.tmp == 1))) ? PT_BRMT : -1;
+			}
+			else if (lowTo != NoTransition && p < el->LowPressure && G <= el->LowPressure / 4)
+			{
+				t2 = lowTo == TransitionSpecial ? -1 : lowTo;
+			}
+			else if (highTo != NoTransition && G > el->HighPressure / 4)
+			{
+				t2 = highTo;
+				if (t2 == TransitionSpecial)
+					t2 = (t == PT_BMTL && (G > 0.625f || (G > 0.25f && part.tmp == 1))) ? PT_BRMT : -1;
 			}
 			if (IsElementId(t2))
 			{
@@ -612,13 +731,14 @@ void Simulation::UpdateParticles(int start, int end)
 					part.life = rand() % 50 + 120;
 				transitioned = true;
 				t = part.type;
-				el = &elements[t];
+				pe = &passElements[t];
+				flags = pe->flags;
 			}
 		}
 
-		if (el->Update)
+		if (pe->update)
 		{
-			if (el->Update(this, i, x, y, freeNeighbours, otherNeighbours, parts, pmap))
+			if (pe->update(this, i, x, y, freeNeighbours, otherNeighbours, parts, pmap))
 				continue;
 			// WARP moves its particle inside its rule.
 			if (t == PT_WARP)

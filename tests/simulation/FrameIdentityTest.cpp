@@ -306,6 +306,44 @@ void EqualisationAndStacking(Simulation &sim)
 	sim.forceStackingCheck = true;
 }
 
+// Every enabled element scattered over the field in small patches, with ambient heat, pressure
+// spots, charged conductive walls and some fields set away from the defaults, so that each
+// element's path through the pass (its transitions, heat roles, sparking and movement) is hashed.
+void AllElements(Simulation &sim)
+{
+	sim.aheatEnable = 1;
+	WallRect(sim, 30, 30, 40, 30, WL_WALLELEC);
+	WallRect(sim, 100, 60, 110, 60, WL_WALLELEC);
+	for (int cx = 30; cx <= 40; cx++)
+		sim.wallPowerMap[30][cx] = 13;
+	for (int cx = 100; cx <= 110; cx++)
+		sim.wallPowerMap[60][cx] = 13;
+	WallRect(sim, 70, 20, 75, 22, WL_DETECT);
+	for (int y = 8; y < 376; y += 4)
+		for (int x = 8; x < 604; x += 4)
+		{
+			int type = 1 + rand() % (PT_NUM - 1);
+			if (!sim.elements[type].Enabled)
+				continue;
+			for (int dy = 0; dy < 3; dy++)
+				for (int dx = 0; dx < 3; dx++)
+				{
+					int i = sim.create_part(-3, x + dx, y + dy, type);
+					if (i < 0)
+						continue;
+					Particle &part = sim.parts[i];
+					part.temp = (float)(rand() % 4000);
+					part.tmp = rand() % 60;
+					part.life = rand() % 12;
+					part.vx = (float)(rand() % 9 - 4) * 0.7f;
+					part.vy = (float)(rand() % 9 - 4) * 0.7f;
+				}
+		}
+	for (int cy = 10; cy < 90; cy += 9)
+		for (int cx = 10; cx < 150; cx += 11)
+			sim.pressure[cy][cx] = (float)(cy % 7) * 3.0f - 6.0f;
+}
+
 // No heat simulation; legacy rules.
 void Legacy(Simulation &sim)
 {
@@ -368,6 +406,10 @@ const Scene Scenes[] = {
 	{"LoopEdges", LoopEdges, 30, false, 0x560a7fa2a48959beull},
 	{"EqualisationAndStacking", EqualisationAndStacking, 60, false, 0x880d0a7c09cb58f3ull},
 	{"Legacy", Legacy, 4, false, 0xbab4e15083923a0ull},
+	// Longer runs of the benchmark scenes, where particles have left their slot order.
+	{"SandAndWaterLong", SandAndWater, 90, false, 0xd8f99b185609e7e1ull},
+	{"FullMixLong", FullMix, 60, false, 0xddf29e96773b3475ull},
+	{"AllElements", AllElements, 25, false, 0xb10d331163d2c617ull},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameIdentity, ::testing::ValuesIn(Scenes),
