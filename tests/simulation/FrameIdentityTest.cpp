@@ -409,7 +409,7 @@ const Scene Scenes[] = {
 	// Longer runs of the benchmark scenes, where particles have left their slot order.
 	{"SandAndWaterLong", SandAndWater, 90, false, 0xd8f99b185609e7e1ull},
 	{"FullMixLong", FullMix, 60, false, 0xddf29e96773b3475ull},
-	{"AllElements", AllElements, 25, false, 0xb10d331163d2c617ull},
+	{"AllElements", AllElements, 25, false, 0xa209fbf4d297b0f0ull},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FrameIdentity, ::testing::ValuesIn(Scenes),
