@@ -169,6 +169,12 @@ struct WorldOptions
 	unsigned seed;
 };
 
+// Test lists show the case by its name.
+void PrintTo(const WorldOptions &c, std::ostream *os)
+{
+	*os << c.name;
+}
+
 // Each edge mode with each gravity mode, the other options spread over them.
 const WorldOptions Mixes[] = {
 	{"VoidVertical", 0, 0, false, true, true, true, 11},
@@ -262,6 +268,12 @@ struct HostileField
 	void (*write)(Particle &p, int k);
 	int values;
 };
+
+// Test lists show the case by its name.
+void PrintTo(const HostileField &c, std::ostream *os)
+{
+	*os << c.name;
+}
 
 const int HostileInts[] = {INT_MIN, INT_MAX, -1, 512, 235008, 511, -512, 0x3FFFFFFF};
 constexpr int HostileIntCount = sizeof(HostileInts) / sizeof(HostileInts[0]);
@@ -401,6 +413,12 @@ struct Regression
 	void (*build)(Simulation &sim);
 	bool (*holds)(Simulation &sim);
 };
+
+// Test lists show the case by its name.
+void PrintTo(const Regression &c, std::ostream *os)
+{
+	*os << c.name;
+}
 
 Particle &Put(Simulation &sim, int t, int x, int y)
 {
