@@ -28,6 +28,24 @@ bool IsPump(const Particle *part)
 {
 	return part->type == PT_PUMP || part->type == PT_GPMP;
 }
+
+// Heats (sign 1) or cools (sign -1) a particle by one step of the tool.
+int ChangeTemperature(Particle *part, float sign, float strength)
+{
+	if (!part)
+		return 0;
+	part->temp += sign * (IsPump(part) ? 0.1f : 2.0f) * strength;
+	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
+	return 1;
+}
+
+int ChangePressure(Simulation *sim, int x, int y, float delta)
+{
+	float &p = sim->pressure[y / CellSize][x / CellSize];
+	p += delta;
+	p = restrict_flt(p, -MaxAir, MaxAir);
+	return 1;
+}
 }
 
 Tool_Heat::Tool_Heat()
@@ -40,11 +58,7 @@ Tool_Heat::Tool_Heat()
 
 int Tool_Heat::Perform(Simulation *, Particle *part, int, int, int, int, float strength)
 {
-	if (!part)
-		return 0;
-	part->temp += (IsPump(part) ? 0.1f : 2.0f) * strength;
-	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
-	return 1;
+	return ChangeTemperature(part, 1.0f, strength);
 }
 
 Tool_Cool::Tool_Cool()
@@ -57,11 +71,7 @@ Tool_Cool::Tool_Cool()
 
 int Tool_Cool::Perform(Simulation *, Particle *part, int, int, int, int, float strength)
 {
-	if (!part)
-		return 0;
-	part->temp -= (IsPump(part) ? 0.1f : 2.0f) * strength;
-	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
-	return 1;
+	return ChangeTemperature(part, -1.0f, strength);
 }
 
 Tool_Air::Tool_Air()
@@ -74,10 +84,7 @@ Tool_Air::Tool_Air()
 
 int Tool_Air::Perform(Simulation *sim, Particle *, int x, int y, int, int, float strength)
 {
-	float &p = sim->pressure[y / CellSize][x / CellSize];
-	p += 0.05f * strength;
-	p = restrict_flt(p, -MaxAir, MaxAir);
-	return 1;
+	return ChangePressure(sim, x, y, 0.05f * strength);
 }
 
 Tool_Vac::Tool_Vac()
@@ -90,10 +97,7 @@ Tool_Vac::Tool_Vac()
 
 int Tool_Vac::Perform(Simulation *sim, Particle *, int x, int y, int, int, float strength)
 {
-	float &p = sim->pressure[y / CellSize][x / CellSize];
-	p -= 0.05f * strength;
-	p = restrict_flt(p, -MaxAir, MaxAir);
-	return 1;
+	return ChangePressure(sim, x, y, -0.05f * strength);
 }
 
 Tool_PGrv::Tool_PGrv()
