@@ -16,6 +16,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/CoordStack.h"
+#include "simulation/LineWalk.h"
 
 namespace
 {
@@ -41,47 +42,6 @@ bool InField(int x, int y)
 int ToChannel(float v)
 {
 	return std::clamp((int)(v * 255.0f + 0.5f), 0, 255);
-}
-
-// The shared line walk (LineWalk.h), except that the corner point of every minor-axis step is
-// painted even where the step has gone past the end: decoration strokes have always covered
-// one pixel more there, and painting it changes nothing but a colour.
-template<class Plot>
-void WalkDecorationLine(int x1, int y1, int x2, int y2, bool corners, Plot &&plot)
-{
-	bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-	if (steep)
-	{
-		std::swap(x1, y1);
-		std::swap(x2, y2);
-	}
-	if (x1 > x2)
-	{
-		std::swap(x1, x2);
-		std::swap(y1, y2);
-	}
-	float de = x2 == x1 ? 0.0f : (float)std::abs(y2 - y1) / (float)(x2 - x1);
-	int sy = y2 > y1 ? 1 : -1;
-	float e = 0.0f;
-	int y = y1;
-	auto draw = [&](int a, int b) {
-		if (steep)
-			plot(b, a);
-		else
-			plot(a, b);
-	};
-	for (int x = x1; x <= x2; x++)
-	{
-		draw(x, y);
-		e += de;
-		if (e >= 0.5f)
-		{
-			y += sy;
-			if (corners)
-				draw(x, y);
-			e -= 1.0f;
-		}
-	}
 }
 }
 
@@ -210,7 +170,7 @@ void Simulation::ApplyDecorationLine(int x1, int y1, int x2, int y2, int r, int 
 		return;
 	// A one-pixel stroke also paints the corner at each step, even one past the end.
 	bool onePixel = brush->radius.X == -brush->radius.Y;
-	WalkDecorationLine(x1, y1, x2, y2, onePixel,
+	WalkLine(x1, y1, x2, y2, onePixel, true,
 		[&](int x, int y) { ApplyDecorationPoint(x, y, r, g, b, a, mode, brush); });
 }
 
