@@ -24,40 +24,7 @@ Element_SHLD3::Element_SHLD3()
 	Update = &Element_SHLD3::update;
 }
 
-int Element_SHLD3::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
+int Element_SHLD3::update(Simulation *sim, int i, int x, int y, int, int, Particle *, int (*)[FieldWidth])
 {
-	for (int rx = -1; rx <= 1; rx++)
-		for (int ry = -1; ry <= 1; ry++)
-		{
-			if (!rx && !ry)
-				continue;
-			int r = pmap[y + ry][x + rx];
-			if (!r)
-			{
-				// Budding into free space costs a level.
-				if (!(rand() % 2500))
-				{
-					int np = sim->create_part(-1, x + rx, y + ry, PT_SHLD1);
-					if (np >= 0)
-					{
-						parts[np].life = 7;
-						Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD2);
-					}
-				}
-				continue;
-			}
-			if (TYP(r) == PT_SPRK && !parts[i].life)
-			{
-				if (rand() % 500 < 3)
-				{
-					Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD4);
-				}
-				Element_SHLD1::fillAround(sim, x + rx, y + ry, true);
-			}
-			else if (TYP(r) == PT_SHLD1 && parts[i].life > 3)
-			{
-				Element_SHLD1::changeLevel(sim, ID(r), x + rx, y + ry, PT_SHLD2);
-			}
-		}
-	return 0;
+	return Element_SHLD1::updateUpper(sim, i, x, y, 2500, PT_SHLD4, PT_SHLD1, PT_SHLD2);
 }
