@@ -161,13 +161,7 @@ void GameSave::dealloc()
 {
 	delete[] particles;
 	particles = nullptr;
-	FreeMap(wallMap);
-	FreeMap(fanVelocityX);
-	FreeMap(fanVelocityY);
-	FreeMap(pressure);
-	FreeMap(velocityX);
-	FreeMap(velocityY);
-	FreeMap(ambientHeat);
+	FreeCellMaps(*this);
 }
 
 void GameSave::setSize(int newWidth, int newHeight)
@@ -180,13 +174,7 @@ void GameSave::setSize(int newWidth, int newHeight)
 	try
 	{
 		particles = new Particle[ParticleCapacity];
-		wallMap = AllocateMap<unsigned char>(blockWidth, blockHeight);
-		fanVelocityX = AllocateMap<float>(blockWidth, blockHeight);
-		fanVelocityY = AllocateMap<float>(blockWidth, blockHeight);
-		pressure = AllocateMap<float>(blockWidth, blockHeight);
-		velocityX = AllocateMap<float>(blockWidth, blockHeight);
-		velocityY = AllocateMap<float>(blockWidth, blockHeight);
-		ambientHeat = AllocateMap<float>(blockWidth, blockHeight);
+		AllocateCellMaps(*this, blockWidth, blockHeight);
 	}
 	catch (...)
 	{
