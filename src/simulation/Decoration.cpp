@@ -15,6 +15,7 @@
 #include "game/Brush.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
 #include "simulation/LineWalk.h"
 
@@ -142,26 +143,7 @@ void Simulation::ApplyDecorationPoint(int x, int y, int r, int g, int b, int a, 
 {
 	if (!brush)
 		return;
-	if (!brush->bitmap)
-		brush->GenerateBitmap();
-	const unsigned char *bitmap = brush->bitmap;
-	int width = brush->size.X, height = brush->size.Y;
-	if (!bitmap || width < 1 || height < 1)
-		return;
-	int rx = brush->radius.X, ry = brush->radius.Y;
-	for (int j = 0; j < height; j++)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			ApplyDecoration(px, py, r, g, b, a, mode);
-		}
-	}
+	StampBrush(*brush, x, y, false, [&](int px, int py) { ApplyDecoration(px, py, r, g, b, a, mode); });
 }
 
 void Simulation::ApplyDecorationLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush *brush)

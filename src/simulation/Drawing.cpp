@@ -13,6 +13,7 @@
 
 #include "game/Brush.h"
 #include "simulation/Air.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
 #include "simulation/Gravity.h"
 #include "simulation/LineWalk.h"
@@ -96,24 +97,8 @@ int Simulation::CreateParts(int x, int y, int c, Brush *brush, int flags)
 		return CreatePartFlags(x, y, ElementValue(PT_LIGH, v), flags);
 	}
 
-	int width = brush->size.X, height = brush->size.Y;
-	const unsigned char *bitmap = brush->bitmap;
-	if (width < 1 || height < 1 || !bitmap)
-		return 0;
 	// Bottom row first: the order decides which free slots the new particles take.
-	for (int j = height - 1; j >= 0; j--)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			CreatePartFlags(px, py, c, flags);
-		}
-	}
+	StampBrush(*brush, x, y, true, [&](int px, int py) { CreatePartFlags(px, py, c, flags); });
 	return 0;
 }
 

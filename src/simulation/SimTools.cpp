@@ -8,6 +8,7 @@
 
 #include "common/Numeric.h"
 #include "game/Brush.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/LineWalk.h"
 #include "simulation/Simulation.h"
 
@@ -230,26 +231,7 @@ int Simulation::ToolBrush(int x, int y, int toolIndex, Brush *brush, float stren
 {
 	if (!brush)
 		return 0;
-	if (!brush->bitmap)
-		brush->GenerateBitmap();
-	const unsigned char *bitmap = brush->bitmap;
-	int width = brush->size.X, height = brush->size.Y;
-	if (!bitmap || width < 1 || height < 1)
-		return 0;
-	int rx = brush->radius.X, ry = brush->radius.Y;
-	for (int j = 0; j < height; j++)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			Tool(px, py, toolIndex, x, y, strength);
-		}
-	}
+	StampBrush(*brush, x, y, false, [&](int px, int py) { Tool(px, py, toolIndex, x, y, strength); });
 	return 0;
 }
 
