@@ -182,24 +182,8 @@ void Simulation::ApplyDecorationFill(Renderer *ren, int x, int y, int r, int g, 
 	// redraw it, so a pixel just painted keeps its old rendered colour.
 	std::vector<uint8_t> visited;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		visited.assign(ParticleCapacity, 0);
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(visited, stack) || !ColorCompare(ren, x, y, matchR, matchG, matchB))
 		return;
-	}
-	if (!ColorCompare(ren, x, y, matchR, matchG, matchB))
-		return;
-	try
-	{
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
-		return;
-	}
 	auto seen = [&](int px, int py) { return visited[py * FieldWidth + px] != 0; };
 	auto matches = [&](int px, int py) { return ColorCompare(ren, px, py, matchR, matchG, matchB); };
 

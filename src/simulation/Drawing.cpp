@@ -228,15 +228,8 @@ int Simulation::FloodParts(int x, int y, int c, int cm, int flags)
 	// match anyway, so this changes nothing where drawing works.
 	std::vector<uint8_t> drawnMap;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		drawnMap.assign(ParticleCapacity, 0);
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(drawnMap, stack))
 		return -1;
-	}
 	auto untouched = [&](int px, int py) { return !drawnMap[py * FieldWidth + px] && fillable(px, py); };
 	int result = 0;
 	stack->Push(x, y);
@@ -321,15 +314,8 @@ int Simulation::flood_prop(int x, int y, size_t fieldOffset, PropertyValue value
 
 	std::vector<uint8_t> visited;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		visited.assign(ParticleCapacity, 0);
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(visited, stack))
 		return -1;
-	}
 	auto seen = [&](int px, int py) { return visited[py * FieldWidth + px] != 0; };
 
 	bool changed = false;
