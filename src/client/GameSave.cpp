@@ -31,17 +31,7 @@ GameSave::GameSave(std::vector<char> data)
 	InitData();
 	InitVars();
 	fileData = std::move(data);
-	hasFileData = true;
-	try
-	{
-		Expand();
-	}
-	catch (const ParseException &e)
-	{
-		std::cout << e.what() << std::endl;
-		dealloc();
-		throw;
-	}
+	ExpandFileData();
 	Collapse();
 }
 
@@ -56,6 +46,13 @@ GameSave::GameSave(char *data, int length)
 	InitVars();
 	if (data && length > 0)
 		fileData.assign(data, data + length);
+	ExpandFileData();
+}
+
+// The constructors' read of the file bytes: a save that does not parse is reported and leaves
+// nothing allocated, since its destructor will not run.
+void GameSave::ExpandFileData()
+{
 	hasFileData = true;
 	try
 	{
