@@ -40,6 +40,19 @@ int TeslaValue(int rx, int ry)
 
 // TESC drawn with a box or fill gets this fixed value.
 constexpr int TeslaFillValue = 7;
+
+// Lightning drawn with a brush of radius (rx, ry) is one bolt at the centre whatever the brush
+// shape, then a pause that grows with its size. False while the pause lasts; otherwise the
+// pause starts and bolt is the value to draw.
+bool StartBolt(Simulation &sim, int rx, int ry, int &bolt)
+{
+	if (sim.currentTick < sim.lightningNextTick)
+		return false;
+	int v = std::min(rx + ry, 55);
+	sim.lightningNextTick = sim.currentTick + v / 4;
+	bolt = ElementValue(PT_LIGH, v);
+	return true;
+}
 }
 
 int Simulation::CreatePartFlags(int x, int y, int c, int flags)
@@ -89,12 +102,10 @@ int Simulation::CreateParts(int x, int y, int c, Brush *brush, int flags)
 		c = ElementValue(PT_TESC, TeslaValue(rx, ry));
 	if (c == PT_LIGH)
 	{
-		// One bolt at the centre whatever the brush shape, then a pause that grows with its size.
-		if (currentTick < lightningNextTick)
+		int bolt;
+		if (!StartBolt(*this, rx, ry, bolt))
 			return 1;
-		int v = std::min(rx + ry, 55);
-		lightningNextTick = currentTick + v / 4;
-		return CreatePartFlags(x, y, ElementValue(PT_LIGH, v), flags);
+		return CreatePartFlags(x, y, bolt, flags);
 	}
 
 	// Bottom row first: the order decides which free slots the new particles take.
@@ -110,11 +121,10 @@ int Simulation::CreateParts(int x, int y, int rx, int ry, int c, int flags)
 		c = ElementValue(PT_TESC, TeslaValue(rx, ry));
 	if (c == PT_LIGH)
 	{
-		if (currentTick < lightningNextTick)
+		int bolt;
+		if (!StartBolt(*this, rx, ry, bolt))
 			return 1;
-		int v = std::min(rx + ry, 55);
-		lightningNextTick = currentTick + v / 4;
-		return CreatePartFlags(x, y, ElementValue(PT_LIGH, v), flags) ? 0 : 1;
+		return CreatePartFlags(x, y, bolt, flags) ? 0 : 1;
 	}
 	if (rx < 0 || ry < 0)
 		return 1;
