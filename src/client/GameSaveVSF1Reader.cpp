@@ -12,7 +12,6 @@
 #include <string>
 
 #include "client/FireworkColours.h"
-#include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "simulation/ElementIds.h"
 
@@ -31,6 +30,32 @@ constexpr size_t MaxSignTextLength = 45;
 [[noreturn]] void Corrupt(const std::string &message)
 {
 	throw ParseException(ParseException::Corrupt, message);
+}
+
+// Wall ids of older writers, mapped once each; anything still above the wall table is no wall.
+int ConvertWallByte(int wall)
+{
+	switch (wall)
+	{
+	case 122: wall = 1; break;
+	case 123: wall = 2; break;
+	case 124: wall = 3; break;
+	case 125: wall = 4; break;
+	case 127:
+	case 255: wall = 5; break;
+	case 128: wall = 6; break;
+	case 129: wall = 7; break;
+	case 130: wall = 0; break;
+	case 131: wall = 8; break;
+	case 132: wall = 9; break;
+	case 133: wall = 10; break;
+	case 134: wall = 11; break;
+	case 135: wall = 12; break;
+	case 140: wall = 13; break;
+	case 142: wall = 14; break;
+	case 145: wall = 15; break;
+	}
+	return wall > 17 ? 0 : wall;
 }
 
 float DecodeAir(const unsigned char *pair)

@@ -54,32 +54,6 @@ void Element_SHLD1::bud(Simulation *sim, int i, int x, int y, int nx, int ny, in
 	}
 }
 
-int Element_SHLD1::updateUpper(Simulation *sim, int i, int x, int y, int budOdds, int rise, int lower, int lifted)
-{
-	Particle *parts = sim->parts;
-	for (int rx = -1; rx <= 1; rx++)
-		for (int ry = -1; ry <= 1; ry++)
-		{
-			if (!rx && !ry)
-				continue;
-			int r = sim->pmap[y + ry][x + rx];
-			if (!r)
-			{
-				bud(sim, i, x, y, x + rx, y + ry, budOdds);
-				continue;
-			}
-			if (TYP(r) == PT_SPRK && !parts[i].life)
-			{
-				if (rise && rand() % 500 < 3)
-					changeLevel(sim, i, x, y, rise);
-				fillAround(sim, x + rx, y + ry, true);
-			}
-			else if (TYP(r) == lower && parts[i].life > 3)
-				changeLevel(sim, ID(r), x + rx, y + ry, lifted);
-		}
-	return 0;
-}
-
 int Element_SHLD1::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
 	for (int rx = -1; rx <= 1; rx++)

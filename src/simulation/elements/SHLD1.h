@@ -1,5 +1,5 @@
 // SHLD1, the first shield level: grows around sparks. Also holds the fill and level-change steps
-// of SHLD2 to SHLD4 and the whole step of SHLD3 and SHLD4.
+// of SHLD2 to SHLD4.
 #pragma once
 
 #include "simulation/Element.h"
@@ -18,9 +18,4 @@ public:
 	// Shields: one time in odds, particle i at (x, y) buds a resting SHLD1 into the empty pixel
 	// (nx, ny), which costs it its level: it drops to SHLD2.
 	static void bud(Simulation *sim, int i, int x, int y, int nx, int ny, int odds);
-	// Shields: the step of the upper levels SHLD3 and SHLD4 for particle i at (x, y). It buds
-	// into free space one time in budOdds; next to a spark, while calm, it fills the gaps
-	// around the spark and, when rise is not 0, rises to that level three times in 500; once
-	// it has rested more than 3 frames it lifts a neighbouring `lower` shield to `lifted`.
-	static int updateUpper(Simulation *sim, int i, int x, int y, int budOdds, int rise, int lower, int lifted);
 };

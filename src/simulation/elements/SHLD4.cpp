@@ -2,6 +2,7 @@
 
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/SHLD1.h"
+#include "simulation/elements/SHLD3.h"
 
 Element_SHLD4::Element_SHLD4()
 {
@@ -24,7 +25,7 @@ Element_SHLD4::Element_SHLD4()
 	Update = &Element_SHLD4::update;
 }
 
-int Element_SHLD4::update(Simulation *sim, int i, int x, int y, int, int, Particle *, int (*)[FieldWidth])
+int Element_SHLD4::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
-	return Element_SHLD1::updateUpper(sim, i, x, y, 5500, 0, PT_SHLD2, PT_SHLD3);
+	return Element_SHLD3::updateUpper(sim, i, x, y, parts, pmap, 5500, 0, PT_SHLD2, PT_SHLD3);
 }
