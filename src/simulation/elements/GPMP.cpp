@@ -52,7 +52,7 @@ Element_GPMP::Element_GPMP()
 int Element_GPMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
 	Particle &self = parts[i];
-	// The gravity made, (temp - 273.15) / 5, stays within -51.2..51.2.
+	// With the temperature held, the gravity made, (temp - 273.15) / 5, stays within -51.2..51.2.
 	if (!Element_PUMP::runs(self))
 		return 0;
 	// An assignment: the pump sets its cell's mass, Newtonian gravity turns it into a field.

@@ -66,7 +66,7 @@ void Element_PUMP::pushPowerAround(Simulation *sim, int i, int x, int y)
 int Element_PUMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
 	Particle &self = parts[i];
-	// The target pressure, temp - 273.15, stays within -256..256.
+	// With the temperature held, the target pressure, temp - 273.15, stays within -256..256.
 	if (!runs(self))
 		return 0;
 	int cx = x / CellSize, cy = y / CellSize;
