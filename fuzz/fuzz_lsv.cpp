@@ -15,13 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	else
 		bytes = {'L', 'S', 'v'};
 	bytes.insert(bytes.end(), data + 1, data + size);
-	try
-	{
-		GameSave save(bytes);
-		CheckLoadedSave(save);
-	}
-	catch (const ParseException &)
-	{
-	}
+	ReadAndCheck(bytes);
 	return 0;
 }

@@ -7,13 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	std::vector<char> bytes(data, data + size);
-	try
-	{
-		GameSave save(bytes);
-		CheckLoadedSave(save);
-	}
-	catch (const ParseException &)
-	{
-	}
+	ReadAndCheck(bytes);
 	return 0;
 }

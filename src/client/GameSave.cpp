@@ -31,17 +31,7 @@ GameSave::GameSave(std::vector<char> data)
 	InitData();
 	InitVars();
 	fileData = std::move(data);
-	hasFileData = true;
-	try
-	{
-		Expand();
-	}
-	catch (const ParseException &e)
-	{
-		std::cout << e.what() << std::endl;
-		dealloc();
-		throw;
-	}
+	ExpandFileData();
 	Collapse();
 }
 
@@ -56,6 +46,13 @@ GameSave::GameSave(char *data, int length)
 	InitVars();
 	if (data && length > 0)
 		fileData.assign(data, data + length);
+	ExpandFileData();
+}
+
+// The constructors' read of the file bytes: a save that does not parse is reported and leaves
+// nothing allocated, since its destructor will not run.
+void GameSave::ExpandFileData()
+{
 	hasFileData = true;
 	try
 	{
@@ -161,13 +158,7 @@ void GameSave::dealloc()
 {
 	delete[] particles;
 	particles = nullptr;
-	FreeMap(wallMap);
-	FreeMap(fanVelocityX);
-	FreeMap(fanVelocityY);
-	FreeMap(pressure);
-	FreeMap(velocityX);
-	FreeMap(velocityY);
-	FreeMap(ambientHeat);
+	FreeCellMaps(*this);
 }
 
 void GameSave::setSize(int newWidth, int newHeight)
@@ -180,13 +171,7 @@ void GameSave::setSize(int newWidth, int newHeight)
 	try
 	{
 		particles = new Particle[ParticleCapacity];
-		wallMap = AllocateMap<unsigned char>(blockWidth, blockHeight);
-		fanVelocityX = AllocateMap<float>(blockWidth, blockHeight);
-		fanVelocityY = AllocateMap<float>(blockWidth, blockHeight);
-		pressure = AllocateMap<float>(blockWidth, blockHeight);
-		velocityX = AllocateMap<float>(blockWidth, blockHeight);
-		velocityY = AllocateMap<float>(blockWidth, blockHeight);
-		ambientHeat = AllocateMap<float>(blockWidth, blockHeight);
+		AllocateCellMaps(*this, blockWidth, blockHeight);
 	}
 	catch (...)
 	{

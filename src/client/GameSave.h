@@ -152,6 +152,7 @@ private:
 	void InitData();
 	void InitVars();
 	void dealloc();
+	void ExpandFileData();
 	void ClearParsedData();
 	void ReadFailed();
 	void ApplyOptionRanges();

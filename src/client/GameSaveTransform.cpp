@@ -59,36 +59,8 @@ struct CellMaps
 	float **fanVelocityX = nullptr, **fanVelocityY = nullptr, **pressure = nullptr;
 	float **velocityX = nullptr, **velocityY = nullptr, **ambientHeat = nullptr;
 
-	CellMaps(int width, int height)
-	{
-		try
-		{
-			wallMap = AllocateMap<unsigned char>(width, height);
-			fanVelocityX = AllocateMap<float>(width, height);
-			fanVelocityY = AllocateMap<float>(width, height);
-			pressure = AllocateMap<float>(width, height);
-			velocityX = AllocateMap<float>(width, height);
-			velocityY = AllocateMap<float>(width, height);
-			ambientHeat = AllocateMap<float>(width, height);
-		}
-		catch (...)
-		{
-			Free();
-			throw;
-		}
-	}
-	~CellMaps() { Free(); }
-
-	void Free()
-	{
-		FreeMap(wallMap);
-		FreeMap(fanVelocityX);
-		FreeMap(fanVelocityY);
-		FreeMap(pressure);
-		FreeMap(velocityX);
-		FreeMap(velocityY);
-		FreeMap(ambientHeat);
-	}
+	CellMaps(int width, int height) { AllocateCellMaps(*this, width, height); }
+	~CellMaps() { FreeCellMaps(*this); }
 };
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/FireworkColours.h"
+#include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "simulation/ElementIds.h"
 
@@ -30,6 +31,7 @@ constexpr size_t MaxSignTextLength = 45;
 [[noreturn]] void Corrupt(const std::string &message)
 {
 	throw ParseException(ParseException::Corrupt, message);
+}
 }
 
 // Wall ids of older writers, mapped once each; anything still above the wall table is no wall.
@@ -58,6 +60,8 @@ int ConvertWallByte(int wall)
 	return wall > 17 ? 0 : wall;
 }
 
+namespace
+{
 float DecodeAir(const unsigned char *pair)
 {
 	return (pair[0] + 256 * pair[1]) / 128.0f - 256;

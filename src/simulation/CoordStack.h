@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "simulation/SimulationConfig.h"
 
@@ -56,3 +58,19 @@ private:
 	std::unique_ptr<Entry[]> entries;
 	int size = 0;
 };
+
+// What a fill needs before it starts: a clear mark for every pixel of the field and an empty
+// stack. False when there is not the memory for them; the fill then gives up.
+inline bool AllocateFillScratch(std::vector<uint8_t> &marks, std::unique_ptr<CoordStack> &stack)
+{
+	try
+	{
+		marks.assign(ParticleCapacity, 0);
+		stack.reset(new CoordStack());
+	}
+	catch (const std::bad_alloc &)
+	{
+		return false;
+	}
+	return true;
+}

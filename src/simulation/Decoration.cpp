@@ -15,7 +15,9 @@
 #include "game/Brush.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
+#include "simulation/LineWalk.h"
 
 namespace
 {
@@ -41,47 +43,6 @@ bool InField(int x, int y)
 int ToChannel(float v)
 {
 	return std::clamp((int)(v * 255.0f + 0.5f), 0, 255);
-}
-
-// The shared line walk (LineWalk.h), except that the corner point of every minor-axis step is
-// painted even where the step has gone past the end: decoration strokes have always covered
-// one pixel more there, and painting it changes nothing but a colour.
-template<class Plot>
-void WalkDecorationLine(int x1, int y1, int x2, int y2, bool corners, Plot &&plot)
-{
-	bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-	if (steep)
-	{
-		std::swap(x1, y1);
-		std::swap(x2, y2);
-	}
-	if (x1 > x2)
-	{
-		std::swap(x1, x2);
-		std::swap(y1, y2);
-	}
-	float de = x2 == x1 ? 0.0f : (float)std::abs(y2 - y1) / (float)(x2 - x1);
-	int sy = y2 > y1 ? 1 : -1;
-	float e = 0.0f;
-	int y = y1;
-	auto draw = [&](int a, int b) {
-		if (steep)
-			plot(b, a);
-		else
-			plot(a, b);
-	};
-	for (int x = x1; x <= x2; x++)
-	{
-		draw(x, y);
-		e += de;
-		if (e >= 0.5f)
-		{
-			y += sy;
-			if (corners)
-				draw(x, y);
-			e -= 1.0f;
-		}
-	}
 }
 }
 
@@ -182,26 +143,7 @@ void Simulation::ApplyDecorationPoint(int x, int y, int r, int g, int b, int a, 
 {
 	if (!brush)
 		return;
-	if (!brush->bitmap)
-		brush->GenerateBitmap();
-	const unsigned char *bitmap = brush->bitmap;
-	int width = brush->size.X, height = brush->size.Y;
-	if (!bitmap || width < 1 || height < 1)
-		return;
-	int rx = brush->radius.X, ry = brush->radius.Y;
-	for (int j = 0; j < height; j++)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			ApplyDecoration(px, py, r, g, b, a, mode);
-		}
-	}
+	StampBrush(*brush, x, y, false, [&](int px, int py) { ApplyDecoration(px, py, r, g, b, a, mode); });
 }
 
 void Simulation::ApplyDecorationLine(int x1, int y1, int x2, int y2, int r, int g, int b, int a, int mode, Brush *brush)
@@ -210,7 +152,7 @@ void Simulation::ApplyDecorationLine(int x1, int y1, int x2, int y2, int r, int 
 		return;
 	// A one-pixel stroke also paints the corner at each step, even one past the end.
 	bool onePixel = brush->radius.X == -brush->radius.Y;
-	WalkDecorationLine(x1, y1, x2, y2, onePixel,
+	WalkLine(x1, y1, x2, y2, onePixel, true,
 		[&](int x, int y) { ApplyDecorationPoint(x, y, r, g, b, a, mode, brush); });
 }
 
@@ -240,24 +182,8 @@ void Simulation::ApplyDecorationFill(Renderer *ren, int x, int y, int r, int g, 
 	// redraw it, so a pixel just painted keeps its old rendered colour.
 	std::vector<uint8_t> visited;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		visited.assign(ParticleCapacity, 0);
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(visited, stack) || !ColorCompare(ren, x, y, matchR, matchG, matchB))
 		return;
-	}
-	if (!ColorCompare(ren, x, y, matchR, matchG, matchB))
-		return;
-	try
-	{
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
-		return;
-	}
 	auto seen = [&](int px, int py) { return visited[py * FieldWidth + px] != 0; };
 	auto matches = [&](int px, int py) { return ColorCompare(ren, px, py, matchR, matchG, matchB); };
 

@@ -13,6 +13,7 @@
 
 #include "game/Brush.h"
 #include "simulation/Air.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
 #include "simulation/Gravity.h"
 #include "simulation/LineWalk.h"
@@ -39,6 +40,19 @@ int TeslaValue(int rx, int ry)
 
 // TESC drawn with a box or fill gets this fixed value.
 constexpr int TeslaFillValue = 7;
+
+// Lightning drawn with a brush of radius (rx, ry) is one bolt at the centre whatever the brush
+// shape, then a pause that grows with its size. False while the pause lasts; otherwise the
+// pause starts and bolt is the value to draw.
+bool StartBolt(Simulation &sim, int rx, int ry, int &bolt)
+{
+	if (sim.currentTick < sim.lightningNextTick)
+		return false;
+	int v = std::min(rx + ry, 55);
+	sim.lightningNextTick = sim.currentTick + v / 4;
+	bolt = ElementValue(PT_LIGH, v);
+	return true;
+}
 }
 
 int Simulation::CreatePartFlags(int x, int y, int c, int flags)
@@ -88,32 +102,14 @@ int Simulation::CreateParts(int x, int y, int c, Brush *brush, int flags)
 		c = ElementValue(PT_TESC, TeslaValue(rx, ry));
 	if (c == PT_LIGH)
 	{
-		// One bolt at the centre whatever the brush shape, then a pause that grows with its size.
-		if (currentTick < lightningNextTick)
+		int bolt;
+		if (!StartBolt(*this, rx, ry, bolt))
 			return 1;
-		int v = std::min(rx + ry, 55);
-		lightningNextTick = currentTick + v / 4;
-		return CreatePartFlags(x, y, ElementValue(PT_LIGH, v), flags);
+		return CreatePartFlags(x, y, bolt, flags);
 	}
 
-	int width = brush->size.X, height = brush->size.Y;
-	const unsigned char *bitmap = brush->bitmap;
-	if (width < 1 || height < 1 || !bitmap)
-		return 0;
 	// Bottom row first: the order decides which free slots the new particles take.
-	for (int j = height - 1; j >= 0; j--)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			CreatePartFlags(px, py, c, flags);
-		}
-	}
+	StampBrush(*brush, x, y, true, [&](int px, int py) { CreatePartFlags(px, py, c, flags); });
 	return 0;
 }
 
@@ -125,11 +121,10 @@ int Simulation::CreateParts(int x, int y, int rx, int ry, int c, int flags)
 		c = ElementValue(PT_TESC, TeslaValue(rx, ry));
 	if (c == PT_LIGH)
 	{
-		if (currentTick < lightningNextTick)
+		int bolt;
+		if (!StartBolt(*this, rx, ry, bolt))
 			return 1;
-		int v = std::min(rx + ry, 55);
-		lightningNextTick = currentTick + v / 4;
-		return CreatePartFlags(x, y, ElementValue(PT_LIGH, v), flags) ? 0 : 1;
+		return CreatePartFlags(x, y, bolt, flags) ? 0 : 1;
 	}
 	if (rx < 0 || ry < 0)
 		return 1;
@@ -243,15 +238,8 @@ int Simulation::FloodParts(int x, int y, int c, int cm, int flags)
 	// match anyway, so this changes nothing where drawing works.
 	std::vector<uint8_t> drawnMap;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		drawnMap.assign(ParticleCapacity, 0);
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(drawnMap, stack))
 		return -1;
-	}
 	auto untouched = [&](int px, int py) { return !drawnMap[py * FieldWidth + px] && fillable(px, py); };
 	int result = 0;
 	stack->Push(x, y);
@@ -336,15 +324,8 @@ int Simulation::flood_prop(int x, int y, size_t fieldOffset, PropertyValue value
 
 	std::vector<uint8_t> visited;
 	std::unique_ptr<CoordStack> stack;
-	try
-	{
-		visited.assign(ParticleCapacity, 0);
-		stack.reset(new CoordStack());
-	}
-	catch (const std::bad_alloc &)
-	{
+	if (!AllocateFillScratch(visited, stack))
 		return -1;
-	}
 	auto seen = [&](int px, int py) { return visited[py * FieldWidth + px] != 0; };
 
 	bool changed = false;

@@ -9,8 +9,10 @@
 // minor axis also plots the point just reached in the same column, so that the points of a
 // one-pixel line touch edge to edge (no diagonal gaps) without overshooting the end.
 // A line from (0, 0) to (3, 1) with fillGaps gives (0,0), (1,0), (1,1), (2,1), (3,1).
+// With gapsPastEnd the point of a minor-axis step is plotted even where the step has gone past
+// the end (decoration strokes have always covered that one pixel more).
 template<class Plot>
-void WalkLine(int x1, int y1, int x2, int y2, bool fillGaps, Plot &&plot)
+void WalkLine(int x1, int y1, int x2, int y2, bool fillGaps, bool gapsPastEnd, Plot &&plot)
 {
 	bool steep = abs(y2 - y1) > abs(x2 - x1);
 	if (steep)
@@ -40,9 +42,15 @@ void WalkLine(int x1, int y1, int x2, int y2, bool fillGaps, Plot &&plot)
 		if (e >= 0.5f)
 		{
 			y += sy;
-			if (fillGaps && (y2 > y1 ? y <= y2 : y >= y2))
+			if (fillGaps && (gapsPastEnd || (y2 > y1 ? y <= y2 : y >= y2)))
 				draw(x, y);
 			e -= 1.0f;
 		}
 	}
+}
+
+template<class Plot>
+void WalkLine(int x1, int y1, int x2, int y2, bool fillGaps, Plot &&plot)
+{
+	WalkLine(x1, y1, x2, y2, fillGaps, false, std::forward<Plot>(plot));
 }

@@ -57,6 +57,41 @@ static void ReleaseFighter(Simulation &sim, int tmp)
 		sim.fighterCount--;
 }
 
+// Undoes what slot i's element registered with the world when the slot leaves that element.
+static void ForgetElement(Simulation &sim, int i, bool resetSpawnPoint)
+{
+	Particle &part = sim.parts[i];
+	switch (part.type)
+	{
+	case PT_ETRD:
+		if (!part.life)
+			sim.etrdLife0Count--;
+		break;
+	case PT_STKM:
+		sim.player.spawned = 0;
+		break;
+	case PT_STKM2:
+		sim.player2.spawned = 0;
+		break;
+	case PT_SPAWN:
+		if (resetSpawnPoint && sim.player.spawnPoint == i)
+			sim.player.spawnPoint = -1;
+		break;
+	case PT_SPAWN2:
+		if (resetSpawnPoint && sim.player2.spawnPoint == i)
+			sim.player2.spawnPoint = -1;
+		break;
+	case PT_SOAP:
+		Element_SOAP::detach(&sim, i);
+		break;
+	case PT_FIGH:
+		ReleaseFighter(sim, part.tmp);
+		break;
+	default:
+		break;
+	}
+}
+
 int Simulation::create_part(int p, int x, int y, int t, int v)
 {
 	if (!InField(x, y))
@@ -145,27 +180,8 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 				photons[oy][ox] = 0;
 		}
 		int o = old.type;
-		switch (o)
-		{
-		case PT_ETRD:
-			if (!old.life)
-				etrdLife0Count--;
-			break;
-		case PT_STKM:
-			player.spawned = 0;
-			break;
-		case PT_STKM2:
-			player2.spawned = 0;
-			break;
-		case PT_SOAP:
-			Element_SOAP::detach(this, i);
-			break;
-		case PT_FIGH:
-			ReleaseFighter(*this, old.tmp);
-			break;
-		default:
-			break;
-		}
+		// A slot taken over keeps its claim as a spawn point.
+		ForgetElement(*this, i, false);
 		// Counted at once, so the counts stay exact between recounts.
 		if (o > 0 && o < ElementSlots && elementCount[o] > 0)
 			elementCount[o]--;
@@ -555,35 +571,7 @@ void Simulation::kill_part(int i)
 	if (t > 0 && t < ElementSlots && elementCount[t] > 0)
 		elementCount[t]--;
 
-	switch (t)
-	{
-	case PT_ETRD:
-		if (!part.life)
-			etrdLife0Count--;
-		break;
-	case PT_STKM:
-		player.spawned = 0;
-		break;
-	case PT_STKM2:
-		player2.spawned = 0;
-		break;
-	case PT_SPAWN:
-		if (player.spawnPoint == i)
-			player.spawnPoint = -1;
-		break;
-	case PT_SPAWN2:
-		if (player2.spawnPoint == i)
-			player2.spawnPoint = -1;
-		break;
-	case PT_SOAP:
-		Element_SOAP::detach(this, i);
-		break;
-	case PT_FIGH:
-		ReleaseFighter(*this, part.tmp);
-		break;
-	default:
-		break;
-	}
+	ForgetElement(*this, i, true);
 
 	part.type = 0;
 	part.life = freeListHead;
@@ -608,35 +596,7 @@ void Simulation::part_change_type(int i, int x, int y, int t)
 
 	Particle &part = parts[i];
 	int o = part.type;
-	switch (o)
-	{
-	case PT_ETRD:
-		if (!part.life)
-			etrdLife0Count--;
-		break;
-	case PT_STKM:
-		player.spawned = 0;
-		break;
-	case PT_STKM2:
-		player2.spawned = 0;
-		break;
-	case PT_SPAWN:
-		if (player.spawnPoint == i)
-			player.spawnPoint = -1;
-		break;
-	case PT_SPAWN2:
-		if (player2.spawnPoint == i)
-			player2.spawnPoint = -1;
-		break;
-	case PT_SOAP:
-		Element_SOAP::detach(this, i);
-		break;
-	case PT_FIGH:
-		ReleaseFighter(*this, part.tmp);
-		break;
-	default:
-		break;
-	}
+	ForgetElement(*this, i, true);
 	if (o > 0 && o < ElementSlots && elementCount[o] > 0)
 		elementCount[o]--;
 	elementCount[t]++;

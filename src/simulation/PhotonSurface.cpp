@@ -27,6 +27,34 @@ constexpr int Continuation[8] = {0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1}
 
 constexpr int NormalWalkSteps = 10;
 constexpr int InterpSteps = 20;
+
+// Takes the head of the free list (the caller has made sure there is one) for a photon at
+// (x, y), whose pixel is (px, py). Its wavelengths and velocity are the caller's to set.
+Particle &NewPhoton(Simulation &sim, int px, int py, float x, float y, float temp)
+{
+	int i = sim.freeListHead;
+	sim.freeListHead = sim.parts[i].life;
+	if (i > sim.lastActiveIndex)
+		sim.lastActiveIndex = i;
+
+	Particle &photon = sim.parts[i];
+	photon.type = PT_PHOT;
+	photon.life = 680;
+	photon.ctype = 0;
+	photon.x = x;
+	photon.y = y;
+	photon.vx = 0;
+	photon.vy = 0;
+	photon.temp = temp;
+	photon.tmp = 0;
+	photon.pavg[0] = photon.pavg[1] = 0;
+	photon.flags = 0;
+	photon.tmp2 = 0;
+	photon.dcolour = 0;
+	sim.photons[py][px] = PMAP(i, PT_PHOT);
+	sim.elementCount[PT_PHOT]++;
+	return photon;
+}
 }
 
 int Simulation::is_blocking(int pt, int x, int y)
@@ -171,25 +199,9 @@ void Simulation::create_gain_photon(int pp)
 	if (!glow || TYP(glow) != PT_GLOW)
 		return;
 
-	int i = freeListHead;
-	freeListHead = parts[i].life;
-	if (i > lastActiveIndex)
-		lastActiveIndex = i;
-
-	Particle &photon = parts[i];
-	photon.type = PT_PHOT;
-	photon.life = 680;
-	photon.x = xx;
-	photon.y = yy;
+	Particle &photon = NewPhoton(*this, nx, ny, xx, yy, parts[ID(glow)].temp);
 	photon.vx = source.vx;
 	photon.vy = source.vy;
-	photon.temp = parts[ID(glow)].temp;
-	photon.tmp = 0;
-	photon.pavg[0] = photon.pavg[1] = 0;
-	photon.flags = 0;
-	photon.tmp2 = 0;
-	photon.dcolour = 0;
-	photons[ny][nx] = PMAP(i, PT_PHOT);
 
 	// Hotter GLOW emits longer wavelengths.
 	int band = (int)((photon.temp - 273.0f) * 0.25f);
@@ -198,7 +210,6 @@ void Simulation::create_gain_photon(int pp)
 	if (band > 25)
 		band = 25;
 	photon.ctype = 0x1F << band;
-	elementCount[PT_PHOT]++;
 }
 
 void Simulation::create_cherenkov_photon(int pp)
@@ -215,25 +226,9 @@ void Simulation::create_cherenkov_photon(int pp)
 	if (hypotf(source.vx, source.vy) < 1.44f)
 		return;
 
-	int i = freeListHead;
-	freeListHead = parts[i].life;
-	if (i > lastActiveIndex)
-		lastActiveIndex = i;
-	int side = rand();
-
-	Particle &photon = parts[i];
-	photon.type = PT_PHOT;
-	photon.life = 680;
+	Particle &photon = NewPhoton(*this, x, y, source.x, source.y, parts[ID(glass)].temp);
 	photon.ctype = 0xF80;
-	photon.x = source.x;
-	photon.y = source.y;
-	photon.temp = parts[ID(glass)].temp;
-	photon.tmp = 0;
-	photon.pavg[0] = photon.pavg[1] = 0;
-	photon.flags = 0;
-	photon.tmp2 = 0;
-	photon.dcolour = 0;
-	photons[y][x] = PMAP(i, PT_PHOT);
+	int side = rand();
 
 	float vx, vy;
 	if (side & 1)
@@ -249,5 +244,4 @@ void Simulation::create_cherenkov_photon(int pp)
 	float scale = 1.269f / hypotf(vx, vy);
 	photon.vx = vx * scale;
 	photon.vy = vy * scale;
-	elementCount[PT_PHOT]++;
 }

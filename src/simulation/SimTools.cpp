@@ -8,6 +8,7 @@
 
 #include "common/Numeric.h"
 #include "game/Brush.h"
+#include "simulation/BrushStamp.h"
 #include "simulation/LineWalk.h"
 #include "simulation/Simulation.h"
 
@@ -28,6 +29,24 @@ bool IsPump(const Particle *part)
 {
 	return part->type == PT_PUMP || part->type == PT_GPMP;
 }
+
+// Heats (sign 1) or cools (sign -1) a particle by one step of the tool.
+int ChangeTemperature(Particle *part, float sign, float strength)
+{
+	if (!part)
+		return 0;
+	part->temp += sign * (IsPump(part) ? 0.1f : 2.0f) * strength;
+	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
+	return 1;
+}
+
+int ChangePressure(Simulation *sim, int x, int y, float delta)
+{
+	float &p = sim->pressure[y / CellSize][x / CellSize];
+	p += delta;
+	p = restrict_flt(p, -MaxAir, MaxAir);
+	return 1;
+}
 }
 
 Tool_Heat::Tool_Heat()
@@ -40,11 +59,7 @@ Tool_Heat::Tool_Heat()
 
 int Tool_Heat::Perform(Simulation *, Particle *part, int, int, int, int, float strength)
 {
-	if (!part)
-		return 0;
-	part->temp += (IsPump(part) ? 0.1f : 2.0f) * strength;
-	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
-	return 1;
+	return ChangeTemperature(part, 1.0f, strength);
 }
 
 Tool_Cool::Tool_Cool()
@@ -57,11 +72,7 @@ Tool_Cool::Tool_Cool()
 
 int Tool_Cool::Perform(Simulation *, Particle *part, int, int, int, int, float strength)
 {
-	if (!part)
-		return 0;
-	part->temp -= (IsPump(part) ? 0.1f : 2.0f) * strength;
-	part->temp = restrict_flt(part->temp, MinTemperature, MaxTemperature);
-	return 1;
+	return ChangeTemperature(part, -1.0f, strength);
 }
 
 Tool_Air::Tool_Air()
@@ -74,10 +85,7 @@ Tool_Air::Tool_Air()
 
 int Tool_Air::Perform(Simulation *sim, Particle *, int x, int y, int, int, float strength)
 {
-	float &p = sim->pressure[y / CellSize][x / CellSize];
-	p += 0.05f * strength;
-	p = restrict_flt(p, -MaxAir, MaxAir);
-	return 1;
+	return ChangePressure(sim, x, y, 0.05f * strength);
 }
 
 Tool_Vac::Tool_Vac()
@@ -90,10 +98,7 @@ Tool_Vac::Tool_Vac()
 
 int Tool_Vac::Perform(Simulation *sim, Particle *, int x, int y, int, int, float strength)
 {
-	float &p = sim->pressure[y / CellSize][x / CellSize];
-	p -= 0.05f * strength;
-	p = restrict_flt(p, -MaxAir, MaxAir);
-	return 1;
+	return ChangePressure(sim, x, y, -0.05f * strength);
 }
 
 Tool_PGrv::Tool_PGrv()
@@ -226,26 +231,7 @@ int Simulation::ToolBrush(int x, int y, int toolIndex, Brush *brush, float stren
 {
 	if (!brush)
 		return 0;
-	if (!brush->bitmap)
-		brush->GenerateBitmap();
-	const unsigned char *bitmap = brush->bitmap;
-	int width = brush->size.X, height = brush->size.Y;
-	if (!bitmap || width < 1 || height < 1)
-		return 0;
-	int rx = brush->radius.X, ry = brush->radius.Y;
-	for (int j = 0; j < height; j++)
-	{
-		int py = y - ry + j;
-		if (py < 0 || py >= FieldHeight)
-			continue;
-		for (int i = 0; i < width; i++)
-		{
-			int px = x - rx + i;
-			if (px < 0 || px >= FieldWidth || !bitmap[j * width + i])
-				continue;
-			Tool(px, py, toolIndex, x, y, strength);
-		}
-	}
+	StampBrush(*brush, x, y, false, [&](int px, int py) { Tool(px, py, toolIndex, x, y, strength); });
 	return 0;
 }
 

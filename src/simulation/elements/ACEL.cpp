@@ -32,16 +32,24 @@ namespace
 constexpr uint32_t Loose = Zovuzi | Liquid | Gas | Energy;
 }
 
-int Element_ACEL::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
+int Element_ACEL::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
+	int life = parts[i].life;
+	// life 1..1000 gives factors 1.01..11; 0 keeps the default.
+	float factor = life ? std::min(std::max(life, 0), 1000) / 100.0f + 1 : 1.1f;
+	scaleNeighbours(sim, i, x, y, factor);
+	return 0;
+}
+
+void Element_ACEL::scaleNeighbours(Simulation *sim, int i, int x, int y, float factor)
+{
+	Particle *parts = sim->parts;
 	Particle &self = parts[i];
 	self.tmp = 0;
-	// life 1..1000 gives factors 1.01..11; 0 keeps the default.
-	float factor = self.life ? std::min(std::max(self.life, 0), 1000) / 100.0f + 1 : 1.1f;
 	static const int around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 	for (const auto &d : around)
 	{
-		int r = pmap[y + d[1]][x + d[0]];
+		int r = sim->pmap[y + d[1]][x + d[0]];
 		if (!r)
 			r = sim->photons[y + d[1]][x + d[0]];
 		if (!r || !(sim->elements[TYP(r)].Properties & Loose))
@@ -50,7 +58,6 @@ int Element_ACEL::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		parts[ID(r)].vy *= factor;
 		self.tmp = 1;
 	}
-	return 0;
 }
 
 int Element_ACEL::graphics(Renderer *, Particle *cpart, int, int, int *pixel_mode, int *, int *, int *, int *, int *, int *, int *, int *)

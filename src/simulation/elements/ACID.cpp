@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/Levelling.h"
 
 Element_ACID::Element_ACID()
 {
@@ -127,21 +128,9 @@ int Element_ACID::update(UPDATE_FUNC_ARGS)
 	// Level strength with nearby acid.
 	for (int trade = 0; trade < 2; trade++)
 	{
-		int rx = rand() % 5 - 2;
-		int ry = rand() % 5 - 2;
-		if (!rx && !ry)
-			continue;
-		int r = pmap[y + ry][x + rx];
-		if (TYP(r) != PT_ACID)
-			continue;
-		Particle &other = parts[ID(r)];
-		if (parts[i].life > 0 && other.life < parts[i].life)
-		{
-			int difference = parts[i].life - other.life;
-			int moved = difference == 1 ? 1 : difference / 2;
-			other.life += moved;
-			parts[i].life -= moved;
-		}
+		int n = RandomPartner(pmap, x, y, PT_ACID);
+		if (n >= 0 && parts[i].life > 0 && parts[n].life < parts[i].life)
+			ShareHalf(parts[i].life, parts[n].life);
 	}
 	return 0;
 }

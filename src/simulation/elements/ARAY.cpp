@@ -182,15 +182,7 @@ int Element_ARAY::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	if (parts[i].life)
 		return 0;
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++)
-		{
-			if (!dx && !dy)
-				continue;
-			int r = pmap[y + dy][x + dx];
-			if (!r || TYP(r) != PT_SPRK || parts[ID(r)].life != 3)
-				continue;
-			ShootRay(sim, parts, pmap, i, x, y, dx, dy, parts[ID(r)].ctype);
-		}
+	forEachNewSpark(parts, pmap, x, y,
+		[&](int dx, int dy, int sparkType) { ShootRay(sim, parts, pmap, i, x, y, dx, dy, sparkType); });
 	return 0;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "simulation/Element.h"
+#include "simulation/ElementIds.h"
+#include "simulation/Particle.h"
 #include "simulation/SimulationConfig.h"
 
 class Element_ARAY : public Element
@@ -12,6 +14,23 @@ class Element_ARAY : public Element
 public:
 	Element_ARAY();
 	static int update(UPDATE_FUNC_ARGS);
+
+	// The trigger of the ray elements (ARAY, CRAY, DRAY): calls fire(dx, dy, sparkCtype) for
+	// every SPRK beside (x, y) whose life is 3, the frame it was lit, x offset outer.
+	template<class Fire>
+	static void forEachNewSpark(const Particle *parts, int (*pmap)[FieldWidth], int x, int y, Fire &&fire)
+	{
+		for (int dx = -1; dx <= 1; dx++)
+			for (int dy = -1; dy <= 1; dy++)
+			{
+				if (!dx && !dy)
+					continue;
+				int r = pmap[y + dy][x + dx];
+				if (!r || TYP(r) != PT_SPRK || parts[ID(r)].life != 3)
+					continue;
+				fire(dx, dy, parts[ID(r)].ctype);
+			}
+	}
 };
 
 // Whether pixel (x, y) lies in the field. The ray elements walk their lines until this fails.

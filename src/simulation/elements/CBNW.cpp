@@ -1,6 +1,7 @@
 #include "simulation/elements/CBNW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/WATR.h"
 
 Element_CBNW::Element_CBNW()
 {
@@ -104,25 +105,13 @@ int Element_CBNW::update(UPDATE_FUNC_ARGS)
 
 			if (rt == PT_RBDM || rt == PT_LRBD)
 			{
-				if ((sim->legacyEnable || parts[i].temp > 285.15f) && rand() % 166 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_FIRE);
-					parts[i].life = 4;
-					parts[i].ctype = PT_WATR;
-				}
+				Element_WATR::touchRubidium(sim, i, x, y, 285.15f, 166, true);
 			}
 			else if (rt == PT_FIRE)
 			{
 				// Fire lit by water itself (ctype WATR) is left burning.
-				if (parts[n].ctype != PT_WATR)
-				{
-					sim->kill_part(n);
-					if (rand() % 50 == 0)
-					{
-						sim->kill_part(i);
-						return 1;
-					}
-				}
+				if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 50))
+					return 1;
 			}
 			else if (rt == PT_CBNW)
 			{

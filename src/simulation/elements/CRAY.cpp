@@ -163,16 +163,8 @@ int Element_CRAY::update(UPDATE_FUNC_ARGS)
 			}
 		return 0;
 	}
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++)
-		{
-			if (!dx && !dy)
-				continue;
-			int r = pmap[y + dy][x + dx];
-			if (!r || TYP(r) != PT_SPRK || parts[ID(r)].life != 3)
-				continue;
-			Shoot(sim, parts, pmap, i, x, y, dx, dy, parts[ID(r)].ctype);
-		}
+	Element_ARAY::forEachNewSpark(parts, pmap, x, y,
+		[&](int dx, int dy, int sparkType) { Shoot(sim, parts, pmap, i, x, y, dx, dy, sparkType); });
 	return 0;
 }
 

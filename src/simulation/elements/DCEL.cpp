@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/ACEL.h"
 
 Element_DCEL::Element_DCEL()
 {
@@ -27,36 +28,17 @@ Element_DCEL::Element_DCEL()
 	Graphics = &Element_DCEL::graphics;
 }
 
-namespace
+int Element_DCEL::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
-constexpr uint32_t Loose = Zovuzi | Liquid | Gas | Energy;
-}
-
-int Element_DCEL::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
-{
-	Particle &self = parts[i];
-	self.tmp = 0;
+	int life = parts[i].life;
 	// life 1..100 gives factors 0.99..0 (a floating-point share, so small lives still slow);
 	// 0 keeps the default.
-	float factor = self.life ? 1 - std::min(std::max(self.life, 0), 100) / 100.0f : 0.9090909f;
-	static const int around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-	for (const auto &d : around)
-	{
-		int r = pmap[y + d[1]][x + d[0]];
-		if (!r)
-			r = sim->photons[y + d[1]][x + d[0]];
-		if (!r || !(sim->elements[TYP(r)].Properties & Loose))
-			continue;
-		parts[ID(r)].vx *= factor;
-		parts[ID(r)].vy *= factor;
-		self.tmp = 1;
-	}
+	float factor = life ? 1 - std::min(std::max(life, 0), 100) / 100.0f : 0.9090909f;
+	Element_ACEL::scaleNeighbours(sim, i, x, y, factor);
 	return 0;
 }
 
-int Element_DCEL::graphics(Renderer *, Particle *cpart, int, int, int *pixel_mode, int *, int *, int *, int *, int *, int *, int *, int *)
+int Element_DCEL::graphics(GRAPHICS_FUNC_ARGS)
 {
-	if (cpart->tmp)
-		*pixel_mode |= PixelMode::Glow;
-	return 0;
+	return Element_ACEL::graphics(GRAPHICS_FUNC_SUBCALL_ARGS);
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/DEUT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/Levelling.h"
 
 Element_DEUT::Element_DEUT()
 {
@@ -118,20 +119,9 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 	// Even out the compression with random neighbours up to two pixels away.
 	for (int trade = 0; trade < 3; trade++)
 	{
-		int rx = rand() % 5 - 2;
-		int ry = rand() % 5 - 2;
-		if (!rx && !ry)
-			continue;
-		int r = pmap[y + ry][x + rx];
-		if (TYP(r) != PT_DEUT)
-			continue;
-		int n = ID(r);
-		if (parts[i].life < 1 || parts[i].life <= parts[n].life)
-			continue;
-		long long d = (long long)parts[i].life - parts[n].life;
-		int moved = d == 1 ? 1 : (int)(d / 2);
-		parts[i].life -= moved;
-		parts[n].life += moved;
+		int n = RandomPartner(pmap, x, y, PT_DEUT);
+		if (n >= 0 && parts[i].life >= 1 && parts[i].life > parts[n].life)
+			ShareHalf(parts[i].life, parts[n].life);
 	}
 	return 0;
 }

@@ -186,18 +186,11 @@ int Element_DRAY::update(UPDATE_FUNC_ARGS)
 		spacing++;
 	if (self.life)
 		return 0;
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++)
-		{
-			if (!dx && !dy)
-				continue;
-			int r = pmap[y + dy][x + dx];
-			if (!r || TYP(r) != PT_SPRK || parts[ID(r)].life != 3)
-				continue;
-			int sparkType = parts[ID(r)].ctype;
-			if (sparkType == PT_INWR && dx && dy)
-				continue;
-			length = Duplicate(sim, parts, i, x, y, dx, dy, length, spacing, sparkType == PT_PSCN);
-		}
+	Element_ARAY::forEachNewSpark(parts, pmap, x, y, [&](int dx, int dy, int sparkType) {
+		// Insulated wire does not trigger a copy diagonally.
+		if (sparkType == PT_INWR && dx && dy)
+			return;
+		length = Duplicate(sim, parts, i, x, y, dx, dy, length, spacing, sparkType == PT_PSCN);
+	});
 	return 0;
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/DSTW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/WATR.h"
 
 Element_DSTW::Element_DSTW()
 {
@@ -50,6 +51,7 @@ int Element_DSTW::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
+	(void)parts;
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{
@@ -67,20 +69,11 @@ int Element_DSTW::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_FIRE:
 				// Unlike WATR, distilled water puts out every fire, its own ones too.
-				sim->kill_part(n);
-				if (rand() % 30 == 0)
-				{
-					sim->kill_part(i);
+				if (Element_WATR::quench(sim, i, n, 30))
 					return 1;
-				}
 				break;
 			case PT_SALT:
-				if (rand() % 50 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_SLTW);
-					if (rand() % 3 == 0)
-						sim->part_change_type(n, x + rx, y + ry, PT_SLTW);
-				}
+				Element_WATR::dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
 				break;
 			case PT_SLTW:
 				if (rand() % 2000 == 0)
@@ -90,11 +83,7 @@ int Element_DSTW::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_RBDM:
 			case PT_LRBD:
-				if ((sim->legacyEnable || parts[i].temp > 12.0f) && rand() % 100 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_FIRE);
-					parts[i].life = 4;
-				}
+				Element_WATR::touchRubidium(sim, i, x, y, 12.0f, 100, false);
 				break;
 			default:
 				break;

@@ -1,6 +1,7 @@
 #include "simulation/elements/EXOT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/Levelling.h"
 
 Element_EXOT::Element_EXOT()
 {
@@ -154,20 +155,10 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 		// Share stored energy with one exotic neighbour that holds less.
 		for (int trade = 0; trade < 9; trade++)
 		{
-			int rx = rand() % 5 - 2;
-			int ry = rand() % 5 - 2;
-			if (!rx && !ry)
+			int n = RandomPartner(pmap, x, y, PT_EXOT);
+			if (n < 0 || parts[n].tmp2 < 0 || parts[i].tmp2 <= parts[n].tmp2)
 				continue;
-			int r = pmap[y + ry][x + rx];
-			if (TYP(r) != PT_EXOT)
-				continue;
-			int n = ID(r);
-			if (parts[n].tmp2 < 0 || parts[i].tmp2 <= parts[n].tmp2)
-				continue;
-			int d = parts[i].tmp2 - parts[n].tmp2;
-			int moved = d == 1 ? 1 : d / 2;
-			parts[i].tmp2 -= moved;
-			parts[n].tmp2 += moved;
+			ShareHalf(parts[i].tmp2, parts[n].tmp2);
 			break;
 		}
 	}

@@ -95,57 +95,27 @@ void Element_FIGH::steer(Simulation *sim, playerst *figh, int i, int x, int y)
 	const float *legs = figh->legs;
 	const float f1x = legs[4], f1y = legs[5], f1px = legs[6];
 	const float f2x = legs[12], f2y = legs[13], f2px = legs[14];
-	int flight;
-	if (tx < x)
-	{
-		// Walk left while there is ground ahead; facing a drop, step back.
-		if (figh->jetMode || !Enterable(sim, f1x - 10, f1y + 6) || !Enterable(sim, f1x - 10, f1y + 3))
-		{
-			figh->command = 0x01;
-			flight = 0x05;
-		}
-		else
-		{
-			figh->command = 0x02;
-			flight = 0x06;
-		}
-		if (ty < y)
-		{
-			figh->command = flight;
-			return;
-		}
-		if (!figh->jetMode)
-		{
-			bool blocked1 = !Enterable(sim, f1x - 4, f1y - 1);
-			bool blocked2 = !Enterable(sim, f2x - 4, f2y - 1);
-			if (blocked1 || blocked2 || Enterable(sim, 2 * f1x - f1px, f1y + 5))
-				figh->command |= 0x04;
-		}
-	}
+	// The same steering either way, mirrored: side is -1 towards a target on the left, the
+	// leading foot the one on that side.
+	const int side = tx < x ? -1 : 1;
+	const float fx = side < 0 ? f1x : f2x, fy = side < 0 ? f1y : f2y, fpx = side < 0 ? f1px : f2px;
+	const int towards = side < 0 ? 0x01 : 0x02, away = side < 0 ? 0x02 : 0x01;
+	// Walk towards the target while there is ground ahead; facing a drop, step back.
+	if (figh->jetMode || !Enterable(sim, fx + 10 * side, fy + 6) || !Enterable(sim, fx + 10 * side, fy + 3))
+		figh->command = towards;
 	else
+		figh->command = away;
+	if (ty < y)
 	{
-		if (figh->jetMode || !Enterable(sim, f2x + 10, f2y + 6) || !Enterable(sim, f2x + 10, f2y + 3))
-		{
-			figh->command = 0x02;
-			flight = 0x06;
-		}
-		else
-		{
-			figh->command = 0x01;
-			flight = 0x05;
-		}
-		if (ty < y)
-		{
-			figh->command = flight;
-			return;
-		}
-		if (!figh->jetMode)
-		{
-			bool blocked1 = !Enterable(sim, f1x + 4, f1y - 1);
-			bool blocked2 = !Enterable(sim, f2x + 4, f2y - 1);
-			if (blocked1 || blocked2 || Enterable(sim, 2 * f2x - f2px, f2y + 5))
-				figh->command |= 0x04;
-		}
+		figh->command |= 0x04;
+		return;
+	}
+	if (!figh->jetMode)
+	{
+		bool blocked1 = !Enterable(sim, f1x + 4 * side, f1y - 1);
+		bool blocked2 = !Enterable(sim, f2x + 4 * side, f2y - 1);
+		if (blocked1 || blocked2 || Enterable(sim, 2 * fx - fpx, fy + 5))
+			figh->command |= 0x04;
 	}
 }
 

@@ -270,20 +270,26 @@ int Element_FIRE::updateLegacy(UPDATE_FUNC_ARGS)
 	return 0;
 }
 
+void Element_FIRE::gradientColour(const unsigned char *gradient, const Particle *cpart, int *colr, int *colg, int *colb,
+	int *firea, int *firer, int *fireg, int *fireb)
+{
+	// Byte offset of the entry.
+	int k = (int)restrict_flt(3.0f * restrict_flt((float)cpart->life, 0.0f, 200.0f), 0.0f, 597.0f);
+	*colr = gradient[k];
+	*colg = gradient[k + 1];
+	*colb = gradient[k + 2];
+	*firea = 255;
+	*firer = *colr;
+	*fireg = *colg;
+	*fireb = *colb;
+}
+
 int Element_FIRE::graphics(GRAPHICS_FUNC_ARGS)
 {
 	(void)nx;
 	(void)ny;
 	(void)cola;
-	// Byte offset of gradient entry min(max(life, 0), 199).
-	int k = (int)restrict_flt(3.0f * restrict_flt((float)cpart->life, 0.0f, 200.0f), 0.0f, 597.0f);
-	*colr = ren->flameGradient[k];
-	*colg = ren->flameGradient[k + 1];
-	*colb = ren->flameGradient[k + 2];
-	*firea = 255;
-	*firer = *colr;
-	*fireg = *colg;
-	*fireb = *colb;
+	gradientColour(ren->flameGradient, cpart, colr, colg, colb, firea, firer, fireg, fireb);
 	// Only the fire glow, no flat point.
 	*pixel_mode = PixelMode::FireAdd;
 	return 0;

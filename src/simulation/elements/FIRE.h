@@ -17,4 +17,8 @@ public:
 	// and stopped.
 	static int updateLegacy(UPDATE_FUNC_ARGS);
 	static int graphics(GRAPHICS_FUNC_ARGS);
+	// The colour FIRE and PLSM share: entry min(max(life, 0), 199) of an RGB gradient, for the
+	// pixel and, fully opaque, for its glow.
+	static void gradientColour(const unsigned char *gradient, const Particle *cpart, int *colr, int *colg, int *colb,
+		int *firea, int *firer, int *fireg, int *fireb);
 };

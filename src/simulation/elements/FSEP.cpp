@@ -1,6 +1,7 @@
 #include "simulation/elements/FSEP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/FUSE.h"
 
 Element_FSEP::Element_FSEP()
 {
@@ -45,38 +46,17 @@ Element_FSEP::Element_FSEP()
 	Update = &Element_FSEP::update;
 }
 
-namespace
-{
-void MakePlasma(Simulation *sim, int p, int x, int y)
-{
-	int r = sim->create_part(p, x, y, PT_PLSM);
-	if (r != -1)
-		sim->parts[r].life = 50;
-}
-}
-
 // life: 40 or more unlit, below 40 burning down one per frame, then plasma.
 int Element_FSEP::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	Particle &self = parts[i];
-	if (self.life <= 0)
-	{
-		MakePlasma(sim, i, x, y);
+	if (Element_FUSE::burn(sim, i, x, y, 10))
 		return 1;
-	}
+	// A burning particle only burns down.
 	if (self.life < 40)
-	{
-		self.life--;
-		if (rand() % 10 == 0)
-		{
-			int nx = x + rand() % 3 - 1;
-			int ny = y + rand() % 3 - 1;
-			MakePlasma(sim, -1, nx, ny);
-		}
 		return 0;
-	}
 
 	for (int rx = -2; rx <= 2; rx++)
 		for (int ry = -2; ry <= 2; ry++)

@@ -63,21 +63,8 @@ int Element_FUSE::update(UPDATE_FUNC_ARGS)
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	Particle &self = parts[i];
-	if (self.life <= 0)
-	{
-		MakePlasma(sim, i, x, y);
+	if (burn(sim, i, x, y, 100))
 		return 1;
-	}
-	if (self.life < 40)
-	{
-		self.life--;
-		if (rand() % 100 == 0)
-		{
-			int nx = x + rand() % 3 - 1;
-			int ny = y + rand() % 3 - 1;
-			MakePlasma(sim, -1, nx, ny);
-		}
-	}
 
 	if (sim->pressure[y / CellSize][x / CellSize] > 2.7f && self.tmp > 40)
 		self.tmp = 39;
@@ -104,4 +91,25 @@ int Element_FUSE::update(UPDATE_FUNC_ARGS)
 			}
 		}
 	return 0;
+}
+
+bool Element_FUSE::burn(Simulation *sim, int i, int x, int y, int plasmaOdds)
+{
+	Particle &self = sim->parts[i];
+	if (self.life <= 0)
+	{
+		MakePlasma(sim, i, x, y);
+		return true;
+	}
+	if (self.life < 40)
+	{
+		self.life--;
+		if (rand() % plasmaOdds == 0)
+		{
+			int nx = x + rand() % 3 - 1;
+			int ny = y + rand() % 3 - 1;
+			MakePlasma(sim, -1, nx, ny);
+		}
+	}
+	return false;
 }

@@ -52,17 +52,9 @@ Element_GPMP::Element_GPMP()
 int Element_GPMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
 	Particle &self = parts[i];
-	if (self.life != 10)
-	{
-		if (self.life > 0)
-			self.life--;
+	// With the temperature held, the gravity made, (temp - 273.15) / 5, stays within -51.2..51.2.
+	if (!Element_PUMP::runs(self))
 		return 0;
-	}
-	// The gravity made, (temp - 273.15) / 5, stays within -51.2..51.2.
-	if (self.temp < 17.15)
-		self.temp = 17.15f;
-	if (self.temp > 529.15)
-		self.temp = 529.15f;
 	// An assignment: the pump sets its cell's mass, Newtonian gravity turns it into a field.
 	sim->gravMass[y / CellSize][x / CellSize] = (float)((self.temp - 273.15) * 0.2);
 	Element_PUMP::pushPowerAround(sim, i, x, y);

@@ -93,41 +93,52 @@ int Element_H2::update(UPDATE_FUNC_ARGS)
 
 	if (parts[i].temp > 2273.15f && pressure > 50.0f && rand() % 5 == 0)
 	{
-		float fusionTemp = parts[i].temp;
-		sim->create_part(i, x, y, PT_NBLE);
+		fuse(sim, i, x, y, {PT_H2, PT_NBLE, 10, 0x7C0000, 750, 30.0f});
+		// Like hot, compressed noble gas, that of fusion cannot be ionised by sparks.
 		parts[i].tmp = 1;
-		int j = sim->create_part(-3, x, y, PT_NEUT);
-		if (j >= 0)
-			parts[j].temp = fusionTemp;
-		if (rand() % 10 == 0)
-		{
-			j = sim->create_part(-3, x, y, PT_ELEC);
-			if (j >= 0)
-				parts[j].temp = fusionTemp;
-		}
-		j = sim->create_part(-3, x, y, PT_PHOT);
-		if (j >= 0)
-		{
-			parts[j].ctype = 0x7C0000;
-			parts[j].temp = fusionTemp;
-			parts[j].tmp = 1;
-		}
-		int px = x + rand() % 3 - 1;
-		int py = y + rand() % 3 - 1;
-		int there = TYP(pmap[py][px]);
-		if (sim->can_move[PT_PLSM][there] || there == PT_H2)
-		{
-			j = sim->create_part(-3, px, py, PT_PLSM);
-			if (j >= 0)
-			{
-				parts[j].temp = fusionTemp;
-				// Fusion plasma: it must not light the hydrogen around it.
-				parts[j].tmp |= 4;
-			}
-		}
-		parts[i].temp = fusionTemp + 750 + rand() % 500;
-		sim->pressure[cy][cx] += 30.0f;
 		return 1;
 	}
 	return 0;
+}
+
+void Element_H2::fusionPlasma(Simulation *sim, int x, int y, int fuel, float temp)
+{
+	int px = x + rand() % 3 - 1;
+	int py = y + rand() % 3 - 1;
+	int there = TYP(sim->pmap[py][px]);
+	if (sim->can_move[PT_PLSM][there] || there == fuel)
+	{
+		int j = sim->create_part(-3, px, py, PT_PLSM);
+		if (j >= 0)
+		{
+			sim->parts[j].temp = temp;
+			sim->parts[j].tmp |= 4;
+		}
+	}
+}
+
+void Element_H2::fuse(Simulation *sim, int i, int x, int y, const Fusion &fusion)
+{
+	Particle *parts = sim->parts;
+	float fusionTemp = parts[i].temp;
+	sim->create_part(i, x, y, fusion.product);
+	int j = sim->create_part(-3, x, y, PT_NEUT);
+	if (j >= 0)
+		parts[j].temp = fusionTemp;
+	if (rand() % fusion.elecOdds == 0)
+	{
+		j = sim->create_part(-3, x, y, PT_ELEC);
+		if (j >= 0)
+			parts[j].temp = fusionTemp;
+	}
+	j = sim->create_part(-3, x, y, PT_PHOT);
+	if (j >= 0)
+	{
+		parts[j].ctype = fusion.photonWavelengths;
+		parts[j].temp = fusionTemp;
+		parts[j].tmp = 1;
+	}
+	fusionPlasma(sim, x, y, fusion.fuel, fusionTemp);
+	parts[i].temp = fusionTemp + fusion.heat + rand() % 500;
+	sim->pressure[y / CellSize][x / CellSize] += fusion.pressureRise;
 }

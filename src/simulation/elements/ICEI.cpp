@@ -46,14 +46,19 @@ Element_ICEI::Element_ICEI()
 	Update = &Element_ICEI::update;
 }
 
+void Element_ICEI::keepFreezing(Particle &self)
+{
+	if (self.ctype == PT_FRZW)
+		self.temp = restrict_flt(self.temp - 1.0f, 0.0f, 9999.0f);
+}
+
 // ctype: what melts out of the ice. Ice frozen from freeze water or freeze zovuzi (ctype FRZW)
 // keeps cooling by itself.
 int Element_ICEI::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
-	if (parts[i].ctype == PT_FRZW)
-		parts[i].temp = restrict_flt(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	keepFreezing(parts[i]);
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{

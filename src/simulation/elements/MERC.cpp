@@ -1,6 +1,7 @@
 #include "simulation/elements/MERC.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/Levelling.h"
 
 Element_MERC::Element_MERC()
 {
@@ -93,21 +94,9 @@ int Element_MERC::update(UPDATE_FUNC_ARGS)
 
 	for (int trade = 0; trade < 4; trade++)
 	{
-		int rx = rand() % 5 - 2;
-		int ry = rand() % 5 - 2;
-		if (!rx && !ry)
-			continue;
-		int r = pmap[y + ry][x + rx];
-		if (TYP(r) != PT_MERC)
-			continue;
-		Particle &other = parts[ID(r)];
-		if (parts[i].tmp > 0 && other.tmp < parts[i].tmp)
-		{
-			long long difference = (long long)parts[i].tmp - other.tmp;
-			int moved = difference == 1 ? 1 : (int)(difference / 2);
-			other.tmp += moved;
-			parts[i].tmp -= moved;
-		}
+		int n = RandomPartner(pmap, x, y, PT_MERC);
+		if (n >= 0 && parts[i].tmp > 0 && parts[n].tmp < parts[i].tmp)
+			ShareHalf(parts[i].tmp, parts[n].tmp);
 	}
 	return 0;
 }

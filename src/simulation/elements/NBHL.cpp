@@ -29,9 +29,11 @@ int Element_NBHL::update(UPDATE_FUNC_ARGS)
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	(void)pmap;
-	// tmp sets the mass; the stacking collapse makes holes of up to 51200.
-	const int tmp = parts[i].tmp;
-	float mass = tmp ? restrict_flt(tmp * 0.001f, 0.1f, 51.2f) : 0.1f;
-	sim->gravMass[y / CellSize][x / CellSize] += mass;
+	sim->gravMass[y / CellSize][x / CellSize] += mass(parts[i]);
 	return 0;
+}
+
+float Element_NBHL::mass(const Particle &hole)
+{
+	return hole.tmp ? restrict_flt(hole.tmp * 0.001f, 0.1f, 51.2f) : 0.1f;
 }

@@ -10,4 +10,7 @@ public:
 	Element_NBHL();
 
 	static int update(UPDATE_FUNC_ARGS);
+	// The mass a hole (NBHL or NWHL) adds to or takes from its gravity cell each frame: tmp
+	// sets it; the stacking collapse makes holes of up to 51200.
+	static float mass(const Particle &hole);
 };

@@ -1,6 +1,7 @@
 #include "simulation/elements/NBLE.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/H2.h"
 
 Element_NBLE::Element_NBLE()
 {
@@ -34,6 +35,7 @@ int Element_NBLE::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
+	(void)pmap;
 	if (!(parts[i].temp > 5273.15f && sim->pressure[y / CellSize][x / CellSize] > 100.0f))
 		return 0;
 	// Hot, compressed gas can no longer be ionised by sparks.
@@ -41,38 +43,6 @@ int Element_NBLE::update(UPDATE_FUNC_ARGS)
 	if (rand() % 5)
 		return 0;
 
-	float fusionTemp = parts[i].temp;
-	sim->create_part(i, x, y, PT_CO2);
-	int j = sim->create_part(-3, x, y, PT_NEUT);
-	if (j >= 0)
-		parts[j].temp = fusionTemp;
-	if (rand() % 25 == 0)
-	{
-		j = sim->create_part(-3, x, y, PT_ELEC);
-		if (j >= 0)
-			parts[j].temp = fusionTemp;
-	}
-	j = sim->create_part(-3, x, y, PT_PHOT);
-	if (j >= 0)
-	{
-		parts[j].ctype = 0xF800000;
-		parts[j].temp = fusionTemp;
-		parts[j].tmp = 1;
-	}
-	int px = x + rand() % 3 - 1;
-	int py = y + rand() % 3 - 1;
-	int there = TYP(pmap[py][px]);
-	if (sim->can_move[PT_PLSM][there] || there == PT_NBLE)
-	{
-		j = sim->create_part(-3, px, py, PT_PLSM);
-		if (j >= 0)
-		{
-			parts[j].temp = fusionTemp;
-			// Fusion plasma: not a flame for hydrogen and oxygen.
-			parts[j].tmp |= 4;
-		}
-	}
-	parts[i].temp = fusionTemp + 1750 + rand() % 500;
-	sim->pressure[y / CellSize][x / CellSize] += 50.0f;
+	Element_H2::fuse(sim, i, x, y, {PT_NBLE, PT_CO2, 25, 0xF800000, 1750, 50.0f});
 	return 0;
 }

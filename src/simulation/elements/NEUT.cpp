@@ -216,6 +216,13 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 
 int Element_NEUT::DeutExplosion(Simulation *sim, int n, int x, int y, float temp, int t)
 {
+	int count = releaseDeuterium(sim, n, x, y, temp, t);
+	sim->pressure[y / CellSize][x / CellSize] += 6.0f * count;
+	return 0;
+}
+
+int Element_NEUT::releaseDeuterium(Simulation *sim, int n, int x, int y, float temp, int t)
+{
 	// One particle per 50 units of compression, at least one and at most 340.
 	int count = n < 50 ? 1 : (int)std::min((unsigned)n / 50, 340u);
 	for (int c = 0; c < count; c++)
@@ -229,8 +236,7 @@ int Element_NEUT::DeutExplosion(Simulation *sim, int n, int x, int y, float temp
 		}
 		sim->parts[np].temp = temp;
 	}
-	sim->pressure[y / CellSize][x / CellSize] += 6.0f * count;
-	return 0;
+	return count;
 }
 
 int Element_NEUT::graphics(GRAPHICS_FUNC_ARGS)

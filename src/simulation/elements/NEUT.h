@@ -13,4 +13,7 @@ public:
 	// Releases the deuterium packed in one particle of compression n at (x, y) as particles of
 	// element t at temperature temp, and raises the pressure of the cell. Always returns 0.
 	static int DeutExplosion(Simulation *sim, int n, int x, int y, float temp, int t);
+	// The part of DeutExplosion that PROT's implosion shares: creates the particles and returns
+	// how many the compression called for (the pressure change is counted by that number).
+	static int releaseDeuterium(Simulation *sim, int n, int x, int y, float temp, int t);
 };

@@ -1,6 +1,7 @@
 #include "simulation/elements/NWHL.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/NBHL.h"
 
 Element_NWHL::Element_NWHL()
 {
@@ -29,9 +30,6 @@ int Element_NWHL::update(UPDATE_FUNC_ARGS)
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	(void)pmap;
-	// tmp sets the mass, as for NBHL.
-	const int tmp = parts[i].tmp;
-	float mass = tmp ? restrict_flt(tmp * 0.001f, 0.1f, 51.2f) : 0.1f;
-	sim->gravMass[y / CellSize][x / CellSize] -= mass;
+	sim->gravMass[y / CellSize][x / CellSize] -= Element_NBHL::mass(parts[i]);
 	return 0;
 }

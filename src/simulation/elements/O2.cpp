@@ -1,6 +1,7 @@
 #include "simulation/elements/O2.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/H2.h"
 
 Element_O2::Element_O2()
 {
@@ -77,18 +78,7 @@ int Element_O2::update(UPDATE_FUNC_ARGS)
 			parts[j].temp = 9999.0f;
 			parts[j].tmp = 1;
 		}
-		int px = x + rand() % 3 - 1;
-		int py = y + rand() % 3 - 1;
-		int there = TYP(pmap[py][px]);
-		if (sim->can_move[PT_PLSM][there] || there == PT_O2)
-		{
-			j = sim->create_part(-3, px, py, PT_PLSM);
-			if (j >= 0)
-			{
-				parts[j].temp = 9999.0f;
-				parts[j].tmp |= 4;
-			}
-		}
+		Element_H2::fusionPlasma(sim, x, y, PT_O2, 9999.0f);
 		j = sim->create_part(-3, x, y, PT_GRVT);
 		if (j >= 0)
 			parts[j].temp = 9999.0f;

@@ -95,17 +95,8 @@ int Element_PLNT::update(UPDATE_FUNC_ARGS)
 	return 0;
 }
 
-int Element_PLNT::graphics(GRAPHICS_FUNC_ARGS)
+int Element_PLNT::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *colr, int *colg, int *colb, int *, int *, int *, int *)
 {
-	(void)ren;
-	(void)nx;
-	(void)ny;
-	(void)pixel_mode;
-	(void)cola;
-	(void)firea;
-	(void)firer;
-	(void)fireg;
-	(void)fireb;
 	// The hottest it has been browns it; cold turns it bluish.
 	float b = cpart->temp > (float)cpart->tmp2 ? cpart->temp : (float)cpart->tmp2;
 	if (b > 300)

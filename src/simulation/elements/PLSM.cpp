@@ -37,15 +37,7 @@ int Element_PLSM::graphics(GRAPHICS_FUNC_ARGS)
 	(void)nx;
 	(void)ny;
 	(void)cola;
-	// Byte offset of ramp entry min(max(life, 0), 199).
-	int k = (int)restrict_flt(3.0f * restrict_flt((float)cpart->life, 0.0f, 200.0f), 0.0f, 597.0f);
-	*colr = ren->plasmaGradient[k];
-	*colg = ren->plasmaGradient[k + 1];
-	*colb = ren->plasmaGradient[k + 2];
-	*firea = 255;
-	*firer = *colr;
-	*fireg = *colg;
-	*fireb = *colb;
+	Element_FIRE::gradientColour(ren->plasmaGradient, cpart, colr, colg, colb, firea, firer, fireg, fireb);
 	*pixel_mode = PixelMode::Glow | PixelMode::Add | PixelMode::FireAdd;
 	return 0;
 }

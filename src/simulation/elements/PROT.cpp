@@ -1,8 +1,7 @@
 #include "simulation/elements/PROT.h"
 
-#include <algorithm>
-
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/NEUT.h"
 
 Element_PROT::Element_PROT()
 {
@@ -193,19 +192,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 
 int Element_PROT::DeutImplosion(Simulation *sim, int n, int x, int y, float temp, int t)
 {
-	// One particle per 50 units of compression, at least one and at most 340.
-	int count = n < 50 ? 1 : (int)std::min((unsigned)n / 50, 340u);
-	for (int c = 0; c < count; c++)
-	{
-		int np = sim->create_part(-3, x, y, t);
-		if (np < 0)
-		{
-			if (sim->freeListHead < 0)
-				break;
-			continue;
-		}
-		sim->parts[np].temp = temp;
-	}
+	int count = Element_NEUT::releaseDeuterium(sim, n, x, y, temp, t);
 	sim->pressure[y / CellSize][x / CellSize] -= 6.0f * count;
 	return 0;
 }

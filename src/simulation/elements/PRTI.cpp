@@ -109,11 +109,29 @@ int Element_PRTI::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		}
 	}
 
+	orbit(sim, self, active, [](int &distance, int &angle) {
+		// Sparks spiral in and start again further out.
+		if (distance <= 12)
+		{
+			distance = rand() % 128 + 128;
+			angle = rand() % 255;
+		}
+		else
+		{
+			distance -= 12;
+			angle = (angle + 2) % 255;
+		}
+	});
+	return 0;
+}
+
+void Element_PRTI::orbit(Simulation *sim, Particle &self, bool active, void (*step)(int &distance, int &angle))
+{
 	if (!active)
 	{
 		self.life = 0;
 		self.ctype = 0;
-		return 0;
+		return;
 	}
 	if (!self.life)
 		self.life = OrbitSeed();
@@ -122,21 +140,8 @@ int Element_PRTI::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	int distance[4], angle[4];
 	sim->orbitalparts_get(self.life, self.ctype, distance, angle);
 	for (int k = 0; k < 4; k++)
-	{
-		// Sparks spiral in and start again further out.
-		if (distance[k] <= 12)
-		{
-			distance[k] = rand() % 128 + 128;
-			angle[k] = rand() % 255;
-		}
-		else
-		{
-			distance[k] -= 12;
-			angle[k] = (angle[k] + 2) % 255;
-		}
-	}
+		step(distance[k], angle[k]);
 	sim->orbitalparts_set(&self.life, &self.ctype, distance, angle);
-	return 0;
 }
 
 int Element_PRTI::graphics(Renderer *, Particle *, int, int, int *pixel_mode, int *, int *, int *, int *, int *firea, int *firer, int *fireg, int *fireb)

@@ -14,4 +14,8 @@ public:
 
 	// The portal channel of a temperature: (int)((temp - 73.15) / 100 + 1) held within 0..100.
 	static int channelOf(float temp);
+	// The orbiting sparks both portals show: a portal that was idle this frame clears its
+	// orbit record (life and ctype); an active one seeds an empty record and moves each of the
+	// four sparks by step.
+	static void orbit(Simulation *sim, Particle &self, bool active, void (*step)(int &distance, int &angle));
 };

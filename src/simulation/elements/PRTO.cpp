@@ -29,14 +29,6 @@ Element_PRTO::Element_PRTO()
 
 namespace
 {
-inline int OrbitSeed()
-{
-	unsigned a = (unsigned)rand();
-	unsigned b = (unsigned)rand();
-	unsigned c = (unsigned)rand();
-	return (int)(a * b * c);
-}
-
 inline bool FighterSlot(int tmp)
 {
 	return tmp >= 0 && tmp < MaxFighters;
@@ -151,33 +143,19 @@ int Element_PRTO::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		ReleaseInto(sim, x, y, channel, s, ox, oy);
 	}
 
-	if (!active)
-	{
-		self.life = 0;
-		self.ctype = 0;
-		return 0;
-	}
-	if (!self.life)
-		self.life = OrbitSeed();
-	if (!self.ctype)
-		self.ctype = OrbitSeed();
-	int distance[4], angle[4];
-	sim->orbitalparts_get(self.life, self.ctype, distance, angle);
-	for (int k = 0; k < 4; k++)
-	{
+	Element_PRTI::orbit(sim, self, active, [](int &distance, int &angle) {
 		// Sparks spiral out and start again at the centre.
-		if (distance[k] > 238)
+		if (distance > 238)
 		{
-			distance[k] = 0;
-			angle[k] = rand() % 255;
+			distance = 0;
+			angle = rand() % 255;
 		}
 		else
 		{
-			distance[k] += 16;
-			angle[k] = (angle[k] + 1) % 255;
+			distance += 16;
+			angle = (angle + 1) % 255;
 		}
-	}
-	sim->orbitalparts_set(&self.life, &self.ctype, distance, angle);
+	});
 	return 0;
 }
 

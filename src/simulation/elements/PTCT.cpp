@@ -1,6 +1,7 @@
 #include "simulation/elements/PTCT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/NTCT.h"
 
 Element_PTCT::Element_PTCT()
 {
@@ -25,11 +26,8 @@ Element_PTCT::Element_PTCT()
 	Update = &Element_PTCT::update;
 }
 
+// Both semiconductors shed heat the same way.
 int Element_PTCT::update(UPDATE_FUNC_ARGS)
 {
-	(void)sim; (void)x; (void)y; (void)freeNeighbours; (void)otherNeighbours; (void)pmap;
-	// Sheds heat slowly toward room temperature, so a heated semiconductor gates only for a while.
-	if (parts[i].temp > 295.0f)
-		parts[i].temp -= 2.5f;
-	return 0;
+	return Element_NTCT::update(UPDATE_FUNC_SUBCALL_ARGS);
 }

@@ -34,6 +34,21 @@ void Element_PUMP::pushPower(Particle &self, Particle &neighbour)
 		neighbour.life = 10;
 }
 
+bool Element_PUMP::runs(Particle &pump)
+{
+	if (pump.life != 10)
+	{
+		if (pump.life > 0)
+			pump.life--;
+		return false;
+	}
+	if (pump.temp < 17.15)
+		pump.temp = 17.15f;
+	if (pump.temp > 529.15)
+		pump.temp = 529.15f;
+	return true;
+}
+
 void Element_PUMP::pushPowerAround(Simulation *sim, int i, int x, int y)
 {
 	Particle *parts = sim->parts;
@@ -51,17 +66,9 @@ void Element_PUMP::pushPowerAround(Simulation *sim, int i, int x, int y)
 int Element_PUMP::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*)[FieldWidth])
 {
 	Particle &self = parts[i];
-	if (self.life != 10)
-	{
-		if (self.life > 0)
-			self.life--;
+	// With the temperature held, the target pressure, temp - 273.15, stays within -256..256.
+	if (!runs(self))
 		return 0;
-	}
-	// The target pressure, temp - 273.15, stays within -256..256.
-	if (self.temp < 17.15)
-		self.temp = 17.15f;
-	if (self.temp > 529.15)
-		self.temp = 529.15f;
 	int cx = x / CellSize, cy = y / CellSize;
 	static const int cells[5][2] = {{-1, 0}, {0, -1}, {0, 0}, {0, 1}, {1, 0}};
 	for (const auto &cell : cells)

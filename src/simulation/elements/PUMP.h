@@ -16,4 +16,7 @@ public:
 	static void pushPower(Particle &self, Particle &neighbour);
 	// Push spreading over the 5x5 square, among particles of the same element as i.
 	static void pushPowerAround(Simulation *sim, int i, int x, int y);
+	// The start of a pump's step (PUMP and GPMP): true when the pump is on (life 10), its
+	// temperature then held within 17.15..529.15 K; otherwise a pump switching off counts down.
+	static bool runs(Particle &pump);
 };

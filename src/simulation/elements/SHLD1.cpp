@@ -42,6 +42,18 @@ void Element_SHLD1::changeLevel(Simulation *sim, int i, int x, int y, int t)
 	sim->parts[i].life = 7;
 }
 
+void Element_SHLD1::bud(Simulation *sim, int i, int x, int y, int nx, int ny, int odds)
+{
+	if (rand() % odds)
+		return;
+	int np = sim->create_part(-1, nx, ny, PT_SHLD1);
+	if (np >= 0)
+	{
+		sim->parts[np].life = 7;
+		changeLevel(sim, i, x, y, PT_SHLD2);
+	}
+}
+
 int Element_SHLD1::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
 	for (int rx = -1; rx <= 1; rx++)

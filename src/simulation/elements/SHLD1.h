@@ -15,4 +15,7 @@ public:
 	static void fillAround(Simulation *sim, int sx, int sy, bool rest);
 	// Shields: particle i at (x, y) changes to level t and rests for 7 frames.
 	static void changeLevel(Simulation *sim, int i, int x, int y, int t);
+	// Shields: one time in odds, particle i at (x, y) buds a resting SHLD1 into the empty pixel
+	// (nx, ny), which costs it its level: it drops to SHLD2.
+	static void bud(Simulation *sim, int i, int x, int y, int nx, int ny, int odds);
 };

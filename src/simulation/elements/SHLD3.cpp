@@ -26,6 +26,12 @@ Element_SHLD3::Element_SHLD3()
 
 int Element_SHLD3::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
+	return updateUpper(sim, i, x, y, parts, pmap, 2500, PT_SHLD4, PT_SHLD1, PT_SHLD2);
+}
+
+int Element_SHLD3::updateUpper(Simulation *sim, int i, int x, int y, Particle *parts, int (*pmap)[FieldWidth], int budOdds,
+	int rise, int lower, int lifted)
+{
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{
@@ -34,29 +40,20 @@ int Element_SHLD3::update(Simulation *sim, int i, int x, int y, int, int, Partic
 			int r = pmap[y + ry][x + rx];
 			if (!r)
 			{
-				// Budding into free space costs a level.
-				if (!(rand() % 2500))
-				{
-					int np = sim->create_part(-1, x + rx, y + ry, PT_SHLD1);
-					if (np >= 0)
-					{
-						parts[np].life = 7;
-						Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD2);
-					}
-				}
+				Element_SHLD1::bud(sim, i, x, y, x + rx, y + ry, budOdds);
 				continue;
 			}
 			if (TYP(r) == PT_SPRK && !parts[i].life)
 			{
-				if (rand() % 500 < 3)
+				if (rise && rand() % 500 < 3)
 				{
-					Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD4);
+					Element_SHLD1::changeLevel(sim, i, x, y, rise);
 				}
 				Element_SHLD1::fillAround(sim, x + rx, y + ry, true);
 			}
-			else if (TYP(r) == PT_SHLD1 && parts[i].life > 3)
+			else if (TYP(r) == lower && parts[i].life > 3)
 			{
-				Element_SHLD1::changeLevel(sim, ID(r), x + rx, y + ry, PT_SHLD2);
+				Element_SHLD1::changeLevel(sim, ID(r), x + rx, y + ry, lifted);
 			}
 		}
 	return 0;

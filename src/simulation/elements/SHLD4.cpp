@@ -2,6 +2,7 @@
 
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/SHLD1.h"
+#include "simulation/elements/SHLD3.h"
 
 Element_SHLD4::Element_SHLD4()
 {
@@ -26,32 +27,5 @@ Element_SHLD4::Element_SHLD4()
 
 int Element_SHLD4::update(Simulation *sim, int i, int x, int y, int, int, Particle *parts, int (*pmap)[FieldWidth])
 {
-	for (int rx = -1; rx <= 1; rx++)
-		for (int ry = -1; ry <= 1; ry++)
-		{
-			if (!rx && !ry)
-				continue;
-			int r = pmap[y + ry][x + rx];
-			if (!r)
-			{
-				// Budding into free space drops the shield to level 2.
-				if (!(rand() % 5500))
-				{
-					int np = sim->create_part(-1, x + rx, y + ry, PT_SHLD1);
-					if (np >= 0)
-					{
-						parts[np].life = 7;
-						Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD2);
-					}
-				}
-				continue;
-			}
-			if (TYP(r) == PT_SPRK && !parts[i].life)
-				Element_SHLD1::fillAround(sim, x + rx, y + ry, true);
-			else if (TYP(r) == PT_SHLD2 && parts[i].life > 3)
-			{
-				Element_SHLD1::changeLevel(sim, ID(r), x + rx, y + ry, PT_SHLD3);
-			}
-		}
-	return 0;
+	return Element_SHLD3::updateUpper(sim, i, x, y, parts, pmap, 5500, 0, PT_SHLD2, PT_SHLD3);
 }

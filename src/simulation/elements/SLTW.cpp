@@ -1,6 +1,7 @@
 #include "simulation/elements/SLTW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/WATR.h"
 
 Element_SLTW::Element_SLTW()
 {
@@ -52,14 +53,8 @@ int Element_SLTW::update(UPDATE_FUNC_ARGS)
 			switch (TYP(r))
 			{
 			case PT_FIRE:
-				if (parts[n].ctype == PT_WATR)
-					break;
-				sim->kill_part(n);
-				if (rand() % 30 == 0)
-				{
-					sim->kill_part(i);
+				if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 30))
 					return 1;
-				}
 				break;
 			case PT_PLNT:
 				if (rand() % 40 == 0)
@@ -71,12 +66,7 @@ int Element_SLTW::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_RBDM:
 			case PT_LRBD:
-				if ((sim->legacyEnable || parts[i].temp > 285.15f) && rand() % 100 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_FIRE);
-					parts[i].life = 4;
-					parts[i].ctype = PT_WATR;
-				}
+				Element_WATR::touchRubidium(sim, i, x, y, 285.15f, 100, true);
 				break;
 			default:
 				break;

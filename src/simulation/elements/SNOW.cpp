@@ -1,6 +1,7 @@
 #include "simulation/elements/SNOW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/ICEI.h"
 
 Element_SNOW::Element_SNOW()
 {
@@ -41,9 +42,8 @@ int Element_SNOW::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
-	// Snow made from freezing water keeps cooling (temperatures stay within 0..9999 K).
-	if (parts[i].ctype == PT_FRZW)
-		parts[i].temp = restrict_flt(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	// Snow made from freezing water keeps cooling, as such ice does.
+	Element_ICEI::keepFreezing(parts[i]);
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{

@@ -1,6 +1,7 @@
 #include "simulation/elements/SPNG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/Levelling.h"
 
 Element_SPNG::Element_SPNG()
 {
@@ -108,20 +109,10 @@ int Element_SPNG::update(UPDATE_FUNC_ARGS)
 	// Water evens out between sponges: up to nine looks for a drier one nearby.
 	for (int tries = 0; tries < 9; tries++)
 	{
-		int dx = rand() % 5 - 2;
-		int dy = rand() % 5 - 2;
-		if (!dx && !dy)
+		int n = RandomPartner(pmap, x, y, PT_SPNG);
+		if (n < 0 || self.life <= 0 || self.life <= parts[n].life)
 			continue;
-		int r = pmap[y + dy][x + dx];
-		if (TYP(r) != PT_SPNG)
-			continue;
-		Particle &other = parts[ID(r)];
-		if (self.life <= 0 || self.life <= other.life)
-			continue;
-		long long difference = (long long)self.life - other.life;
-		int share = difference == 1 ? 1 : (int)(difference / 2);
-		other.life += share;
-		self.life -= share;
+		ShareHalf(self.life, parts[n].life);
 		break;
 	}
 

@@ -150,20 +150,8 @@ int Element_VIRS::update(UPDATE_FUNC_ARGS)
 	return 0;
 }
 
-int Element_VIRS::graphics(GRAPHICS_FUNC_ARGS)
+int Element_VIRS::graphics(Renderer *, Particle *, int, int, int *pixel_mode, int *, int *, int *, int *, int *, int *, int *, int *)
 {
-	(void)ren;
-	(void)cpart;
-	(void)nx;
-	(void)ny;
-	(void)cola;
-	(void)colr;
-	(void)colg;
-	(void)colb;
-	(void)firea;
-	(void)firer;
-	(void)fireg;
-	(void)fireb;
 	*pixel_mode |= PixelMode::Blur | PixelMode::NoDecoration;
 	return 1;
 }

@@ -31,20 +31,8 @@ Element_VRSS::Element_VRSS()
 	Graphics = &Element_VRSS::graphics;
 }
 
-int Element_VRSS::graphics(GRAPHICS_FUNC_ARGS)
+int Element_VRSS::graphics(Renderer *, Particle *, int, int, int *pixel_mode, int *, int *, int *, int *, int *, int *, int *, int *)
 {
-	(void)ren;
-	(void)cpart;
-	(void)nx;
-	(void)ny;
-	(void)cola;
-	(void)colr;
-	(void)colg;
-	(void)colb;
-	(void)firea;
-	(void)firer;
-	(void)fireg;
-	(void)fireb;
 	*pixel_mode |= PixelMode::NoDecoration;
 	return 1;
 }

@@ -52,22 +52,11 @@ int Element_WATR::update(UPDATE_FUNC_ARGS)
 			{
 			case PT_FIRE:
 				// The flame water itself makes of rubidium (ctype WATR) is left burning.
-				if (parts[n].ctype == PT_WATR)
-					break;
-				sim->kill_part(n);
-				if (rand() % 30 == 0)
-				{
-					sim->kill_part(i);
+				if (parts[n].ctype != PT_WATR && quench(sim, i, n, 30))
 					return 1;
-				}
 				break;
 			case PT_SALT:
-				if (rand() % 50 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_SLTW);
-					if (rand() % 3 == 0)
-						sim->part_change_type(n, x + rx, y + ry, PT_SLTW);
-				}
+				dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
 				break;
 			case PT_SLTW:
 				if (rand() % 2000 == 0)
@@ -75,16 +64,46 @@ int Element_WATR::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_RBDM:
 			case PT_LRBD:
-				if ((sim->legacyEnable || parts[i].temp > 285.15f) && rand() % 100 == 0)
-				{
-					sim->part_change_type(i, x, y, PT_FIRE);
-					parts[i].life = 4;
-					parts[i].ctype = PT_WATR;
-				}
+				touchRubidium(sim, i, x, y, 285.15f, 100, true);
 				break;
 			default:
 				break;
 			}
 		}
 	return 0;
+}
+
+bool Element_WATR::quench(Simulation *sim, int i, int n, int dryOdds)
+{
+	sim->kill_part(n);
+	if (rand() % dryOdds == 0)
+	{
+		sim->kill_part(i);
+		return true;
+	}
+	return false;
+}
+
+void Element_WATR::dissolveSalt(Simulation *sim, int i, int x, int y, int n, int nx, int ny)
+{
+	if (rand() % 50 == 0)
+	{
+		sim->part_change_type(i, x, y, PT_SLTW);
+		if (rand() % 3 == 0)
+			sim->part_change_type(n, nx, ny, PT_SLTW);
+	}
+}
+
+void Element_WATR::touchRubidium(Simulation *sim, int i, int x, int y, float minTemp, int odds, bool waterFlame)
+{
+	if ((sim->legacyEnable || sim->parts[i].temp > minTemp) && rand() % odds == 0)
+		burnOnRubidium(sim, i, x, y, waterFlame);
+}
+
+void Element_WATR::burnOnRubidium(Simulation *sim, int i, int x, int y, bool waterFlame)
+{
+	sim->part_change_type(i, x, y, PT_FIRE);
+	sim->parts[i].life = 4;
+	if (waterFlame)
+		sim->parts[i].ctype = PT_WATR;
 }

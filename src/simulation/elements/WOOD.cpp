@@ -38,17 +38,8 @@ int Element_WOOD::update(UPDATE_FUNC_ARGS)
 	return 0;
 }
 
-int Element_WOOD::graphics(GRAPHICS_FUNC_ARGS)
+int Element_WOOD::graphics(Renderer *, Particle *cpart, int, int, int *, int *, int *colr, int *colg, int *colb, int *, int *, int *, int *)
 {
-	(void)ren;
-	(void)nx;
-	(void)ny;
-	(void)pixel_mode;
-	(void)cola;
-	(void)firea;
-	(void)firer;
-	(void)fireg;
-	(void)fireb;
 	// Charring stays after the wood cools; cold wood turns bluish.
 	float b = cpart->temp > (float)cpart->tmp ? cpart->temp : (float)cpart->tmp;
 	if (b > 400)

@@ -1,6 +1,7 @@
 #include "simulation/elements/WTRV.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/WATR.h"
 
 Element_WTRV::Element_WTRV()
 {
@@ -43,12 +44,7 @@ int Element_WTRV::update(UPDATE_FUNC_ARGS)
 				continue;
 			int rt = TYP(pmap[y + ry][x + rx]);
 			if ((rt == PT_RBDM || rt == PT_LRBD) && !sim->legacyEnable && parts[i].temp > 285.15f && rand() % 100 == 0)
-			{
-				// The flame is tagged as water's own, so water leaves it burning.
-				sim->part_change_type(i, x, y, PT_FIRE);
-				parts[i].life = 4;
-				parts[i].ctype = PT_WATR;
-			}
+				Element_WATR::burnOnRubidium(sim, i, x, y, true);
 		}
 	if (parts[i].temp > 1273.0f && parts[i].ctype == PT_FIRE)
 		parts[i].temp = parts[i].temp + parts[i].temp / -1000;
