@@ -627,6 +627,13 @@ const Regression Regressions[] = {
 		 ray.tmp = INT_MIN;
 		 Spark(sim, 101, 100, 3);
 	 }, nullptr},
+	{"AcidLevellingWithAnyStrength", false, 3, [](Simulation &sim) {
+		 for (int k = 0; k < 4; k++)
+		 {
+			 Put(sim, PT_ACID, 100 + k * 10, 100).life = 100;
+			 Put(sim, PT_ACID, 101 + k * 10, 100).life = k % 2 ? INT_MAX : INT_MIN;
+		 }
+	 }, nullptr},
 };
 }
 
