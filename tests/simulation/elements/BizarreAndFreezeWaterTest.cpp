@@ -12,25 +12,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
 // Bizarre painting.
 
 TEST(BizarreAndFreezeWaterTest, BizarreMattersPaintFivePercentOfTheirColourPerFrame)

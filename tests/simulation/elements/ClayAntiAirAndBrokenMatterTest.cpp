@@ -11,35 +11,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
 // Anti-air.
 
 TEST(ClayAntiAirAndBrokenMatterTest, ColdFlameSpreadsThroughAntiAir)

@@ -16,30 +16,6 @@
 
 namespace
 {
-void Frames(Simulation &sim, int n = 1)
-{
-	for (int f = 0; f < n; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int Count(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-int Px(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 // Places element t at (x, y) and enters it in the map, as the frame rebuild would for a stick
 // figure (creation leaves figures out of the map).
 int PlaceMapped(Simulation &sim, int t, int x, int y)
@@ -89,9 +65,9 @@ TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 	int emitted = 0;
 	for (int n = 0; n < 40; n++)
 	{
-		int before = Count(*sim, PT_SAND);
+		int before = CountOf(*sim, PT_SAND);
 		rules::Update(*sim, i);
-		int after = Count(*sim, PT_SAND);
+		int after = CountOf(*sim, PT_SAND);
 		// One grain, or none when the chosen pixel is taken.
 		EXPECT_LE(after - before, 1);
 		emitted += after - before;
@@ -101,8 +77,8 @@ TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 	for (int k = 0; k <= sim->lastActiveIndex; k++)
 		if (sim->parts[k].type == PT_SAND)
 		{
-			EXPECT_LE(abs(Px(sim->parts[k].x) - 100), 1);
-			EXPECT_LE(abs(Px(sim->parts[k].y) - 100), 1);
+			EXPECT_LE(abs(rules::PixelOf(sim->parts[k].x) - 100), 1);
+			EXPECT_LE(abs(rules::PixelOf(sim->parts[k].y) - 100), 1);
 		}
 	EXPECT_EQ(sim->parts[i].ctype, PT_SAND);
 }
@@ -116,7 +92,7 @@ TEST(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
 	Frames(*sim, 60);
 	EXPECT_EQ(sim->parts[i].type, PT_CLNE);
 	EXPECT_EQ(sim->parts[i].ctype, PT_WATR);
-	EXPECT_GT(Count(*sim, PT_WATR), 30);
+	EXPECT_GT(CountOf(*sim, PT_WATR), 30);
 }
 
 TEST(Cloners, LightningIsClonedNowAndThen)

@@ -27,7 +27,7 @@ TEST(Battery, PowersALineOfMetal)
 	int reached = 0;
 	for (int f = 1; f <= 12 && !reached; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		if (IsSparkOf(*sim, farEnd, PT_METL))
 			reached = f;
 	}
@@ -37,7 +37,7 @@ TEST(Battery, PowersALineOfMetal)
 	int sparkedFrames = 0;
 	for (int f = 0; f < 40; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		if (IsSparkOf(*sim, line[0], PT_METL) && sim->parts[line[0]].life == 4)
 			sparkedFrames++;
 	}
@@ -79,7 +79,7 @@ TEST(Battery, SparksOnlyCoolPlainConductorsWithinReach)
 		sim->parts[n].life = c.life;
 		if (c.insulated)
 			Place(*sim, PT_INSL, 100 + c.dx / 2, 100 + c.dy / 2);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(IsSparkOf(*sim, n, c.type), c.sparked);
 		EXPECT_EQ(sim->parts[battery].type, PT_BTRY);
 	}
@@ -99,16 +99,16 @@ TEST(InstantConductor, SparkFloodsTheWholeBodyAtOnce)
 	int refuser = Place(*sim, PT_PSCN, 139, 121);
 	PlaceSpark(*sim, PT_PSCN, 99, 100);
 
-	Frame(*sim);
+	Frames(*sim);
 	for (int i : body)
 	{
 		ASSERT_TRUE(IsSparkOf(*sim, i, PT_INST)) << i;
 		EXPECT_EQ(sim->parts[i].life, 4);
 	}
 	EXPECT_EQ(sim->parts[taker].type, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_TRUE(IsSparkOf(*sim, taker, PT_NSCN));
-	Frame(*sim, 10);
+	Frames(*sim, 10);
 	EXPECT_EQ(sim->parts[refuser].type, PT_PSCN);
 	for (int i : body)
 		EXPECT_EQ(sim->parts[i].type, PT_INST) << i;
@@ -122,12 +122,12 @@ TEST(Emp, ActiveSparkTriggersAnArmedPulse)
 	int metl = Place(*sim, PT_METL, 102, 102);
 	PlaceSpark(*sim, PT_METL, 100, 100);
 
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[emp].life, 220);
 	EXPECT_EQ(sim->empFlash, 3);
 	EXPECT_EQ(sim->empTriggerCount, 0);  // consumed by the discharge at the end of the frame
 	// Recharging: later sparks do not trigger it again.
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[emp].life, 219);
 	EXPECT_EQ(sim->empFlash, 1);  // 3 - (3 / 25 + 2)
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
@@ -371,7 +371,7 @@ TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 	int metl = Place(*sim, PT_METL, 112, 100);  // out of the hot arc's touch
 	ASSERT_EQ(sim->create_part(-1, 100, 100, PT_SPRK), a);
 
-	Frame(*sim, 3);  // the spark reaches life 1 and fires
+	Frames(*sim, 3);  // the spark reaches life 1 and fires
 	EXPECT_EQ(sim->parts[a].type, PT_ETRD);
 	EXPECT_EQ(sim->parts[a].life, 20);
 	EXPECT_EQ(sim->parts[a].ctype, 0);
@@ -381,7 +381,7 @@ TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 	EXPECT_EQ(sim->elementCount[PT_PLSM], 9);  // the arc between them
 
 	// The far end hands its charge on at life 5 and is an electrode again at once.
-	Frame(*sim, 4);
+	Frames(*sim, 4);
 	EXPECT_EQ(sim->parts[b].type, PT_ETRD);
 	EXPECT_EQ(sim->parts[b].life, 20);
 	EXPECT_TRUE(IsSparkOf(*sim, metl, PT_METL));
@@ -396,7 +396,7 @@ TEST(Electrode, InsulatorStopsTheArc)
 	int b = Place(*sim, PT_ETRD, 110, 100);
 	Place(*sim, PT_INSL, 105, 100);
 	ASSERT_EQ(sim->create_part(-1, 100, 100, PT_SPRK), a);
-	Frame(*sim, 3);
+	Frames(*sim, 3);
 	EXPECT_EQ(sim->parts[b].type, PT_ETRD);
 	EXPECT_EQ(sim->elementCount[PT_PLSM], 0);
 }

@@ -12,32 +12,6 @@ using namespace rules;
 
 namespace
 {
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
 // A diamond box open at the top: walls at x0 and x1, floor at y1.
 void Tank(Simulation &sim, int x0, int y0, int x1, int y1)
 {

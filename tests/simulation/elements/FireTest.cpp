@@ -17,8 +17,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-
 struct BurnOutCase
 {
 	const char *name;

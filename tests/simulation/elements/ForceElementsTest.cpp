@@ -75,12 +75,12 @@ TEST(GravityBomb, ArmsOnContactPullsFortyFramesPushesTwentyAndVanishes)
 	Place(*sim, PT_BRCK, 100, 101);
 	for (int f = 1; f <= 60; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		ASSERT_EQ(sim->parts[bomb].type, PT_GBMB) << "frame " << f;
 		EXPECT_FLOAT_EQ(sim->gravMass[25][25], f <= 40 ? 20.0f : -80.0f) << "frame " << f;
 		EXPECT_EQ(TypeAt(*sim, 100, 100), PT_GBMB) << "an armed bomb sticks";
 	}
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[bomb].type, 0);
 }
 
@@ -247,7 +247,7 @@ TEST(DamageBomb, FallsOntoWoodAndBursts)
 	for (int x = 90; x <= 110; x++)
 		Place(*sim, PT_WOOD, x, 110);
 	for (int f = 0; f < 60 && sim->parts[dmg].type == PT_DMG; f++)
-		Frame(*sim);
+		Frames(*sim);
 	EXPECT_NE(sim->parts[dmg].type, PT_DMG);
 	// The whole plank was within reach; the blast has thrown the sawdust about.
 	int sawdust = 0, wood = 0;

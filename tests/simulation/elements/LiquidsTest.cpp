@@ -12,18 +12,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
 // Sum of (1 + tmp) over all mercury: the volume the mercury rule keeps.
 long MercuryVolume(const Simulation &sim)
 {

@@ -13,48 +13,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
-// A diamond box whose inner walls lie on the given rectangle, three pixels thick so that fast
-// gases cannot step over them.
-void Box(Simulation &sim, int x0, int y0, int x1, int y1)
-{
-	for (int k = 0; k < 3; k++)
-	{
-		Block(sim, PT_DMND, x0 - k, y0 - k, x1 + k, y0 - k);
-		Block(sim, PT_DMND, x0 - k, y1 + k, x1 + k, y1 + k);
-		Block(sim, PT_DMND, x0 - k, y0 - k + 1, x0 - k, y1 + k - 1);
-		Block(sim, PT_DMND, x1 + k, y0 - k + 1, x1 + k, y1 + k - 1);
-	}
-}
-
 // Turns the metal at (x, y) into a spark with the given life.
 int Spark(Simulation &sim, int x, int y, int life)
 {

@@ -41,15 +41,6 @@ int CarryingPipe(const Simulation &sim, const std::vector<int> &pipes)
 	return -1;
 }
 
-int Count(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
 // A finished pipe from x0 to x1 on row y whose exit lies right of x1: phases 1, 3, 2, ... counted
 // from the exit, a brick row above and below, life 0.
 std::vector<int> ReadyPipe(Simulation &sim, int type, int x0, int x1, int y, bool off = false)
@@ -81,7 +72,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 		pipes.push_back(Place(*sim, PT_PIPE, x, 100));
 
 	// The shell grows in the pipe's last ten frames of life; then it waits for an exit.
-	Frame(*sim, 70);
+	Frames(*sim, 70);
 	for (int x = 98; x <= 121; x++)
 	{
 		EXPECT_EQ(TypeAt(*sim, x, 98), PT_BRCK) << x;
@@ -92,7 +83,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 		EXPECT_TRUE(sim->parts[p].tmp & Initialising);
 		EXPECT_EQ(PhaseOf(sim->parts[p]), 0);
 	}
-	Frame(*sim, 60);
+	Frames(*sim, 60);
 	for (int p : pipes)
 		EXPECT_EQ(PhaseOf(sim->parts[p]), 0) << "no exit, no colouring";
 
@@ -100,7 +91,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	for (int x = 120; x <= 121; x++)
 		for (int y = 100; y <= 102; y++)
 			Erase(*sim, x, y);
-	Frame(*sim, 150);
+	Frames(*sim, 150);
 	const int fromExit[3] = {1, 3, 2};
 	for (size_t k = 0; k < pipes.size(); k++)
 		EXPECT_EQ(PhaseOf(sim->parts[pipes[k]]), fromExit[(pipes.size() - 1 - k) % 3]) << "pipe " << k;
@@ -115,7 +106,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	bool out = false;
 	for (int f = 0; f < 400 && !out; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int carrier = CarryingPipe(*sim, pipes);
 		if (carrier >= 0)
 		{
@@ -134,7 +125,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	}
 	EXPECT_EQ(furthest, 119);
 	EXPECT_TRUE(out);
-	EXPECT_EQ(Count(*sim, PT_SAND), 1);
+	EXPECT_EQ(CountOf(*sim, PT_SAND), 1);
 	EXPECT_EQ(CarryingPipe(*sim, pipes), -1);
 }
 
@@ -332,7 +323,7 @@ TEST(PoweredPipes, SparksSwitchAndReverseTheWholePipe)
 		for (int p : pipes)
 			before.push_back(PhaseOf(sim->parts[p]));
 		PlaceSpark(*sim, c.spark, 102, 98);
-		Frame(*sim, 3);
+		Frames(*sim, 3);
 		for (size_t k = 0; k < pipes.size(); k++)
 		{
 			const Particle &p = sim->parts[pipes[k]];
@@ -360,7 +351,7 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	auto sim = NewWorld();
 	std::vector<int> pipes = ReadyPipe(*sim, PT_PPIP, 100, 105, 100, true);
 	sim->parts[pipes[2]].ctype = PT_SAND;
-	Frame(*sim, 30);
+	Frames(*sim, 30);
 	EXPECT_EQ(sim->parts[pipes[2]].ctype, PT_SAND) << "an unpowered pipe moves nothing";
 
 	// On and reversed: the flow now runs to the left end.
@@ -371,7 +362,7 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	bool reachedLeft = false;
 	for (int f = 0; f < 100 && !reachedLeft; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int carrier = CarryingPipe(*sim, pipes);
 		if (carrier < 0)
 			break;

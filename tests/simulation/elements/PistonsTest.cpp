@@ -104,7 +104,7 @@ TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
 		if (c.wallX >= 0)
 			SetWall(*sim, c.wallX, 100, WL_WALL);
 		Trigger(*sim, PT_PSCN);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(RowOf(*sim, PT_DMND, 100), c.after);
 		EXPECT_EQ(ArmLength(*sim), c.arm);
 		ExpectMapMatchesParticles(*sim);
@@ -122,7 +122,7 @@ TEST(Pistons, SingleBaseNeverMoves)
 		sim->parts[base].temp = temp;
 		Place(*sim, PT_DMND, 101, 100);
 		PlaceSpark(*sim, PT_PSCN, 100, 98);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(RowOf(*sim, PT_DMND, 100), std::vector<int>{101});
 		EXPECT_EQ(RowOf(*sim, PT_PSTN, 100), std::vector<int>{100});
 	}
@@ -136,20 +136,20 @@ TEST(Pistons, OtherSparkPullsTheStackBack)
 	for (int x = 102; x <= 104; x++)
 		Place(*sim, PT_DMND, x, 100);
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{104, 105, 106}));
 	EXPECT_EQ(ArmLength(*sim), 2);
 
 	Trigger(*sim, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{103, 104, 105}));
 	EXPECT_EQ(ArmLength(*sim), 1);
 	ExpectMapMatchesParticles(*sim);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	Trigger(*sim, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{102, 103, 104}));
 	EXPECT_EQ(ArmLength(*sim), 0);
 	EXPECT_EQ(RowOf(*sim, PT_PSTN, 100), (std::vector<int>{100, 101}));
@@ -168,7 +168,7 @@ TEST(Pistons, FrameLineMovesFourteenEachSide)
 		Place(*sim, PT_DMND, 103, y);
 	}
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim);
+	Frames(*sim);
 	for (int y = 80; y < 120; y++)
 	{
 		bool moves = y >= 86 && y <= 114;
@@ -194,9 +194,9 @@ TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 			Place(*sim, PT_DMND, 103, y);
 		}
 		Trigger(*sim, PT_PSCN);
-		Frame(*sim, 8);
+		Frames(*sim, 8);
 		Trigger(*sim, PT_NSCN);
-		Frame(*sim);
+		Frames(*sim);
 		for (int y = 95; y <= 105; y++)
 		{
 			EXPECT_EQ(TypeAt(*sim, 102, y), PT_FRME) << y;
@@ -214,7 +214,7 @@ TEST(Pistons, ArmWearsTheBaseDecorationDarker)
 	Piston p = MakePiston(*sim);
 	sim->parts[p.left].dcolour = 0xC0FF2010;
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim);
+	Frames(*sim);
 	ASSERT_EQ(ArmLength(*sim), 1);
 	EXPECT_EQ(sim->parts[ID(sim->pmap[100][102])].dcolour, 0xC0C30000u);
 }

@@ -1,5 +1,6 @@
-// Helpers for the frame tests of the powered materials, sensors and shields: stepping a world,
-// counting particles and making sparks where a test wants them.
+// Helpers for the frame tests of the powered materials, sensors and shields: sparks made where a
+// test wants them, still air and the values a graphics hook gives. Stepping and counting come
+// from TestWorld.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,36 +9,6 @@
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
-
-// Runs n whole frames, as the game screen does while the world runs.
-inline void Frames(Simulation &sim, int n = 1)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-// Live particles of element t.
-inline int CountOf(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-// The first live particle of element t, or -1.
-inline int FirstOf(const Simulation &sim, int t)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			return i;
-	return -1;
-}
 
 // A conductor at (x, y) sparked in place, as a brush spark leaves it: SPRK with life 4 and the
 // conductor in ctype. The next frame start counts it down to 3, when it acts.

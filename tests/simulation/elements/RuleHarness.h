@@ -1,31 +1,41 @@
 // Helpers for tests of single element rules: a fresh world, particles placed where a test wants
-// them, one call of a particle's own update rule as the particle pass makes it, and one call of a
-// graphics rule with the values the renderer presets.
+// them, one call of a particle's own update rule as the particle pass makes it, one call of a
+// graphics rule with the values the renderer presets, and ElementWorld, the fixture the element
+// tests share.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "graphics/Renderer.h"
 #include "simulation/Element.h"
+#include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace rules
 {
-inline std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
+using ::NewWorld;
+using ::Place;
+using ::TypeAt;
 
-// Places a particle of element t at pixel (x, y) whatever is there; returns its slot or -1.
-inline int Place(Simulation &sim, int t, int x, int y)
-{
-	return sim.create_part(-3, x, y, t);
-}
+// A spot well inside the field, and its air cell.
+constexpr int X = 100, Y = 100;
+constexpr int CX = X / CellSize, CY = Y / CellSize;
 
-inline int TypeAt(const Simulation &sim, int x, int y)
+// A closed diamond box whose inner walls lie on the given rectangle, three pixels thick so that
+// fast particles cannot step over them.
+inline void Box(Simulation &sim, int x0, int y0, int x1, int y1)
 {
-	return TYP(sim.pmap[y][x]);
+	for (int k = 0; k < 3; k++)
+	{
+		Block(sim, PT_DMND, x0 - k, y0 - k, x1 + k, y0 - k);
+		Block(sim, PT_DMND, x0 - k, y1 + k, x1 + k, y1 + k);
+		Block(sim, PT_DMND, x0 - k, y0 - k + 1, x0 - k, y1 + k - 1);
+		Block(sim, PT_DMND, x1 + k, y0 - k + 1, x1 + k, y1 + k - 1);
+	}
 }
 
 inline int PixelOf(float v)
@@ -112,4 +122,32 @@ inline Particle Make(int t, int life = 0, int ctype = 0, int tmp = 0, float temp
 	p.y = 100;
 	return p;
 }
+
+// A fresh world seeded with srand(1), with the few calls nearly every element test makes.
+class ElementWorld : public ::testing::Test
+{
+protected:
+	std::unique_ptr<Simulation> sim = NewWorld();
+
+	void SetUp() override { srand(1); }
+
+	// Places element t at (x, y); a test that needs the particle fails at once when it cannot be.
+	int Add(int t, int x, int y)
+	{
+		int i = Place(*sim, t, x, y);
+		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
+		return i;
+	}
+
+	Particle &P(int i) { return sim->parts[i]; }
+
+	void Frame() { Frames(*sim); }
+
+	int Count(int t) { return CountOf(*sim, t); }
+
+	// Runs particle i's update rule once (by default its own element's), as the particle pass would.
+	int Update(int i, ElementUpdateFunc rule = nullptr) { return rules::Update(*sim, i, rule); }
+
+	float &PressureAt(int x, int y) { return sim->pressure[y / CellSize][x / CellSize]; }
+};
 }

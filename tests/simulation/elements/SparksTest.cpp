@@ -54,7 +54,7 @@ TEST(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
 	int f = 0;
 	for (const auto &expected : frames)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		f++;
 		ExpectState(*sim, nscn, expected.nscn, "NSCN after frame " + std::to_string(f));
 		ExpectState(*sim, metl, expected.metl, "METL after frame " + std::to_string(f));
@@ -129,7 +129,7 @@ TEST(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 		int spark = PlaceSpark(*sim, c.source, 100, 100);
 		sim->parts[spark].temp = c.sourceTemp;
 
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(IsSparkOf(*sim, target, c.target), c.sparked);
 		if (c.sparked)
 			EXPECT_EQ(sim->parts[target].life, 4);
@@ -146,7 +146,7 @@ TEST(Sparks, MetalHeatsThermalSemiconductorsInsteadOfSparkingThem)
 		auto sim = NewWorld();
 		int n = Place(*sim, target, 101, 100);
 		PlaceSpark(*sim, PT_METL, 100, 100);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[n].type, target);
 		EXPECT_FLOAT_EQ(sim->parts[n].temp, 473.0f);
 	}
@@ -175,7 +175,7 @@ TEST(Sparks, SparkedMetalWarmsOutsideLegacyModeUpTo673K)
 		sim->parts[metl].temp = c.temp;
 		int spark = PlaceSpark(*sim, PT_METL, 100, 100);
 		sim->parts[spark].temp = c.temp;
-		Frame(*sim);
+		Frames(*sim);
 		ASSERT_TRUE(IsSparkOf(*sim, metl, PT_METL));
 		EXPECT_FLOAT_EQ(sim->parts[metl].temp, c.after);
 	}
@@ -212,7 +212,7 @@ TEST(Sparks, LoneSparkRevertsToItsSource)
 		auto sim = NewWorld();
 		int i = PlaceSpark(*sim, c.ctype, 200, 200, 1);
 		sim->parts[i].temp = 350.0f;
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[i].type, c.type);
 		EXPECT_EQ(sim->parts[i].ctype, 0);
 		EXPECT_EQ(sim->parts[i].life, c.life);
@@ -224,7 +224,7 @@ TEST(Sparks, SparkOfASparkIsRemovedWhileActive)
 {
 	auto sim = NewWorld();
 	int i = PlaceSpark(*sim, PT_SPRK, 200, 200);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[i].type, 0);
 	EXPECT_EQ(sim->pmap[200][200], 0);
 }
@@ -234,7 +234,7 @@ TEST(Sparks, FreshSparkSparksNothing)
 	auto sim = NewWorld();
 	int metl = Place(*sim, PT_METL, 101, 100);
 	int spark = PlaceSpark(*sim, PT_METL, 100, 100, 5);  // 4 during this frame
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[spark].life, 4);
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
@@ -245,7 +245,7 @@ TEST(Sparks, CoolingConductorIsNotSparked)
 	int metl = Place(*sim, PT_METL, 101, 100);
 	sim->parts[metl].life = 3;
 	PlaceSpark(*sim, PT_METL, 100, 100);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 	EXPECT_EQ(sim->parts[metl].life, 2);
 }
@@ -256,7 +256,7 @@ TEST(Sparks, TeslaCoilClampsItsPowerAndItsBolts)
 	auto sim = NewWorld();
 	int coil = PlaceSpark(*sim, PT_TESC, 300, 200);
 	sim->parts[coil].tmp = 400;
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[coil].tmp, 300);
 
 	// Run the active coil's rule until it has fired a good number of bolts: each lives at most
@@ -320,9 +320,9 @@ TEST(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
 		Place(*sim, PT_DMND, 102, 100);
 		PlaceSpark(*sim, PT_METL, 100, 100);
 
-		Frame(*sim);  // the spark is at life 3: too early for water
+		Frames(*sim);  // the spark is at life 3: too early for water
 		EXPECT_EQ(sim->parts[water].type, c.water);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_TRUE(IsSparkOf(*sim, water, c.water));
 		EXPECT_EQ(sim->parts[water].life, c.life);
 	}

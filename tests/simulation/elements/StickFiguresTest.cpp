@@ -15,38 +15,6 @@
 
 namespace
 {
-void Frames(Simulation &sim, int n = 1)
-{
-	for (int f = 0; f < n; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int Count(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-int Find(const Simulation &sim, int t)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			return i;
-	return -1;
-}
-
-int Px(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 constexpr int FloorY = 200;
 
 // A diamond floor from FloorY down, x1 to x2; thick enough that a fighter sees solid ground
@@ -149,7 +117,7 @@ TEST(StickFigures, FigureStandsOnTheFloorAndWalksOrJumpsByItsCommand)
 			ASSERT_EQ(sim->parts[i].type, PT_STKM) << c.what;
 			highest = std::min(highest, sim->parts[i].y);
 		}
-		int dx = Px(sim->parts[i].x) - Px(x0);
+		int dx = rules::PixelOf(sim->parts[i].x) - rules::PixelOf(x0);
 		EXPECT_GE(dx, c.minDx) << c.what;
 		EXPECT_LE(dx, c.maxDx) << c.what;
 		if (c.leavesGround)
@@ -199,7 +167,7 @@ TEST(StickFigures, JetsCarryTheFigureUpAndSideways)
 		else
 			EXPECT_NEAR(dx, 0, 0.5f) << c.what;
 		// The jets burn plasma below the feet.
-		EXPECT_EQ(Count(*sim, PT_PLSM) > 0, c.jets) << c.what;
+		EXPECT_EQ(CountOf(*sim, PT_PLSM) > 0, c.jets) << c.what;
 	}
 }
 
@@ -427,7 +395,7 @@ TEST(StickFigures, DeadFigureBurstsIntoItsElement)
 		std::set<std::pair<int, int>> dust;
 		for (int k = 0; k <= sim->lastActiveIndex; k++)
 			if (sim->parts[k].type == PT_DUST)
-				dust.insert({Px(sim->parts[k].x), Px(sim->parts[k].y)});
+				dust.insert({rules::PixelOf(sim->parts[k].x), rules::PixelOf(sim->parts[k].y)});
 		EXPECT_EQ(dust.size(), 16u) << c.what;
 		for (const auto &p : dust)
 			EXPECT_EQ(std::max(abs(p.first - 100), abs(p.second - 100)), 2) << c.what;
@@ -467,7 +435,7 @@ TEST(StickFigures, FigureDiesInLavaAndComesBackAtItsSpawnPoint)
 	// The next frame brings it back where its spawn point is.
 	Frames(*sim);
 	EXPECT_EQ(sim->player.spawned, 1);
-	int j = Find(*sim, PT_STKM);
+	int j = FirstOf(*sim, PT_STKM);
 	ASSERT_GE(j, 0);
 	EXPECT_EQ(sim->parts[j].life, 100);
 	EXPECT_NEAR(sim->parts[j].x, spawnX, 1.5f);
@@ -503,10 +471,10 @@ TEST(StickFigures, UseCommandEmitsTheCarriedElementInTheFacingDirection)
 		sim->player.lastCommand = (uint8_t)c.lastCommand;
 		sim->player.framesSinceEmit = 5;
 		rules::Update(*sim, i);
-		ASSERT_EQ(Count(*sim, c.element), 1) << c.what;
-		const Particle &e = sim->parts[Find(*sim, c.element)];
-		EXPECT_EQ(Px(e.x), 100 + c.dx) << c.what;
-		EXPECT_TRUE(Px(e.y) == 100 + c.dyNear || Px(e.y) == 100 + c.dyFar) << c.what << " row " << Px(e.y);
+		ASSERT_EQ(CountOf(*sim, c.element), 1) << c.what;
+		const Particle &e = sim->parts[FirstOf(*sim, c.element)];
+		EXPECT_EQ(rules::PixelOf(e.x), 100 + c.dx) << c.what;
+		EXPECT_TRUE(rules::PixelOf(e.y) == 100 + c.dyNear || rules::PixelOf(e.y) == 100 + c.dyFar) << c.what << " row " << rules::PixelOf(e.y);
 		EXPECT_FLOAT_EQ(e.vx, c.vx) << c.what;
 		EXPECT_FLOAT_EQ(e.vy, c.vy) << c.what;
 		EXPECT_EQ(sim->player.framesSinceEmit, 0) << c.what;
@@ -531,7 +499,7 @@ TEST(StickFigures, EmittedPhotonsFlyLevelAndSomeVanish)
 		sim->player.command = 0x08;
 		sim->player.lastCommand = 0x01;
 		rules::Update(*sim, i);
-		int p = Find(*sim, PT_PHOT);
+		int p = FirstOf(*sim, PT_PHOT);
 		if (p < 0)
 		{
 			vanished++;
@@ -557,7 +525,7 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 	sim->player.command = 0x08;
 	sim->player.framesSinceEmit = 29;  // 30 after this step's count
 	rules::Update(*sim, i);
-	int bolt = Find(*sim, PT_LIGH);
+	int bolt = FirstOf(*sim, PT_LIGH);
 	ASSERT_GE(bolt, 0);
 	EXPECT_EQ(sim->player.framesSinceEmit, 0);
 	// Under plain gravity the bolt points along it: angle 0.
@@ -572,7 +540,7 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 	for (int n = 0; n < 28; n++)
 	{
 		rules::Update(*sim, i);
-		ASSERT_EQ(Count(*sim, PT_LIGH), 0) << "step " << n;
+		ASSERT_EQ(CountOf(*sim, PT_LIGH), 0) << "step " << n;
 	}
 }
 
@@ -587,7 +555,7 @@ TEST(StickFigures, UseCommandSparksASolidInsteadOfEmitting)
 	int near = Place(*sim, PT_METL, 103, 99);
 	int far = Place(*sim, PT_METL, 103, 97);
 	rules::Update(*sim, i);
-	EXPECT_EQ(Count(*sim, PT_WATR), 0);
+	EXPECT_EQ(CountOf(*sim, PT_WATR), 0);
 	EXPECT_EQ((sim->parts[near].type == PT_SPRK) + (sim->parts[far].type == PT_SPRK), 1);
 	EXPECT_EQ(sim->player.framesSinceEmit, 0);
 }

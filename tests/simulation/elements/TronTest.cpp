@@ -58,7 +58,7 @@ TEST(Tron, HeadRunsStraightAndLeavesATrailOfItsLength)
 	srand(1);
 	auto sim = NewWorld();
 	MakeHead(*sim, 100, 100, Right);
-	Frame(*sim, 10);
+	Frames(*sim, 10);
 	int head = FindHead(*sim);
 	ASSERT_GE(head, 0);
 	EXPECT_EQ(PixelX(sim->parts[head]), 110);
@@ -86,7 +86,7 @@ TEST(Tron, TrailGrowsWhenTheGrowthCounterReachesAHundred)
 	// The counter starts at 5 and gains 1 a frame (2 per new head, less the frame's countdown).
 	for (int f = 1; f <= 98; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int head = FindHead(*sim);
 		ASSERT_GE(head, 0);
 		EXPECT_EQ(sim->parts[head].tmp2, f < 97 ? 4 : 5) << "frame " << f;
@@ -102,7 +102,7 @@ TEST(Tron, NoGrowthBitKeepsTheTrailLength)
 	srand(1);
 	auto sim = NewWorld();
 	MakeHead(*sim, 20, 100, Right, NoRandom | 0x2);
-	Frame(*sim, 110);
+	Frames(*sim, 110);
 	int head = FindHead(*sim);
 	ASSERT_GE(head, 0);
 	EXPECT_EQ(sim->parts[head].tmp2, 4);
@@ -131,7 +131,7 @@ TEST(Tron, HeadTurnsAwayFromAWallAhead)
 			Place(*sim, PT_DMND, 104, y);
 		if (c.blockBelow)
 			Place(*sim, PT_DMND, 103, 101);
-		Frame(*sim, 7);
+		Frames(*sim, 7);
 		int head = FindHead(*sim);
 		ASSERT_GE(head, 0);
 		EXPECT_EQ((sim->parts[head].tmp >> 5) & 3, c.expectDir);
@@ -149,7 +149,7 @@ TEST(Tron, BoxedInHeadDiesGlowsAndFades)
 	Place(*sim, PT_DMND, 101, 100);
 	Place(*sim, PT_DMND, 100, 99);
 	Place(*sim, PT_DMND, 100, 101);
-	Frame(*sim);
+	Frames(*sim);
 	const Particle &p = sim->parts[head];
 	EXPECT_EQ(p.type, PT_TRON);
 	EXPECT_TRUE(p.tmp & Dead);
@@ -164,9 +164,9 @@ TEST(Tron, BoxedInHeadDiesGlowsAndFades)
 	EXPECT_TRUE(d.pixelMode & PixelMode::FireAdd);
 	EXPECT_EQ(d.firea, 255);
 
-	Frame(*sim, 3);
+	Frames(*sim, 3);
 	EXPECT_EQ(sim->parts[head].type, PT_TRON);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[head].type, 0) << "gone after as many frames as its trail length";
 }
 
@@ -178,7 +178,7 @@ TEST(Tron, LastingTrailNeverFades)
 	sim->parts[t].tmp = Lasting | 3 << 11;
 	sim->parts[t].tmp2 = 4;
 	sim->parts[t].life = 3;
-	Frame(*sim, 50);
+	Frames(*sim, 50);
 	EXPECT_EQ(sim->parts[t].type, PT_TRON);
 	EXPECT_EQ(sim->parts[t].life, 3);
 }
