@@ -10,20 +10,16 @@
 
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/HEAC.h"
+#include "simulation/elements/RuleHarness.h"
 
 namespace {
 
-class HeatConductorWorld : public ::testing::Test
+class HeatConductorWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
 	int Add(int t, int x, int y, float temp = 295.15f)
 	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
+		int i = ElementWorld::Add(t, x, y);
 		if (i >= 0)
 			sim->parts[i].temp = temp;
 		return i;

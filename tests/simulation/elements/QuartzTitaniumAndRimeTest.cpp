@@ -10,47 +10,13 @@
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/QRTZ.h"
 #include "simulation/elements/RIME.h"
+#include "simulation/elements/RuleHarness.h"
 #include "simulation/elements/TTAN.h"
 
 namespace {
 
-class SolidsWorld : public ::testing::Test
+class SolidsWorld : public rules::ElementWorld
 {
-protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	// Runs a particle's own rule once, as the particle pass would.
-	int Update(int i)
-	{
-		Particle &p = sim->parts[i];
-		int x = (int)(p.x + 0.5f), y = (int)(p.y + 0.5f);
-		return sim->elements[p.type].Update(sim.get(), i, x, y, 0, 0, sim->parts, sim->pmap);
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
 };
 
 struct BreakCase

@@ -13,49 +13,10 @@
 
 namespace {
 
-class RadioactiveWorld : public ::testing::Test
+class RadioactiveWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	int AddEnergy(int t, int x, int y, float vx = 0.0f, float vy = 0.0f)
-	{
-		int i = Add(t, x, y);
-		sim->parts[i].vx = vx;
-		sim->parts[i].vy = vy;
-		sim->parts[i].temp = 300.0f;
-		return i;
-	}
-
-	int Update(int i) { return rules::Update(*sim, i); }
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
-
 	int TypeAt(int x, int y) { return TYP(sim->pmap[y][x]); }
-	float &PressureAt(int x, int y) { return sim->pressure[y / CellSize][x / CellSize]; }
 
 	// A diamond box with inner corners (x1, y1) and (x2, y2), every wall particle at temp. The
 	// walls are three pixels thick: a fast particle can step over a thinner one.

@@ -139,6 +139,16 @@ protected:
 		return i;
 	}
 
+	// An energy particle at rest (or with the given velocity), cool enough not to burn anything.
+	int AddEnergy(int t, int x, int y, float vx = 0.0f, float vy = 0.0f, float temp = 300.0f)
+	{
+		int i = Add(t, x, y);
+		sim->parts[i].vx = vx;
+		sim->parts[i].vy = vy;
+		sim->parts[i].temp = temp;
+		return i;
+	}
+
 	Particle &P(int i) { return sim->parts[i]; }
 
 	void Frame() { Frames(*sim); }
