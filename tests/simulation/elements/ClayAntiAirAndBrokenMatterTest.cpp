@@ -228,16 +228,7 @@ TEST(ClayAntiAirAndBrokenMatterTest, ZovuziGraphicsGiveTheirColours)
 		sim->currentTick = c.tick;
 		Particle p = c.part;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, c.cola);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
+		ExpectDrawn(d, {0, c.pixelMode, c.cola, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 

@@ -528,17 +528,11 @@ TEST_F(ExplosivesTest, GraphicsRulesGiveTheirColoursAndModes)
 		part.tmp = c.tmp;
 		part.life = c.life;
 		part.x = part.y = 50;
-		Drawn d = Draw(part);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, 255);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
-		EXPECT_EQ(d.cacheable != 0, c.cacheable);
+		Renderer ren(nullptr, sim.get());
+		rules::Drawn d = rules::Draw(ren, part);
+		// Of the rule's answer only whether it may be cached is fixed.
+		rules::ExpectDrawn(d, {d.result, c.pixelMode, 255, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
+		EXPECT_EQ(d.result != 0, c.cacheable);
 	}
 }
 

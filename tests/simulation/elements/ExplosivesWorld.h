@@ -1,10 +1,9 @@
 // The world the explosives, fireworks and lightning tests share: the element test world, with
-// sparks placed on metal and a graphics rule called on a particle.
+// sparks placed on metal.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "graphics/Renderer.h"
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/RuleHarness.h"
 
@@ -23,23 +22,4 @@ protected:
 	static int PixelY(const Particle &p) { return (int)(p.y + 0.5f); }
 
 	int TypeAtPixel(int x, int y) { return TYP(sim->pmap[y][x]); }
-
-	// The nine values a graphics rule hands the renderer, preset as the renderer presets them.
-	struct Drawn
-	{
-		int pixelMode, cola, colr, colg, colb, firea, firer, fireg, fireb;
-		int cacheable;
-	};
-
-	Drawn Draw(const Particle &part)
-	{
-		Renderer renderer(nullptr, sim.get());
-		const Element &e = sim->elements[part.type];
-		Drawn d{PixelMode::Flat, 255, (int)(e.Colour >> 16) & 0xFF, (int)(e.Colour >> 8) & 0xFF, (int)e.Colour & 0xFF, 0, 0, 0, 0, 1};
-		Particle copy = part;
-		if (e.Graphics)
-			d.cacheable = e.Graphics(&renderer, &copy, PixelX(part), PixelY(part), &d.pixelMode, &d.cola, &d.colr, &d.colg,
-			                         &d.colb, &d.firea, &d.firer, &d.fireg, &d.fireb);
-		return d;
-	}
 };

@@ -552,16 +552,7 @@ TEST(FireTest, EmbersAreDrawnAsSparksFireworkSparksOrFlashes)
 		Particle p = Make(PT_EMBR, c.life, c.ctype, c.tmp);
 		p.dcolour = c.dcolour;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, c.cola);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.colr);
-		EXPECT_EQ(d.fireg, c.colg);
-		EXPECT_EQ(d.fireb, c.colb);
+		ExpectDrawn(d, {0, c.pixelMode, c.cola, c.colr, c.colg, c.colb, c.firea, c.colr, c.colg, c.colb});
 	}
 }
 } // namespace

@@ -412,16 +412,9 @@ TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
 		Particle alone = rules::Make(t, 40, 0, 0, 500.0f);
 		rules::Drawn d = rules::Draw(ren, pipe);
 		rules::Drawn e = rules::Draw(ren, alone);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, e.pixelMode);
-		EXPECT_EQ(d.cola, e.cola);
-		EXPECT_EQ(d.colr, e.colr);
-		EXPECT_EQ(d.colg, e.colg);
-		EXPECT_EQ(d.colb, e.colb);
-		EXPECT_EQ(d.firea, e.firea);
-		EXPECT_EQ(d.firer, e.firer);
-		EXPECT_EQ(d.fireg, e.fireg);
-		EXPECT_EQ(d.fireb, e.fireb);
+		rules::Drawn expected = e;
+		expected.result = 0;
+		rules::ExpectDrawn(d, expected);
 	}
 
 	// Stick figures inside are not drawn; the pipe keeps its own colour.

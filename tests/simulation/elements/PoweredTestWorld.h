@@ -9,6 +9,7 @@
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
+#include "simulation/elements/RuleHarness.h"
 
 // A conductor at (x, y) sparked in place, as a brush spark leaves it: SPRK with life 4 and the
 // conductor in ctype. The next frame start counts it down to 3, when it acts.
@@ -34,13 +35,9 @@ struct Drawn
 
 inline Drawn DrawParticle(Renderer &ren, const Particle &p)
 {
-	const Element &e = ren.sim->elements[p.type];
 	Particle copy = p;
-	int pixelMode = 0x1, a = 255;
-	int r = (e.Colour >> 16) & 0xFF, g = (e.Colour >> 8) & 0xFF, b = e.Colour & 0xFF;
-	int fa = 0, fr = 0, fg = 0, fb = 0;
-	int ret = e.Graphics(&ren, &copy, (int)(p.x + 0.5f), (int)(p.y + 0.5f), &pixelMode, &a, &r, &g, &b, &fa, &fr, &fg, &fb);
-	return {ret, pixelMode, a, r, g, b};
+	rules::Drawn d = rules::Draw(ren, copy);
+	return {d.result, d.pixelMode, d.cola, d.colr, d.colg, d.colb};
 }
 
 inline Drawn DrawParticle(Simulation &sim, const Particle &p)

@@ -94,7 +94,8 @@ struct Drawn
 };
 
 // Calls the graphics rule of the particle's element with the renderer's presets: Flat, alpha 255,
-// the element colour and no fire.
+// the element colour and no fire. An element without a rule keeps the presets, the same for every
+// particle.
 inline Drawn Draw(Renderer &ren, Particle &part)
 {
 	const Element &e = ren.sim->elements[part.type];
@@ -104,9 +105,29 @@ inline Drawn Draw(Renderer &ren, Particle &part)
 	d.colr = (e.Colour >> 16) & 0xFF;
 	d.colg = (e.Colour >> 8) & 0xFF;
 	d.colb = e.Colour & 0xFF;
+	if (!e.Graphics)
+	{
+		d.result = 1;
+		return d;
+	}
 	d.result = e.Graphics(&ren, &part, PixelOf(part.x), PixelOf(part.y), &d.pixelMode, &d.cola, &d.colr, &d.colg,
 	                      &d.colb, &d.firea, &d.firer, &d.fireg, &d.fireb);
 	return d;
+}
+
+// Checks every value a graphics rule handed back, each on its own so that a failure names it.
+inline void ExpectDrawn(const Drawn &d, const Drawn &expected)
+{
+	EXPECT_EQ(d.result, expected.result);
+	EXPECT_EQ(d.pixelMode, expected.pixelMode);
+	EXPECT_EQ(d.cola, expected.cola);
+	EXPECT_EQ(d.colr, expected.colr);
+	EXPECT_EQ(d.colg, expected.colg);
+	EXPECT_EQ(d.colb, expected.colb);
+	EXPECT_EQ(d.firea, expected.firea);
+	EXPECT_EQ(d.firer, expected.firer);
+	EXPECT_EQ(d.fireg, expected.fireg);
+	EXPECT_EQ(d.fireb, expected.fireb);
 }
 
 // A particle record of element t with the given fields, for graphics tests.
