@@ -17,6 +17,12 @@ inline int Place(Simulation &sim, int t, int x, int y)
 	return sim.create_part(-3, x, y, t);
 }
 
+// The pixel a particle position falls in.
+inline int PixelOf(float v)
+{
+	return (int)(v + 0.5f);
+}
+
 // The particle map entry's element at a pixel.
 inline int TypeAt(const Simulation &sim, int x, int y)
 {

@@ -18,6 +18,7 @@
 namespace rules
 {
 using ::NewWorld;
+using ::PixelOf;
 using ::Place;
 using ::TypeAt;
 
@@ -36,11 +37,6 @@ inline void Box(Simulation &sim, int x0, int y0, int x1, int y1)
 		Block(sim, PT_DMND, x0 - k, y0 - k + 1, x0 - k, y1 + k - 1);
 		Block(sim, PT_DMND, x1 + k, y0 - k + 1, x1 + k, y1 + k - 1);
 	}
-}
-
-inline int PixelOf(float v)
-{
-	return (int)(v + 0.5f);
 }
 
 // The neighbour counts the particle pass hands to an update rule.
