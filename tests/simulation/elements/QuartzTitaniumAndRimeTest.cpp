@@ -254,21 +254,11 @@ TEST_F(SolidsWorld, GraphicsHooksGiveTheElementColours)
 		Particle p{};
 		p.type = c.type;
 		p.tmp2 = c.tmp2;
-		uint32_t colour = sim->elements[c.type].Colour;
-		int mode = Flat, cola = 255, colr = (colour >> 16) & 0xFF, colg = (colour >> 8) & 0xFF, colb = colour & 0xFF;
-		int firea = 0, firer = 0, fireg = 0, fireb = 0;
-		int same = sim->elements[c.type].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea,
-		                                          &firer, &fireg, &fireb);
-		EXPECT_EQ(same != 0, c.sameForEveryParticle);
-		EXPECT_EQ(mode, c.pixelMode);
-		EXPECT_EQ(cola, 255);
-		EXPECT_EQ(colr, c.r);
-		EXPECT_EQ(colg, c.g);
-		EXPECT_EQ(colb, c.b);
-		EXPECT_EQ(firea, c.fireA);
-		EXPECT_EQ(firer, c.fireR);
-		EXPECT_EQ(fireg, c.fireG);
-		EXPECT_EQ(fireb, c.fireB);
+		p.x = p.y = 100;
+		rules::Drawn d = rules::Draw(ren, p);
+		// Of the rule's answer only whether it may be cached is fixed.
+		rules::ExpectDrawn(d, {d.result, c.pixelMode, 255, c.r, c.g, c.b, c.fireA, c.fireR, c.fireG, c.fireB});
+		EXPECT_EQ(d.result != 0, c.sameForEveryParticle);
 	}
 }
 

@@ -153,19 +153,10 @@ TEST_F(ZovuziWorld, GraphicsHooksDrawTheZovuzisFlatInTheirColour)
 	{
 		SCOPED_TRACE(sim->elements[c.type].Name);
 		ASSERT_NE(sim->elements[c.type].Graphics, nullptr);
-		Particle p{};
-		p.type = c.type;
-		int mode = PixelMode::Flat, cola = 255, colr = c.r, colg = c.g, colb = c.b;
-		int firea = 0, firer = 0, fireg = 0, fireb = 0;
-		int same = sim->elements[c.type].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea,
-		                                          &firer, &fireg, &fireb);
-		EXPECT_NE(same, 0);
-		EXPECT_EQ(mode, PixelMode::Flat);
-		EXPECT_EQ(cola, 255);
-		EXPECT_EQ(colr, c.r);
-		EXPECT_EQ(colg, c.g);
-		EXPECT_EQ(colb, c.b);
-		EXPECT_EQ(firea, 0);
+		Particle p = rules::Make(c.type, 0, 0, 0, 0.0f);
+		rules::Drawn d = rules::Draw(ren, p);
+		EXPECT_NE(d.result, 0);
+		rules::ExpectDrawn(d, {d.result, PixelMode::Flat, 255, c.r, c.g, c.b, 0, 0, 0, 0});
 		EXPECT_EQ((uint32_t)(c.r << 16 | c.g << 8 | c.b), sim->elements[c.type].Colour);
 	}
 	// Sawdust has no hook at all: the renderer draws its plain colour.

@@ -371,20 +371,11 @@ TEST_F(SoapWorld, BlownSoapInAFrameBecomesBubblesThatLinkUp)
 TEST_F(SoapWorld, GraphicsBlurAndDrawTheLinksTheSameForEveryParticle)
 {
 	Renderer ren(nullptr, sim.get());
-	Particle p{};
-	p.type = PT_SOAP;
-	p.ctype = Member;
-	int mode = PixelMode::Flat, cola = 255, colr = 0xF5, colg = 0xF5, colb = 0xDC;
-	int firea = 0, firer = 0, fireg = 0, fireb = 0;
-	int same = sim->elements[PT_SOAP].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea, &firer,
-	                                          &fireg, &fireb);
-	EXPECT_NE(same, 0);
-	EXPECT_EQ(mode, PixelMode::Flat | PixelMode::Blur | PixelMode::SoapLinks);
-	EXPECT_EQ(colr, 0xF5);
-	EXPECT_EQ(colg, 0xF5);
-	EXPECT_EQ(colb, 0xDC);
-	EXPECT_EQ(cola, 255);
-	EXPECT_EQ(firea, 0);
+	Particle p = rules::Make(PT_SOAP, 0, Member, 0, 0.0f);
+	rules::Drawn d = rules::Draw(ren, p);
+	EXPECT_NE(d.result, 0);
+	const int mode = PixelMode::Flat | PixelMode::Blur | PixelMode::SoapLinks;
+	rules::ExpectDrawn(d, {d.result, mode, 255, 0xF5, 0xF5, 0xDC, 0, 0, 0, 0});
 }
 
 }
