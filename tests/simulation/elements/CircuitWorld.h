@@ -3,6 +3,7 @@
 
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
+#include "simulation/elements/RuleHarness.h"
 
 // A spark of source element ct at (x, y) with the given life (4: fresh, acts from the next frame),
 // at the spark element's own temperature. Sparks cannot be created on empty pixels, so an inert

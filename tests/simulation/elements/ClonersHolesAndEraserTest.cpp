@@ -27,7 +27,11 @@ int PlaceMapped(Simulation &sim, int t, int x, int y)
 }
 }
 
-TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
+class Cloners : public rules::ElementWorld
+{
+};
+
+TEST_F(Cloners, LearnTheLastTouchingElementInScanOrder)
 {
 	const struct
 	{
@@ -45,7 +49,7 @@ TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
 		for (const auto &c : cases)
 		{
 			srand(1);
-			auto sim = NewWorld();
+			sim = NewWorld();
 			int i = Place(*sim, cloner, 100, 100);
 			if (c.left)
 				PlaceMapped(*sim, c.left, 99, 100);
@@ -56,10 +60,8 @@ TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
 		}
 }
 
-TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
+TEST_F(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 100, 100);
 	sim->parts[i].ctype = PT_SAND;
 	int emitted = 0;
@@ -83,10 +85,8 @@ TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 	EXPECT_EQ(sim->parts[i].ctype, PT_SAND);
 }
 
-TEST(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
+TEST_F(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 300, 100);
 	Place(*sim, PT_WATR, 299, 100);
 	Frames(*sim, 60);
@@ -95,10 +95,8 @@ TEST(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
 	EXPECT_GT(CountOf(*sim, PT_WATR), 30);
 }
 
-TEST(Cloners, LightningIsClonedNowAndThen)
+TEST_F(Cloners, LightningIsClonedNowAndThen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 100, 100);
 	sim->parts[i].ctype = PT_LIGH;
 	int bolts = 0;
@@ -117,7 +115,7 @@ TEST(Cloners, LightningIsClonedNowAndThen)
 	EXPECT_LT(bolts, 25);
 }
 
-TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
+TEST_F(Cloners, LifeAndLavaKeepWhatTheyCarry)
 {
 	const struct
 	{
@@ -136,7 +134,7 @@ TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int i = Place(*sim, PT_CLNE, 100, 100);
 		sim->parts[i].ctype = c.ctype;
 		sim->parts[i].tmp = c.tmp;
@@ -154,7 +152,7 @@ TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
 	}
 }
 
-TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
+TEST_F(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 {
 	const struct
 	{
@@ -169,7 +167,7 @@ TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int i = Place(*sim, PT_BCLN, 100, 100);
 		sim->pressure[100 / CellSize][100 / CellSize] = c.pressure;
 		sim->velocityX[100 / CellSize][100 / CellSize] = 2.0f;
@@ -193,10 +191,8 @@ TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 	}
 }
 
-TEST(Cloners, BrokenCloneDisappearsWhenItsCountdownEnds)
+TEST_F(Cloners, BrokenCloneDisappearsWhenItsCountdownEnds)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// A cloner walled in by diamond so that it cannot drift away.
 	for (int dx = -1; dx <= 1; dx++)
 		for (int dy = -1; dy <= 1; dy++)

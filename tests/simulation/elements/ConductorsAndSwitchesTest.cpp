@@ -35,10 +35,12 @@ TEST(ThermalSemiconductors, CoolTowardRoomTemperature)
 	}
 }
 
-TEST(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
+class Switches : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
+{
 	// Three switches in a row; the third lies beyond the spark's reach and is switched on by its
 	// neighbour.
 	std::vector<int> switches;
@@ -63,10 +65,8 @@ TEST(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
 	EXPECT_EQ(sim->parts[pscn].type, PT_PSCN);
 }
 
-TEST(Switches, NSiliconSparkTurnsASwitchOff)
+TEST_F(Switches, NSiliconSparkTurnsASwitchOff)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int swch = Place(*sim, PT_SWCH, 101, 100);
 	sim->parts[swch].life = 10;
 	PlaceSpark(*sim, PT_NSCN, 100, 100);
@@ -78,10 +78,8 @@ TEST(Switches, NSiliconSparkTurnsASwitchOff)
 	EXPECT_EQ(sim->parts[swch].life, 0);
 }
 
-TEST(Switches, OnSwitchConductsMetalCurrentAndSettlesBackOn)
+TEST_F(Switches, OnSwitchConductsMetalCurrentAndSettlesBackOn)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int swch = Place(*sim, PT_SWCH, 100, 100);
 	sim->parts[swch].life = 10;
 	int metl = Place(*sim, PT_METL, 101, 100);
@@ -102,12 +100,12 @@ TEST(Switches, OnSwitchConductsMetalCurrentAndSettlesBackOn)
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
 
-TEST(Switches, SiliconSparkDoesNotPassThroughAnOnSwitch)
+TEST_F(Switches, SiliconSparkDoesNotPassThroughAnOnSwitch)
 {
 	for (int source : {PT_PSCN, PT_NSCN})
 	{
 		SCOPED_TRACE(source);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = 10;
 		PlaceSpark(*sim, source, 101, 100);
@@ -116,7 +114,7 @@ TEST(Switches, SiliconSparkDoesNotPassThroughAnOnSwitch)
 	}
 }
 
-TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
+TEST_F(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 {
 	struct Case
 	{
@@ -137,7 +135,7 @@ TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = c.life;
 		if (c.neighbourLife >= 0)
@@ -152,7 +150,7 @@ TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 	}
 }
 
-TEST(Switches, CrossedRedRaysToggleASwitch)
+TEST_F(Switches, CrossedRedRaysToggleASwitch)
 {
 	struct Case
 	{
@@ -171,7 +169,7 @@ TEST(Switches, CrossedRedRaysToggleASwitch)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.life);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = c.life;
 		Particle *parts = sim->parts;

@@ -114,10 +114,12 @@ TEST(InstantConductor, SparkFloodsTheWholeBodyAtOnce)
 		EXPECT_EQ(sim->parts[i].type, PT_INST) << i;
 }
 
-TEST(Emp, ActiveSparkTriggersAnArmedPulse)
+class Emp : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Emp, ActiveSparkTriggersAnArmedPulse)
+{
 	int emp = Place(*sim, PT_EMP, 101, 100);
 	int metl = Place(*sim, PT_METL, 102, 102);
 	PlaceSpark(*sim, PT_METL, 100, 100);
@@ -133,9 +135,8 @@ TEST(Emp, ActiveSparkTriggersAnArmedPulse)
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
 
-TEST(Emp, FlashAddsThreePerTriggerUpToForty)
+TEST_F(Emp, FlashAddsThreePerTriggerUpToForty)
 {
-	auto sim = NewWorld();
 	std::vector<int> pulses;
 	for (int k = 0; k < 16; k++)
 	{
@@ -174,10 +175,8 @@ Surroundings PlaceSurroundings(Simulation &sim)
 }
 }
 
-TEST(Emp, StrongDischargeBreaksElectrifiedSurroundings)
+TEST_F(Emp, StrongDischargeBreaksElectrifiedSurroundings)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int source = PlaceSpark(*sim, PT_PSCN, 100, 100, 2);
 	Surroundings s = PlaceSurroundings(*sim);
 	// So many pulses at once that every chance is a certainty and every heating is the largest.
@@ -205,10 +204,8 @@ TEST(Emp, StrongDischargeBreaksElectrifiedSurroundings)
 	}
 }
 
-TEST(Emp, MetalSparksAreNotElectrified)
+TEST_F(Emp, MetalSparksAreNotElectrified)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int source = PlaceSpark(*sim, PT_METL, 100, 100, 2);
 	Surroundings s = PlaceSurroundings(*sim);
 	Element_EMP::Trigger(sim.get(), 100000);
@@ -225,7 +222,7 @@ TEST(Emp, MetalSparksAreNotElectrified)
 	EXPECT_EQ(parts[s.swch].type, PT_BREC);
 }
 
-TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
+TEST_F(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 {
 	// Isolated electrified sparks: the share turned into BREC or NTCT follows
 	// 1 - (47/48)^n for n pulses at once.
@@ -236,7 +233,7 @@ TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 		SCOPED_TRACE(pulses);
 		const double expected = 1 - std::pow(47.0 / 48.0, pulses);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		std::vector<int> sources;
 		for (int k = 0; k < columns * rows; k++)
 			sources.push_back(PlaceSpark(*sim, PT_NSCN, 10 + 3 * (k % columns), 10 + 3 * (k / columns), 2));
@@ -260,7 +257,11 @@ TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 	}
 }
 
-TEST(Electrode, SearchOffsetsAreBuiltOnceInOrder)
+class Electrode : public rules::ElementWorld
+{
+};
+
+TEST_F(Electrode, SearchOffsetsAreBuiltOnceInOrder)
 {
 	const std::vector<ETRD_deltaWithLength> &offsets = Element_ETRD::deltaPos();
 	ASSERT_EQ(offsets.size(), 313u);
@@ -308,7 +309,7 @@ struct Search
 };
 }
 
-TEST(Electrode, FindsTheNearestReadyPartner)
+TEST_F(Electrode, FindsTheNearestReadyPartner)
 {
 	for (int fill : {0, 700})
 	{
@@ -324,7 +325,7 @@ TEST(Electrode, FindsTheNearestReadyPartner)
 	}
 }
 
-TEST(Electrode, TiesGoToTheFirstCandidateMet)
+TEST_F(Electrode, TiesGoToTheFirstCandidateMet)
 {
 	// The slot scan meets the lower slot first; the offset walk meets (3, 0) before (0, 3).
 	Search few({{300, 203}, {303, 200}});
@@ -336,7 +337,7 @@ TEST(Electrode, TiesGoToTheFirstCandidateMet)
 	EXPECT_EQ(many.Find(), many.partners[1]);
 }
 
-TEST(Electrode, SearchFailsWithoutAReadyPartner)
+TEST_F(Electrode, SearchFailsWithoutAReadyPartner)
 {
 	for (int fill : {0, 700})
 	{
@@ -356,15 +357,13 @@ TEST(Electrode, SearchFailsWithoutAReadyPartner)
 		EXPECT_EQ(far.Find(), far.partners[0]);
 	}
 	// The target itself is never its own partner.
-	auto sim = NewWorld();
+	sim = NewWorld();
 	int lone = Place(*sim, PT_ETRD, 100, 100);
 	EXPECT_EQ(Element_ETRD::nearestSparkablePart(sim.get(), lone), -1);
 }
 
-TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
+TEST_F(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int a = Place(*sim, PT_ETRD, 100, 100);
 	int b = Place(*sim, PT_ETRD, 110, 100);
 	int further = Place(*sim, PT_ETRD, 130, 100);
@@ -388,10 +387,8 @@ TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 	EXPECT_EQ(sim->parts[metl].life, 4);
 }
 
-TEST(Electrode, InsulatorStopsTheArc)
+TEST_F(Electrode, InsulatorStopsTheArc)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int a = Place(*sim, PT_ETRD, 100, 100);
 	int b = Place(*sim, PT_ETRD, 110, 100);
 	Place(*sim, PT_INSL, 105, 100);

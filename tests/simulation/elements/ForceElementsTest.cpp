@@ -181,10 +181,12 @@ TEST(ForceRay, DoesNothingWithoutASpark)
 	EXPECT_EQ(sim->parts[water].vy, 0.0f);
 }
 
-TEST(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
+class DamageBomb : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
+{
 	int dmg = Place(*sim, PT_DMG, 100, 100);
 	const struct
 	{
@@ -224,12 +226,12 @@ TEST(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
 	EXPECT_FLOAT_EQ(sim->velocityX[100 / CellSize][110 / CellSize], 7.0f);
 }
 
-TEST(DamageBomb, RestsOnWhatItCannotBreak)
+TEST_F(DamageBomb, RestsOnWhatItCannotBreak)
 {
 	for (int under : {PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_DMG})
 	{
 		SCOPED_TRACE(under);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int dmg = Place(*sim, PT_DMG, 100, 100);
 		Place(*sim, under, 100, 101);
 		int wood = Place(*sim, PT_WOOD, 110, 100);
@@ -239,10 +241,8 @@ TEST(DamageBomb, RestsOnWhatItCannotBreak)
 	}
 }
 
-TEST(DamageBomb, FallsOntoWoodAndBursts)
+TEST_F(DamageBomb, FallsOntoWoodAndBursts)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int dmg = Place(*sim, PT_DMG, 100, 90);
 	for (int x = 90; x <= 110; x++)
 		Place(*sim, PT_WOOD, x, 110);

@@ -63,10 +63,12 @@ std::vector<int> ReadyPipe(Simulation &sim, int type, int x0, int x1, int y, boo
 }
 }
 
-TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
+class Pipes : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
+{
 	std::vector<int> pipes;
 	for (int x = 100; x <= 119; x++)
 		pipes.push_back(Place(*sim, PT_PIPE, x, 100));
@@ -129,7 +131,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	EXPECT_EQ(CarryingPipe(*sim, pipes), -1);
 }
 
-TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
+TEST_F(Pipes, ReleasedParticleGetsTheCarriedFields)
 {
 	const struct
 	{
@@ -152,7 +154,7 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		// A lone coloured pipe pixel in open space lets its particle out on its first update.
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
 		Particle &p = sim->parts[pipe];
@@ -183,7 +185,7 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 	}
 }
 
-TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
+TEST_F(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 {
 	const struct
 	{
@@ -203,7 +205,7 @@ TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
 		sim->parts[pipe].life = 0;
 		sim->parts[pipe].tmp = 1 << 18;
@@ -235,10 +237,8 @@ TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 	}
 }
 
-TEST(Pipes, PipeNextToAPortalDropsItsParticleIntoThePortalStore)
+TEST_F(Pipes, PipeNextToAPortalDropsItsParticleIntoThePortalStore)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// A single-path pipe pixel pushing to its right, where the portal is.
 	int pipe = Place(*sim, PT_PIPE, 100, 100);
 	int portal = Place(*sim, PT_PRTI, 101, 100);
@@ -374,9 +374,8 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	EXPECT_TRUE(reachedLeft);
 }
 
-TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
+TEST_F(Pipes, GraphicsShowPhaseOrCarriedParticle)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	const struct
 	{
@@ -426,9 +425,8 @@ TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
 	EXPECT_EQ(d.colb, 0x44);
 }
 
-TEST(Pipes, GraphicsUseTheCarriedElementsCachedLook)
+TEST_F(Pipes, GraphicsUseTheCarriedElementsCachedLook)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	ren.graphicsCache[PT_SAND] = GraphicsCacheItem{1, PixelMode::Glow, 200, 1, 2, 3, 4, 5, 6, 7};
 	Particle p = rules::Make(PT_PIPE, 0, PT_SAND, 1 << 18);

@@ -70,7 +70,11 @@ void ExpectMapMatchesParticles(const Simulation &sim)
 }
 }
 
-TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
+class Pistons : public rules::ElementWorld
+{
+};
+
+TEST_F(Pistons, PushMovesTheStackAndGrowsTheArm)
 {
 	const struct
 	{
@@ -94,7 +98,7 @@ TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Piston p = MakePiston(*sim);
 		sim->parts[p.left].temp = c.baseTemp;
 		sim->parts[p.left].ctype = c.ctype;
@@ -111,13 +115,13 @@ TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
 	}
 }
 
-TEST(Pistons, SingleBaseNeverMoves)
+TEST_F(Pistons, SingleBaseNeverMoves)
 {
 	for (float temp : {283.15f, 293.15f, 373.15f})
 	{
 		SCOPED_TRACE(temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int base = Place(*sim, PT_PSTN, 100, 100);
 		sim->parts[base].temp = temp;
 		Place(*sim, PT_DMND, 101, 100);
@@ -128,10 +132,8 @@ TEST(Pistons, SingleBaseNeverMoves)
 	}
 }
 
-TEST(Pistons, OtherSparkPullsTheStackBack)
+TEST_F(Pistons, OtherSparkPullsTheStackBack)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakePiston(*sim);
 	for (int x = 102; x <= 104; x++)
 		Place(*sim, PT_DMND, x, 100);
@@ -155,10 +157,8 @@ TEST(Pistons, OtherSparkPullsTheStackBack)
 	EXPECT_EQ(RowOf(*sim, PT_PSTN, 100), (std::vector<int>{100, 101}));
 }
 
-TEST(Pistons, FrameLineMovesFourteenEachSide)
+TEST_F(Pistons, FrameLineMovesFourteenEachSide)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakePiston(*sim);
 	// A column of 40 frame pixels, rows 80 to 119, the piston meeting it at row 100, with a stone
 	// resting beyond it on every row.
@@ -179,13 +179,13 @@ TEST(Pistons, FrameLineMovesFourteenEachSide)
 	ExpectMapMatchesParticles(*sim);
 }
 
-TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
+TEST_F(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 {
 	for (int frameTmp : {0, 1})
 	{
 		SCOPED_TRACE(frameTmp ? "non-sticky" : "sticky");
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		MakePiston(*sim);
 		for (int y = 95; y <= 105; y++)
 		{
@@ -207,10 +207,8 @@ TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 	}
 }
 
-TEST(Pistons, ArmWearsTheBaseDecorationDarker)
+TEST_F(Pistons, ArmWearsTheBaseDecorationDarker)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Piston p = MakePiston(*sim);
 	sim->parts[p.left].dcolour = 0xC0FF2010;
 	Trigger(*sim, PT_PSCN);
@@ -319,9 +317,8 @@ TEST(Repeller, ActsOnlyOnItsCtypeAndNeverOnSolids)
 	}
 }
 
-TEST(Pistons, ArmAndFrameGraphics)
+TEST_F(Pistons, ArmAndFrameGraphics)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	const struct
 	{

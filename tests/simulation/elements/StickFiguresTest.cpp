@@ -651,7 +651,11 @@ TEST(StickFigures, SecondFigureFollowsItsOwnCommands)
 	EXPECT_EQ(sim->parts[b].type, PT_STKM2);
 }
 
-TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
+class Fighter : public rules::ElementWorld
+{
+};
+
+TEST_F(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 {
 	const struct
 	{
@@ -665,7 +669,7 @@ TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Floor(*sim, 40, 500);
 		int stkm = sim->create_part(-1, 300, FloorY - 12, PT_STKM);
 		sim->player.element = PT_DUST;
@@ -692,10 +696,8 @@ TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 	}
 }
 
-TEST(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
+TEST_F(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int figh = sim->create_part(-1, 100, 100, PT_FIGH);
 	ASSERT_GE(figh, 0);
 	EXPECT_EQ(sim->fighterCount, 1);
@@ -721,10 +723,8 @@ TEST(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
 	}
 }
 
-TEST(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
+TEST_F(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int stkm = sim->create_part(-1, 150, 100, PT_STKM);
 	ASSERT_GE(stkm, 0);
 	int i = Place(*sim, PT_DMND, 100, 100);
@@ -739,7 +739,7 @@ TEST(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
 	EXPECT_EQ(sim->parts[i].tmp2, 0);
 }
 
-TEST(Fighter, ChoosesTheNearerFigure)
+TEST_F(Fighter, ChoosesTheNearerFigure)
 {
 	const struct
 	{
@@ -755,7 +755,7 @@ TEST(Fighter, ChoosesTheNearerFigure)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Floor(*sim, 20, 400);
 		// All three with their feet on the floor.
 		ASSERT_GE(sim->create_part(-1, c.stkmX, FloorY - 12, PT_STKM), 0);
