@@ -49,13 +49,8 @@ inline Drawn DrawParticle(Simulation &sim, const Particle &p)
 // A particle record of element t with the fields a graphics hook reads.
 inline Particle Sample(int t, int life = 0, int tmp = 0, int tmp2 = 0, float temp = 295.15f, uint32_t dcolour = 0)
 {
-	Particle p{};
-	p.type = t;
-	p.life = life;
-	p.tmp = tmp;
+	Particle p = rules::Make(t, life, 0, tmp, temp);
 	p.tmp2 = tmp2;
-	p.temp = temp;
 	p.dcolour = dcolour;
-	p.x = p.y = 100;
 	return p;
 }

@@ -48,6 +48,15 @@ int StandingFigure(Simulation &sim, int t, int x)
 	return i;
 }
 
+// The first figure at (100, 100), carrying element `element` both in its record and in ctype.
+int CarryingFigure(Simulation &sim, int element)
+{
+	int i = sim.create_part(-1, 100, 100, PT_STKM);
+	sim.player.element = element;
+	sim.parts[i].ctype = element;
+	return i;
+}
+
 playerst &RecordOf(Simulation &sim, int i)
 {
 	int t = sim.parts[i].type;
@@ -298,9 +307,7 @@ TEST(StickFigures, WhatTheFeetStandInHurtsOrSwallowsTheFigure)
 	{
 		srand(1);
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = c.element;
-		sim->parts[i].ctype = c.element;
+		int i = CarryingFigure(*sim, c.element);
 		// Under foot 1 (97, 112): each foot is looked at twice, rounded and truncated.
 		Block(*sim, c.t, 97, 112, c.temp);
 		rules::Update(*sim, i);
@@ -464,9 +471,7 @@ TEST(StickFigures, UseCommandEmitsTheCarriedElementInTheFacingDirection)
 	{
 		srand(1);
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = c.element;
-		sim->parts[i].ctype = c.element;
+		int i = CarryingFigure(*sim, c.element);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = (uint8_t)c.lastCommand;
 		sim->player.framesSinceEmit = 5;
@@ -493,9 +498,7 @@ TEST(StickFigures, EmittedPhotonsFlyLevelAndSomeVanish)
 	for (int n = 0; n < 30; n++)
 	{
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = PT_PHOT;
-		sim->parts[i].ctype = PT_PHOT;
+		int i = CarryingFigure(*sim, PT_PHOT);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = 0x01;
 		rules::Update(*sim, i);
@@ -518,9 +521,7 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 {
 	srand(1);
 	auto sim = NewWorld();
-	int i = sim->create_part(-1, 100, 100, PT_STKM);
-	sim->player.element = PT_LIGH;
-	sim->parts[i].ctype = PT_LIGH;
+	int i = CarryingFigure(*sim, PT_LIGH);
 	sim->player.lastCommand = 0x02;
 	sim->player.command = 0x08;
 	sim->player.framesSinceEmit = 29;  // 30 after this step's count
