@@ -124,11 +124,7 @@ TEST(GOLTest, FrameStepRunsAGenerationEveryGolSpeedFrames)
 	for (int x = 100; x <= 102; x++)
 		PlaceLife(*sim, x, 100, GOL);
 	sim->golSpeed = 3;
-	auto frame = [&sim]() {
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	};
+	auto frame = [&sim]() { Frames(*sim); };
 	frame();
 	frame();
 	EXPECT_EQ(TYP(sim->pmap[99][101]), 0);

@@ -161,12 +161,7 @@ TEST_F(HeatConductorWorld, HeatSpreadsAlongABarUntilItIsEven)
 	for (int k = 0; k < length; k++)
 		bar.push_back(Add(PT_HEAC, 100 + k, 200, k == 0 ? 2000.0f : 300.0f));
 	const float total = 2000.0f + (length - 1) * 300.0f;
-	for (int n = 0; n < 100; n++)
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
+	Frames(*sim, 100);
 	float lo = 1e9f, hi = -1e9f, sum = 0;
 	for (int i : bar)
 	{

@@ -240,12 +240,7 @@ int ShootAtBlock(Simulation &sim, int block, int frames)
 	int p = sim.create_part(-3, 100, 100, PT_PHOT);
 	sim.parts[p].vx = 2.4f;
 	sim.parts[p].vy = 1.8f;
-	for (int f = 0; f < frames; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
+	Frames(sim, frames);
 	return p;
 }
 
