@@ -335,11 +335,6 @@ TEST_F(Pistons, ArmAndFrameGraphics)
 	{
 		SCOPED_TRACE(c.name);
 		Particle p = rules::Make(c.type, c.life, 0, c.tmp);
-		rules::Drawn d = rules::Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, PixelMode::Flat);
-		EXPECT_EQ(d.colr, c.r);
-		EXPECT_EQ(d.colg, c.g);
-		EXPECT_EQ(d.colb, c.b);
+		rules::ExpectDrawn(rules::Draw(ren, p), {0, PixelMode::Flat, 255, c.r, c.g, c.b, 0, 0, 0, 0});
 	}
 }
