@@ -148,7 +148,7 @@ protected:
 
 	void SetUp() override { srand(1); }
 
-	// Places element t at (x, y); a test that needs the particle fails at once when it cannot be.
+	// Places element t at (x, y); the test records a failure where it cannot be placed.
 	int Add(int t, int x, int y)
 	{
 		int i = Place(*sim, t, x, y);
