@@ -51,7 +51,10 @@ Bytes AuthorsDocument(const Json::Value &record)
 	});
 }
 
-std::string DescribeAuthors(const Json::Value &record)
+// Writes the record as an "authors" document and hands `use` an iterator at that element while
+// the document is still alive.
+template<class Use>
+auto AtAuthors(const Json::Value &record, Use use)
 {
 	Bytes doc = AuthorsDocument(record);
 	doc.push_back(0);
@@ -59,20 +62,21 @@ std::string DescribeAuthors(const Json::Value &record)
 	bson_init_data_size(&b, reinterpret_cast<char *>(doc.data()), (int)doc.size() - 1);
 	bson_iterator it;
 	bson_find(&it, &b, "authors");
-	return Describe(&it, 0);
+	return use(&it);
+}
+
+std::string DescribeAuthors(const Json::Value &record)
+{
+	return AtAuthors(record, [](bson_iterator *it) { return Describe(it, 0); });
 }
 
 Json::Value ReadBack(const Json::Value &record)
 {
-	Bytes doc = AuthorsDocument(record);
-	doc.push_back(0);
-	bson b;
-	bson_init_data_size(&b, reinterpret_cast<char *>(doc.data()), (int)doc.size() - 1);
-	bson_iterator it;
-	bson_find(&it, &b, "authors");
-	Json::Value out;
-	GameSave::ConvertBsonToJson(&it, &out, 0);
-	return out;
+	return AtAuthors(record, [](bson_iterator *it) {
+		Json::Value out;
+		GameSave::ConvertBsonToJson(it, &out, 0);
+		return out;
+	});
 }
 
 // A record with n nested records below it, each holding the next.

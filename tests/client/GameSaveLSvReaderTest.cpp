@@ -372,12 +372,7 @@ TEST(GameSaveLSvReaderTest, VersionConversions)
 		GameSave loaded = LoadOne(c.version, c.particle);
 		ASSERT_EQ(loaded.particlesCount, 1) << c.what;
 		const Particle &p = loaded.particles[0];
-		EXPECT_EQ(p.type, c.type) << c.what;
-		EXPECT_EQ(p.ctype, c.ctype) << c.what;
-		EXPECT_EQ(p.tmp, c.tmp) << c.what;
-		EXPECT_EQ(p.tmp2, c.tmp2) << c.what;
-		EXPECT_EQ(p.life, c.life) << c.what;
-		EXPECT_EQ(p.flags, c.flags) << c.what;
+		ExpectConvertedFields(p, c.what, c.type, c.life, c.ctype, c.tmp, c.tmp2, c.flags);
 		EXPECT_EQ(p.dcolour, c.dcolour) << c.what;
 	}
 }

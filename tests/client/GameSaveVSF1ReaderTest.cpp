@@ -466,13 +466,8 @@ TEST(GameSaveVSF1ReaderTest, VersionConversions)
 		GameSave save = Load(ParticlesSave({c.record}, c.version));
 		ASSERT_EQ(save.particlesCount, 1) << c.what;
 		const Particle &p = save.particles[0];
-		EXPECT_EQ(p.type, c.type) << c.what;
-		EXPECT_EQ(p.life, c.life) << c.what;
-		EXPECT_EQ(p.ctype, c.ctype) << c.what;
-		EXPECT_EQ(p.tmp, c.tmp) << c.what;
-		EXPECT_EQ(p.tmp2, c.tmp2) << c.what;
+		ExpectConvertedFields(p, c.what, c.type, c.life, c.ctype, c.tmp, c.tmp2, c.flags);
 		EXPECT_FLOAT_EQ(p.temp, c.temp) << c.what;
-		EXPECT_EQ(p.flags, c.flags) << c.what;
 	}
 }
 

@@ -1,6 +1,8 @@
 // Helpers for the save tests: VSF1 and LSv files built in code from BSON documents and byte
-// sections, and the document of a written VSF1 file taken apart again.
+// sections, the document of a written VSF1 file taken apart again, and checks of what was read.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <bzlib.h>
 #include <cstring>
@@ -206,5 +208,17 @@ inline Refusal RefusalOf(std::vector<char> file)
 		return {e.message, e.result};
 	}
 	return {};
+}
+
+// The fields a version conversion of an old save may change, checked for one loaded particle.
+inline void ExpectConvertedFields(const Particle &p, const char *what, int type, int life, int ctype, int tmp, int tmp2,
+                                  uint32_t flags)
+{
+	EXPECT_EQ(p.type, type) << what;
+	EXPECT_EQ(p.life, life) << what;
+	EXPECT_EQ(p.ctype, ctype) << what;
+	EXPECT_EQ(p.tmp, tmp) << what;
+	EXPECT_EQ(p.tmp2, tmp2) << what;
+	EXPECT_EQ(p.flags, flags) << what;
 }
 }

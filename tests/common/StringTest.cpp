@@ -9,6 +9,30 @@
 
 namespace
 {
+// A string appended to a buffer of the stated size, and whether it fitted.
+struct AppendCase
+{
+	const char* start;
+	const char* add;
+	size_t size;
+	bool fits;
+	const char* expected;
+};
+
+template <size_t N>
+void ExpectAppends(bool (*append)(char*, size_t, const char*), const AppendCase (&cases)[N])
+{
+	for (const AppendCase& c : cases)
+	{
+		std::vector<char> buffer(c.size + 4, '#'); // guard bytes after the stated size
+		std::strcpy(buffer.data(), c.start);
+		EXPECT_EQ(append(buffer.data(), c.size, c.add), c.fits) << c.start << " + " << c.add;
+		EXPECT_STREQ(buffer.data(), c.expected);
+		for (size_t i = c.size; i < buffer.size(); i++)
+			EXPECT_EQ(buffer[i], '#') << "wrote past the buffer";
+	}
+}
+
 TEST(StringTest, MembwandRepeatsTheMaskOverTheDestination)
 {
 	struct Case
@@ -47,14 +71,7 @@ TEST(StringTest, MystrdupCopies)
 
 TEST(StringTest, StrappendAppendsOnlyWhenItFits)
 {
-	struct Case
-	{
-		const char* start;
-		const char* add;
-		size_t size;
-		bool fits;
-		const char* expected;
-	} cases[] = {
+	const AppendCase cases[] = {
 		{ "abc", "def", 16, true, "abcdef" },
 		{ "abc", "def", 7, true, "abcdef" },   // exactly room for the terminator
 		{ "abc", "def", 6, false, "abc" },     // one short: unchanged
@@ -62,15 +79,7 @@ TEST(StringTest, StrappendAppendsOnlyWhenItFits)
 		{ "abc", "", 4, true, "abc" },
 		{ "", "x", 1, false, "" },
 	};
-	for (const Case& c : cases)
-	{
-		std::vector<char> buffer(c.size + 4, '#'); // guard bytes after the stated size
-		std::strcpy(buffer.data(), c.start);
-		EXPECT_EQ(strappend(buffer.data(), c.size, c.add), c.fits) << c.start << " + " << c.add;
-		EXPECT_STREQ(buffer.data(), c.expected);
-		for (size_t i = c.size; i < buffer.size(); i++)
-			EXPECT_EQ(buffer[i], '#') << "wrote past the buffer";
-	}
+	ExpectAppends(strappend, cases);
 }
 
 TEST(StringTest, StrappendRefusesAnUnterminatedDestination)
@@ -82,29 +91,14 @@ TEST(StringTest, StrappendRefusesAnUnterminatedDestination)
 
 TEST(StringTest, StrcaturlEncodesEveryByteButLettersAndDigits)
 {
-	struct Case
-	{
-		const char* start;
-		const char* add;
-		size_t size;
-		bool fits;
-		const char* expected;
-	} cases[] = {
+	const AppendCase cases[] = {
 		{ "", "a b/1", 10, true, "a%20b%2F1" },         // nine bytes and the terminator
 		{ "", "a b/1", 9, false, "" },
 		{ "q=", "AZaz09", 16, true, "q=AZaz09" },
 		{ "", "-_.~", 13, true, "%2D%5F%2E%7E" },
 		{ "", "\x01\xE9\xFF", 10, true, "%01%E9%FF" },
 	};
-	for (const Case& c : cases)
-	{
-		std::vector<char> buffer(c.size + 4, '#');
-		std::strcpy(buffer.data(), c.start);
-		EXPECT_EQ(strcaturl(buffer.data(), c.size, c.add), c.fits) << c.add;
-		EXPECT_STREQ(buffer.data(), c.expected);
-		for (size_t i = c.size; i < buffer.size(); i++)
-			EXPECT_EQ(buffer[i], '#') << "wrote past the buffer";
-	}
+	ExpectAppends(strcaturl, cases);
 }
 
 TEST(StringTest, StrlistHoldsCopiesAndFindsExactMatches)

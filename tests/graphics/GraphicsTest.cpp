@@ -15,51 +15,48 @@ class GraphicsTest : public ::testing::Test
 protected:
 	Graphics g;
 	void SetUp() override { g.Clear(); }
-};
 
-TEST_F(GraphicsTest, BlendRuleArithmetic)
-{
-	struct Case
+	// One pixel before and after a colour was put on it by a pixel rule.
+	struct PixelCase
 	{
 		pixel before;
 		int r, g, b, a;
 		pixel after;
 	};
-	const Case cases[] = {
+
+	template<size_t N>
+	void ExpectPixelRule(void (Graphics::*rule)(int, int, int, int, int, int), const PixelCase (&cases)[N])
+	{
+		for (const PixelCase &c : cases)
+		{
+			g.frame[0] = c.before;
+			(g.*rule)(0, 0, c.r, c.g, c.b, c.a);
+			EXPECT_EQ(At(g, 0, 0), c.after) << std::hex << c.before << " a=" << std::dec << c.a;
+		}
+	}
+};
+
+TEST_F(GraphicsTest, BlendRuleArithmetic)
+{
+	const PixelCase cases[] = {
 		{0x000000, 200, 100, 50, 255, 0xC86432}, // opaque stores the colour
 		{0xFFFFFF, 0, 0, 0, 0, 0xFEFEFE},        // alpha 0 still darkens by one
 		{0x000000, 0, 0, 0, 0, 0x000000},
 		{0x000000, 255, 255, 255, 254, 0xFDFDFD}, // no alpha below 255 reaches 255
 		{0x808080, 255, 0, 0, 128, 0xBF3F3F},     // (255*128 + 128*127) >> 8 = 191, 128*127 >> 8 = 63
 	};
-	for (const Case &c : cases)
-	{
-		g.frame[0] = c.before;
-		g.blendpixel(0, 0, c.r, c.g, c.b, c.a);
-		EXPECT_EQ(At(g, 0, 0), c.after) << std::hex << c.before << " a=" << std::dec << c.a;
-	}
+	ExpectPixelRule(&Graphics::blendpixel, cases);
 }
 
 TEST_F(GraphicsTest, AddRuleSaturatesAndHasNoOpaqueShortcut)
 {
-	struct Case
-	{
-		pixel before;
-		int r, g, b, a;
-		pixel after;
-	};
-	const Case cases[] = {
+	const PixelCase cases[] = {
 		{0xFFFFFF, 0, 0, 0, 255, 0xFEFEFE},
 		{0x000000, 255, 255, 255, 255, 0xFEFEFE},
 		{0x808080, 255, 255, 255, 255, 0xFFFFFF}, // sum past 255 saturates
 		{0x102030, 100, 0, 0, 128, 0x411F2F},     // (16 * 255 + 100 * 128) >> 8 = 65; 32 * 255 >> 8 = 31
 	};
-	for (const Case &c : cases)
-	{
-		g.frame[0] = c.before;
-		g.addpixel(0, 0, c.r, c.g, c.b, c.a);
-		EXPECT_EQ(At(g, 0, 0), c.after) << std::hex << c.before;
-	}
+	ExpectPixelRule(&Graphics::addpixel, cases);
 }
 
 TEST_F(GraphicsTest, XorRulePicksContrastingGrey)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -85,32 +87,31 @@ TEST_F(IconTest, SingleGlyphIconsUseTheirGlyphAndOffset)
 
 TEST_F(IconTest, LayeredIconsDrawInOrder)
 {
-	drawn.draw_icon(10, 10, IconDelete, 255, true);
-	expected.drawchar(10, 9, 0x86, 159, 47, 31, 255);
-	expected.drawchar(10, 9, 0x85, 0, 0, 0, 255);
-	EXPECT_TRUE(SameFrame(drawn, expected));
-
-	drawn.Clear();
-	expected.Clear();
-	drawn.draw_icon(10, 10, IconVoteSort, 255, true);
-	expected.drawchar(10, 9, 0xA9, 44, 48, 32, 255);
-	expected.drawchar(10, 9, 0xA8, 32, 44, 32, 255);
-	expected.drawchar(10, 9, 0xA7, 128, 128, 128, 255);
-	EXPECT_TRUE(SameFrame(drawn, expected));
-
-	drawn.Clear();
-	expected.Clear();
-	drawn.draw_icon(10, 10, IconHeat, 255, false);
-	expected.drawchar(13, 9, 0xBE, 255, 0, 0, 255);
-	expected.drawchar(13, 9, 0xBD, 255, 255, 255, 255);
-	EXPECT_TRUE(SameFrame(drawn, expected));
-
-	drawn.Clear();
-	expected.Clear();
-	drawn.draw_icon(10, 10, IconFire, 255, true);
-	expected.drawchar(11, 10, 0x9B, 255, 0, 0, 255);
-	expected.drawchar(11, 10, 0x9C, 255, 255, 64, 255);
-	EXPECT_TRUE(SameFrame(drawn, expected));
+	struct Layer
+	{
+		int x, y, glyph, r, g, b;
+	};
+	struct Case
+	{
+		Icon icon;
+		bool inverted;
+		std::vector<Layer> layers;  // bottom first
+	};
+	const Case cases[] = {
+		{IconDelete, true, {{10, 9, 0x86, 159, 47, 31}, {10, 9, 0x85, 0, 0, 0}}},
+		{IconVoteSort, true, {{10, 9, 0xA9, 44, 48, 32}, {10, 9, 0xA8, 32, 44, 32}, {10, 9, 0xA7, 128, 128, 128}}},
+		{IconHeat, false, {{13, 9, 0xBE, 255, 0, 0}, {13, 9, 0xBD, 255, 255, 255}}},
+		{IconFire, true, {{11, 10, 0x9B, 255, 0, 0}, {11, 10, 0x9C, 255, 255, 64}}},
+	};
+	for (const Case &c : cases)
+	{
+		drawn.Clear();
+		expected.Clear();
+		drawn.draw_icon(10, 10, c.icon, 255, c.inverted);
+		for (const Layer &l : c.layers)
+			expected.drawchar(l.x, l.y, l.glyph, l.r, l.g, l.b, 255);
+		EXPECT_TRUE(SameFrame(drawn, expected)) << c.icon;
+	}
 }
 
 TEST_F(IconTest, VoteUpDrawsItsGlyphAndText)

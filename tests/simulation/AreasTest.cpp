@@ -13,19 +13,10 @@
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
-int Place(Simulation &sim, int t, int x, int y)
-{
-	return sim.create_part(-3, x, y, t);
-}
-
 // Appends a particle to a save; returns its save index.
 int AddParticle(GameSave &save, int type, float x, float y)
 {
@@ -38,7 +29,8 @@ int AddParticle(GameSave &save, int type, float x, float y)
 	return save.particlesCount++;
 }
 
-int CountOf(const Simulation &sim, int t)
+// Counts every slot, whatever lastActiveIndex says: the tests here check that nothing was left anywhere.
+int CountInAllSlots(const Simulation &sim, int t)
 {
 	int n = 0;
 	for (int i = 0; i < ParticleCapacity; i++)
@@ -109,7 +101,7 @@ TEST(Areas, SavedAreaComesBackAtACellAlignedOffset)
 	ASSERT_NE(ParticleAt(*other, 12, 17), nullptr);
 	EXPECT_EQ(ParticleAt(*other, 12, 17)->type, PT_WATR);
 	EXPECT_EQ(TYP(other->photons[17][13]), PT_PHOT);
-	EXPECT_EQ(CountOf(*other, PT_SAND), 1);
+	EXPECT_EQ(CountInAllSlots(*other, PT_SAND), 1);
 	EXPECT_EQ(other->elementCount[PT_SAND], 1);
 	EXPECT_EQ(other->wallMap[2][2], WL_FAN);
 	EXPECT_EQ(other->fanVelocityY[2][2], -0.5f);
@@ -186,7 +178,7 @@ TEST(Areas, PaletteRemapsTypesAndTheIdsKeptInParticleFields)
 	EXPECT_EQ(ParticleAt(*sim, 16, 10)->ctype, 600);
 	// The dropped particle took the stone's slot and vanished with the rebuild.
 	EXPECT_EQ(ParticleAt(*sim, 17, 10), nullptr);
-	EXPECT_EQ(CountOf(*sim, PT_STNE), 0);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_STNE), 0);
 	EXPECT_EQ(ParticleAt(*sim, 18, 10)->type, 60);
 	EXPECT_EQ(ParticleAt(*sim, 19, 10)->type, PT_DUST);
 }
@@ -224,8 +216,8 @@ TEST(Areas, LoadingASaveWithBadValuesKeepsTheWorldSound)
 
 	auto sim = NewWorld();
 	ASSERT_EQ(sim->Load(save.get(), true), 0);
-	EXPECT_EQ(CountOf(*sim, PT_SAND), 4);
-	EXPECT_EQ(CountOf(*sim, PT_146), 0);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_SAND), 4);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_146), 0);
 	const Particle *p = ParticleAt(*sim, 20, 20);
 	ASSERT_NE(p, nullptr);
 	EXPECT_EQ(p->vx, 0.0f);
@@ -261,9 +253,9 @@ TEST(Areas, StickFiguresSpawnPointsAndFightersArePlacedOnce)
 	sim->fighters[0].spawned = 1;  // taken already
 	sim->fighterCount = 1;
 	ASSERT_EQ(sim->Load(save.get(), false), 0);
-	EXPECT_EQ(CountOf(*sim, PT_STKM), 1);
-	EXPECT_EQ(CountOf(*sim, PT_SPAWN), 1);
-	EXPECT_EQ(CountOf(*sim, PT_STKM2), 1);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_STKM), 1);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_SPAWN), 1);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_STKM2), 1);
 	EXPECT_EQ(sim->player.spawned, 1);
 	EXPECT_EQ(sim->player.element, PT_DUST);
 	EXPECT_EQ(sim->player.jetMode, 0);
@@ -315,8 +307,8 @@ TEST(Areas, ReplacedParticlesGiveBackWhatTheyHeld)
 	EXPECT_EQ(sim->fighters[record].spawned, 0);
 	EXPECT_EQ(sim->fighterCount, 0);
 	EXPECT_EQ(sim->player.spawnPoint, -1);
-	EXPECT_EQ(CountOf(*sim, PT_FIGH), 0);
-	EXPECT_EQ(CountOf(*sim, PT_SPAWN), 0);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_FIGH), 0);
+	EXPECT_EQ(CountInAllSlots(*sim, PT_SPAWN), 0);
 	// The slots were reused.
 	EXPECT_EQ(sim->parts[figh].type, PT_SAND);
 	EXPECT_EQ(sim->parts[spawn].type, PT_SAND);
@@ -452,8 +444,8 @@ TEST(Areas, SaveFileBytesArePlacedOnceParsed)
 	auto untouched = NewWorld();
 	Place(*untouched, PT_STNE, 10, 10);
 	EXPECT_THROW(untouched->Load(broken.get(), false), std::exception);
-	EXPECT_EQ(CountOf(*untouched, PT_STNE), 1);
-	EXPECT_EQ(CountOf(*untouched, PT_SAND), 0);
+	EXPECT_EQ(CountInAllSlots(*untouched, PT_STNE), 1);
+	EXPECT_EQ(CountInAllSlots(*untouched, PT_SAND), 0);
 }
 
 TEST(Areas, FieldsHoldingElementIds)

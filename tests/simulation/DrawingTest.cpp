@@ -11,15 +11,11 @@
 #include "game/Brush.h"
 #include "simulation/CoordStack.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
 using Points = std::vector<std::pair<int, int>>;
-
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
 
 // The positions of slots 0..n-1: a fresh world hands out slots in order, so this is the order
 // in which a drawing created its particles.
@@ -38,11 +34,6 @@ int CountLive(const Simulation &sim)
 		if (sim.parts[i].type)
 			n++;
 	return n;
-}
-
-int Place(Simulation &sim, int t, int x, int y)
-{
-	return sim.create_part(-3, x, y, t);
 }
 
 // A plus-shaped brush: tells whether the drawing code builds a missing bitmap through the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
@@ -15,12 +16,7 @@ using Cells = std::set<std::pair<int, int>>;
 // Life type indices of the Game-of-Life menu.
 constexpr int GOL = 0, HLIF = 1, LOTE = 19;
 
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
-int Place(Simulation &sim, int x, int y, int type)
+int PlaceLife(Simulation &sim, int x, int y, int type)
 {
 	return sim.create_part(-3, x, y, PT_LIFE, type);
 }
@@ -40,7 +36,7 @@ TEST(GOLTest, BlinkerOscillates)
 {
 	auto sim = NewWorld();
 	for (int x = 100; x <= 102; x++)
-		Place(*sim, x, 100, GOL);
+		PlaceLife(*sim, x, 100, GOL);
 	const Cells row = {{100, 100}, {101, 100}, {102, 100}};
 	const Cells column = {{101, 99}, {101, 100}, {101, 101}};
 	sim->SimulateGoL();
@@ -52,7 +48,7 @@ TEST(GOLTest, BlinkerOscillates)
 TEST(GOLTest, LoneCellDiesInOneGeneration)
 {
 	auto sim = NewWorld();
-	int i = Place(*sim, 100, 100, GOL);
+	int i = PlaceLife(*sim, 100, 100, GOL);
 	sim->golTimer = 5;
 	sim->SimulateGoL();
 	EXPECT_EQ(sim->parts[i].type, 0);
@@ -62,7 +58,7 @@ TEST(GOLTest, LoneCellDiesInOneGeneration)
 TEST(GOLTest, MultiStateCellFadesOneStatePerGeneration)
 {
 	auto sim = NewWorld();
-	int i = Place(*sim, 100, 100, LOTE);
+	int i = PlaceLife(*sim, 100, 100, LOTE);
 	ASSERT_EQ(sim->parts[i].tmp, 3);
 	const int expected[] = {2, 1};
 	for (int tmp : expected)
@@ -82,8 +78,8 @@ TEST(GOLTest, BirthGoesToTheTypeWhoseRuleAllowsIt)
 	// at six, HLIF does.
 	for (int x = 199; x <= 201; x++)
 	{
-		Place(*sim, x, 199, GOL);
-		Place(*sim, x, 201, HLIF);
+		PlaceLife(*sim, x, 199, GOL);
+		PlaceLife(*sim, x, 201, HLIF);
 	}
 	sim->SimulateGoL();
 	int r = sim->pmap[200][200];
@@ -97,7 +93,7 @@ TEST(GOLTest, CellsOfAnUnknownTypeAreRemoved)
 	for (int type : types)
 	{
 		auto sim = NewWorld();
-		int i = Place(*sim, 100, 100, GOL);
+		int i = PlaceLife(*sim, 100, 100, GOL);
 		sim->parts[i].ctype = type;
 		sim->SimulateGoL();
 		EXPECT_EQ(sim->parts[i].type, 0) << type;
@@ -111,7 +107,7 @@ TEST(GOLTest, GliderLeavingTheRightEdgeComesBackOnTheLeft)
 	const int shape[5][2] = {{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
 	const int left = LiveAreaMaxX - 3, top = 100;
 	for (const auto &c : shape)
-		Place(*sim, left + c[0], top + c[1], GOL);
+		PlaceLife(*sim, left + c[0], top + c[1], GOL);
 	// Every four generations a glider moves one pixel each way.
 	for (int g = 0; g < 16; g++)
 		sim->SimulateGoL();
@@ -126,13 +122,9 @@ TEST(GOLTest, FrameStepRunsAGenerationEveryGolSpeedFrames)
 {
 	auto sim = NewWorld();
 	for (int x = 100; x <= 102; x++)
-		Place(*sim, x, 100, GOL);
+		PlaceLife(*sim, x, 100, GOL);
 	sim->golSpeed = 3;
-	auto frame = [&sim]() {
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	};
+	auto frame = [&sim]() { Frames(*sim); };
 	frame();
 	frame();
 	EXPECT_EQ(TYP(sim->pmap[99][101]), 0);

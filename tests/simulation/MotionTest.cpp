@@ -8,35 +8,10 @@
 #include <vector>
 
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-		Frame(sim);
-}
-
-int Pixel(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 // A solid block of element t from (x0, y0) to (x1, y1) inclusive, at temperature temp.
 void Block(Simulation &sim, int x0, int y0, int x1, int y1, int t, float temp)
 {
@@ -76,14 +51,6 @@ std::vector<int> ColumnHeights(const Simulation &sim, int t, int x0, int x1, int
 	return heights;
 }
 
-int CountLive(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
 }
 
 TEST(MotionTest, SandFallsAndRestsOnTheFloor)
@@ -96,11 +63,11 @@ TEST(MotionTest, SandFallsAndRestsOnTheFloor)
 	ASSERT_GE(i, 0);
 	Frames(*sim, 200);
 	ASSERT_EQ(sim->parts[i].type, PT_SAND);
-	EXPECT_EQ(Pixel(sim->parts[i].y), LiveAreaMaxY);
-	int x = Pixel(sim->parts[i].x);
+	EXPECT_EQ(PixelOf(sim->parts[i].y), LiveAreaMaxY);
+	int x = PixelOf(sim->parts[i].x);
 	Frames(*sim, 50);
-	EXPECT_EQ(Pixel(sim->parts[i].y), LiveAreaMaxY);
-	EXPECT_EQ(Pixel(sim->parts[i].x), x);
+	EXPECT_EQ(PixelOf(sim->parts[i].y), LiveAreaMaxY);
+	EXPECT_EQ(PixelOf(sim->parts[i].x), x);
 }
 
 TEST(MotionTest, FastParticleStopsInFrontOfTheFirstObstacle)
@@ -111,7 +78,7 @@ TEST(MotionTest, FastParticleStopsInFrontOfTheFirstObstacle)
 	sim->parts[i].vx = 50.0f;
 	srand(1);
 	sim->UpdateParticles(0, ParticleCapacity);
-	int x = Pixel(sim->parts[i].x);
+	int x = PixelOf(sim->parts[i].x);
 	EXPECT_GE(x, 318);
 	EXPECT_LT(x, 320);
 }
@@ -125,7 +92,7 @@ TEST(MotionTest, ZovuzisPileUpWithSlopesOfOnePixelPerColumn)
 	for (int y = 150; y < 250; y++)
 		sim->create_part(-1, 300, y, PT_SAND);
 	Frames(*sim, 600);
-	ASSERT_EQ(CountLive(*sim, PT_SAND), 100);
+	ASSERT_EQ(CountOf(*sim, PT_SAND), 100);
 	std::vector<int> heights = ColumnHeights(*sim, PT_SAND, 200, 400, floorY);
 	int top = *std::max_element(heights.begin(), heights.end());
 	int width = (int)std::count_if(heights.begin(), heights.end(), [](int h) { return h > 0; });
@@ -153,12 +120,12 @@ TEST(MotionTest, WaterSpreadsIntoAFlatLayer)
 	for (int y = 260; y < 300; y++)
 		sim->create_part(-1, 300, y, PT_WATR);
 	Frames(*sim, 400);
-	ASSERT_EQ(CountLive(*sim, PT_WATR), 40);
+	ASSERT_EQ(CountOf(*sim, PT_WATR), 40);
 	for (int i = 0; i <= sim->lastActiveIndex; i++)
 	{
 		if (sim->parts[i].type == PT_WATR)
 		{
-			EXPECT_EQ(Pixel(sim->parts[i].y), floorY - 1);
+			EXPECT_EQ(PixelOf(sim->parts[i].y), floorY - 1);
 		}
 	}
 }
@@ -172,7 +139,7 @@ TEST(MotionTest, WaterPouredAtOneSideLevelsOut)
 	Container(*sim, 250, 331, 250, floorY, temp);  // 80 pixels wide inside
 	Block(*sim, 251, 290, 270, 309, PT_WATR, temp);  // 400 particles against the left wall
 	Frames(*sim, 600);
-	ASSERT_EQ(CountLive(*sim, PT_WATR), 400);
+	ASSERT_EQ(CountOf(*sim, PT_WATR), 400);
 	std::vector<int> heights = ColumnHeights(*sim, PT_WATR, 251, 330, floorY);
 	auto range = std::minmax_element(heights.begin(), heights.end());
 	EXPECT_LE(*range.second - *range.first, 1);
@@ -287,7 +254,7 @@ TEST(MotionTest, StickFigureLeavingTheLeftEdgeInLoopModeReappearsOnTheRight)
 	float legY = sim->player.legs[1];
 	sim->UpdateParticles(i, i);
 	ASSERT_EQ(sim->parts[i].type, PT_STKM);
-	EXPECT_EQ(Pixel(sim->parts[i].x), LiveAreaMaxX);
+	EXPECT_EQ(PixelOf(sim->parts[i].x), LiveAreaMaxX);
 	EXPECT_EQ(sim->pmap[200][LiveAreaMaxX], PMAP(i, PT_STKM));
 	EXPECT_NE(TYP(sim->pmap[200][5]), PT_STKM);
 	EXPECT_FLOAT_EQ(sim->player.legs[0], legX + 604.0f);

@@ -6,13 +6,10 @@
 
 #include "graphics/Graphics.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
 }
 
 TEST(Sign, ReadOutsShowTheWorldUnderTheSign)

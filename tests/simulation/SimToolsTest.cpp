@@ -11,19 +11,10 @@
 #include "game/Brush.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
-int Place(Simulation &sim, int t, int x, int y)
-{
-	return sim.create_part(-3, x, y, t);
-}
-
 enum ToolIndex
 {
 	Heat,

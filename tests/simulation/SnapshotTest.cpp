@@ -9,14 +9,10 @@
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
 constexpr int Cells = CellRows * CellColumns;
 
 bool SameBytes(const void *a, const void *b, size_t n)

@@ -33,19 +33,12 @@ std::vector<int> EnabledElements(const Simulation &sim)
 	return ids;
 }
 
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	sim.UpdateParticles(0, ParticleCapacity);
-	sim.AfterSim();
-}
-
 // Steps the world, checking the invariants every `every` frames and after the last.
 void Soak(Simulation &sim, int frames, int every)
 {
 	for (int f = 1; f <= frames; f++)
 	{
-		Frame(sim);
+		Frames(sim);
 		if (f % every == 0 || f == frames)
 		{
 			std::string broken = CheckWorldInvariants(sim);
@@ -425,14 +418,6 @@ Particle &Put(Simulation &sim, int t, int x, int y)
 	int i = sim.create_part(-3, x, y, t);
 	EXPECT_GE(i, 0) << "could not place element " << t;
 	return sim.parts[i < 0 ? 0 : i];
-}
-
-int CountOf(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		n += sim.parts[i].type == t;
-	return n;
 }
 
 // A spark that DLAY, CRAY and the sensors react to.

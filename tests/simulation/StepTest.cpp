@@ -9,16 +9,12 @@
 
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 #include "simulation/elements/LOLZ.h"
 #include "simulation/elements/LOVE.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
 // One frame as the game screen drives it.
 void Frame(Simulation &sim)
 {
@@ -28,20 +24,6 @@ void Frame(Simulation &sim)
 		sim.UpdateParticles(0, ParticleCapacity);
 		sim.AfterSim();
 	}
-}
-
-int CountLive(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-int Pixel(float v)
-{
-	return (int)(v + 0.5f);
 }
 
 // FNV-1a over the particle array and the air and heat grids.
@@ -225,10 +207,10 @@ TEST(StepTest, StackedParticlesCollapseIntoNBHL)
 	ASSERT_EQ(sim->pmapCount[200][200], 7);
 	// Seven particles collapse only on the frames whose draw allows it.
 	int tries = 0;
-	while (CountLive(*sim, PT_NBHL) == 0 && tries++ < 1000)
+	while (CountOf(*sim, PT_NBHL) == 0 && tries++ < 1000)
 		sim->CheckStacking();
-	ASSERT_EQ(CountLive(*sim, PT_NBHL), 1);
-	EXPECT_EQ(CountLive(*sim, PT_DMND), 0);
+	ASSERT_EQ(CountOf(*sim, PT_NBHL), 1);
+	EXPECT_EQ(CountOf(*sim, PT_DMND), 0);
 	int hole = ID(sim->pmap[200][200]);
 	EXPECT_EQ(sim->parts[hole].type, PT_NBHL);
 	EXPECT_EQ(sim->parts[hole].temp, 9999.0f);
@@ -251,8 +233,8 @@ TEST(StepTest, MoreThanFifteenHundredStackedParticlesAlwaysCollapseEvenInAnEHole
 			ASSERT_GE(sim->create_part(-3, 300, 300, PT_DMND), 0);
 		sim->RecalcFreeParticles(false);
 		sim->CheckStacking();
-		EXPECT_EQ(CountLive(*sim, PT_NBHL), c.collapses ? 1 : 0) << c.count;
-		EXPECT_EQ(CountLive(*sim, PT_DMND), c.collapses ? 0 : c.count) << c.count;
+		EXPECT_EQ(CountOf(*sim, PT_NBHL), c.collapses ? 1 : 0) << c.count;
+		EXPECT_EQ(CountOf(*sim, PT_DMND), c.collapses ? 0 : c.count) << c.count;
 		if (c.collapses)
 		{
 			EXPECT_EQ(sim->parts[ID(sim->pmap[300][300])].tmp, 1501);
@@ -268,7 +250,7 @@ TEST(StepTest, ForcedStackingCheckRunsInTheNextFrameAndIsCleared)
 	sim->forceStackingCheck = true;
 	Frame(*sim);
 	EXPECT_FALSE(sim->forceStackingCheck);
-	EXPECT_EQ(CountLive(*sim, PT_NBHL), 1);
+	EXPECT_EQ(CountOf(*sim, PT_NBHL), 1);
 }
 
 TEST(StepTest, WallPowerRunsDownAndAirBlockingFollowsTheWalls)
@@ -368,20 +350,20 @@ TEST(StepTest, DeadStickFiguresRespawnAtTheirSpawnPointOnePerFrame)
 
 	sim->paused = 1;
 	sim->BeforeSim();
-	EXPECT_EQ(CountLive(*sim, PT_STKM), 0);  // nothing respawns while paused
+	EXPECT_EQ(CountOf(*sim, PT_STKM), 0);  // nothing respawns while paused
 
 	sim->paused = 0;
 	sim->BeforeSim();
-	EXPECT_EQ(CountLive(*sim, PT_STKM), 1);
-	EXPECT_EQ(CountLive(*sim, PT_STKM2), 0);
+	EXPECT_EQ(CountOf(*sim, PT_STKM), 1);
+	EXPECT_EQ(CountOf(*sim, PT_STKM2), 0);
 	sim->BeforeSim();
-	EXPECT_EQ(CountLive(*sim, PT_STKM2), 1);
+	EXPECT_EQ(CountOf(*sim, PT_STKM2), 1);
 	for (int i = 0; i <= sim->lastActiveIndex; i++)
 	{
 		if (sim->parts[i].type == PT_STKM2)
 		{
-			EXPECT_EQ(Pixel(sim->parts[i].x), 200);
-			EXPECT_EQ(Pixel(sim->parts[i].y), 100);
+			EXPECT_EQ(PixelOf(sim->parts[i].x), 200);
+			EXPECT_EQ(PixelOf(sim->parts[i].y), 100);
 		}
 	}
 }

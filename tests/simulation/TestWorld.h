@@ -1,5 +1,5 @@
-// Small helpers for tests that build worlds: a fresh world on the heap and particles placed
-// where a test wants them.
+// Small helpers for tests that build worlds: a fresh world on the heap, particles placed where a
+// test wants them, whole frames stepped and particles counted. The element tests build on these.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,12 @@ inline int Place(Simulation &sim, int t, int x, int y)
 	return sim.create_part(-3, x, y, t);
 }
 
+// The pixel a particle position falls in.
+inline int PixelOf(float v)
+{
+	return (int)(v + 0.5f);
+}
+
 // The particle map entry's element at a pixel.
 inline int TypeAt(const Simulation &sim, int x, int y)
 {
@@ -27,4 +33,42 @@ inline void SetWall(Simulation &sim, int x, int y, int wall, int power = 0)
 {
 	sim.wallMap[y / CellSize][x / CellSize] = (uint8_t)wall;
 	sim.wallPowerMap[y / CellSize][x / CellSize] = (uint8_t)power;
+}
+
+// A filled rectangle of element t from (x0, y0) to (x1, y1), corners included.
+inline void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
+{
+	for (int x = x0; x <= x1; x++)
+		for (int y = y0; y <= y1; y++)
+			Place(sim, t, x, y);
+}
+
+// Runs n whole frames of a running world, as the game screen steps it.
+inline void Frames(Simulation &sim, int n = 1)
+{
+	for (int k = 0; k < n; k++)
+	{
+		sim.BeforeSim();
+		sim.UpdateParticles(0, ParticleCapacity);
+		sim.AfterSim();
+	}
+}
+
+// Live particles of element t.
+inline int CountOf(const Simulation &sim, int t)
+{
+	int n = 0;
+	for (int i = 0; i <= sim.lastActiveIndex; i++)
+		if (sim.parts[i].type == t)
+			n++;
+	return n;
+}
+
+// The first live particle of element t, or -1.
+inline int FirstOf(const Simulation &sim, int t)
+{
+	for (int i = 0; i <= sim.lastActiveIndex; i++)
+		if (sim.parts[i].type == t)
+			return i;
+	return -1;
 }

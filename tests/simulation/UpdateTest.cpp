@@ -10,14 +10,10 @@
 
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
 void Update(Simulation &sim, int times = 1)
 {
 	for (int k = 0; k < times; k++)
@@ -48,10 +44,6 @@ void SetPressure(Simulation &sim, float p)
 			sim.pressure[cy][cx] = p;
 }
 
-int Pixel(float v)
-{
-	return (int)(v + 0.5f);
-}
 }
 
 TEST(UpdateTest, WallsKeepOnlyTheKindTheyAdmit)
@@ -216,7 +208,7 @@ TEST(UpdateTest, BoilingAddsPressureAndTheNewGasStaysPutThatFrame)
 	{
 		sim->parts[i].vx = 0.5f;
 		float x = sim->parts[i].x, y = sim->parts[i].y;
-		int cx = Pixel(x) / CellSize, cy = Pixel(y) / CellSize;
+		int cx = PixelOf(x) / CellSize, cy = PixelOf(y) / CellSize;
 		float before = sim->pressure[cy][cx];
 		Update(*sim);
 		if (sim->parts[i].type == PT_WTRV)

@@ -6,15 +6,11 @@
 
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/TestWorld.h"
 #include "simulation/WallType.h"
 
 namespace
 {
-std::unique_ptr<Simulation> NewWorld()
-{
-	return std::make_unique<Simulation>();
-}
-
 int CountCells(const Simulation &sim, int wall)
 {
 	int n = 0;

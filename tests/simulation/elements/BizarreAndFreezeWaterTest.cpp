@@ -12,28 +12,13 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-
-void Frames(Simulation &sim, int n)
+class BizarreAndFreezeWaterTest : public ElementWorld
 {
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
+};
 
 // Bizarre painting.
 
-TEST(BizarreAndFreezeWaterTest, BizarreMattersPaintFivePercentOfTheirColourPerFrame)
+TEST_F(BizarreAndFreezeWaterTest, BizarreMattersPaintFivePercentOfTheirColourPerFrame)
 {
 	struct Case
 	{
@@ -53,37 +38,33 @@ TEST(BizarreAndFreezeWaterTest, BizarreMattersPaintFivePercentOfTheirColourPerFr
 			SCOPED_TRACE(c.name);
 			SCOPED_TRACE(t);
 			srand(1);
-			auto sim = NewWorld();
+			sim = NewWorld();
 			int bizr = Place(*sim, t, X, Y);
 			int stone = Place(*sim, PT_STNE, X + 1, Y - 1);
 			sim->parts[bizr].dcolour = c.own;
 			sim->parts[stone].dcolour = c.other;
-			EXPECT_EQ(Update(*sim, bizr), 0);
+			EXPECT_EQ(rules::Update(*sim, bizr), 0);
 			EXPECT_EQ(sim->parts[stone].dcolour, c.expected);
 			EXPECT_EQ(sim->parts[bizr].dcolour, c.own);
 		}
 }
 
-TEST(BizarreAndFreezeWaterTest, BizarrePaintsTwoPixelsFarButNotItsOwnKind)
+TEST_F(BizarreAndFreezeWaterTest, BizarrePaintsTwoPixelsFarButNotItsOwnKind)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int bizr = Place(*sim, PT_BIZR, X, Y);
 	sim->parts[bizr].dcolour = 0xFFFFFFFF;
 	int near = Place(*sim, PT_STNE, X - 2, Y + 2);
 	int far = Place(*sim, PT_STNE, X + 3, Y);
 	int kin[3] = {Place(*sim, PT_BIZR, X + 1, Y), Place(*sim, PT_BIZRG, X, Y - 2), Place(*sim, PT_BIZRS, X - 1, Y)};
-	Update(*sim, bizr);
+	rules::Update(*sim, bizr);
 	EXPECT_EQ(sim->parts[near].dcolour, 0x0C0C0C0Cu);
 	EXPECT_EQ(sim->parts[far].dcolour, 0u);
 	for (int k : kin)
 		EXPECT_EQ(sim->parts[k].dcolour, 0u);
 }
 
-TEST(BizarreAndFreezeWaterTest, BizarreLiquidStainsTheFloorItRestsOn)
+TEST_F(BizarreAndFreezeWaterTest, BizarreLiquidStainsTheFloorItRestsOn)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_DMND, 280, 301, 320, 304);
 	Block(*sim, PT_BIZR, 298, 298, 302, 300);
 	for (int i = 0; i <= sim->lastActiveIndex; i++)
@@ -97,10 +78,8 @@ TEST(BizarreAndFreezeWaterTest, BizarreLiquidStainsTheFloorItRestsOn)
 	EXPECT_EQ(sim->parts[ID(sim->pmap[304][282])].dcolour, 0u);
 }
 
-TEST(BizarreAndFreezeWaterTest, CooledBizarreLiquidBoilsAndKeepsPainting)
+TEST_F(BizarreAndFreezeWaterTest, CooledBizarreLiquidBoilsAndKeepsPainting)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// An insulating floor, so that only the cold decides.
 	Block(*sim, PT_INSL, 280, 201, 320, 204);
 	int bizr = Place(*sim, PT_BIZR, 300, 200);
@@ -114,13 +93,12 @@ TEST(BizarreAndFreezeWaterTest, CooledBizarreLiquidBoilsAndKeepsPainting)
 	EXPECT_EQ(sim->parts[bizr].dcolour, 0xFF0000FFu);
 	int x = PixelOf(sim->parts[bizr].x), y = PixelOf(sim->parts[bizr].y);
 	int stone = Place(*sim, PT_STNE, x + 1, y);
-	Update(*sim, bizr);
+	rules::Update(*sim, bizr);
 	EXPECT_EQ(sim->parts[stone].dcolour, 0x0C00000Cu);
 }
 
-TEST(BizarreAndFreezeWaterTest, BizarreGraphicsGiveTheirColours)
+TEST_F(BizarreAndFreezeWaterTest, BizarreGraphicsGiveTheirColours)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -147,22 +125,12 @@ TEST(BizarreAndFreezeWaterTest, BizarreGraphicsGiveTheirColours)
 		p.vx = c.vx;
 		p.vy = c.vy;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, 255);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
+		ExpectDrawn(d, {0, c.pixelMode, 255, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 
-TEST(BizarreAndFreezeWaterTest, CryogenicLiquidsUseTheDefaultLiquidLook)
+TEST_F(BizarreAndFreezeWaterTest, CryogenicLiquidsUseTheDefaultLiquidLook)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	for (int t : {PT_LNTG, PT_LO2, PT_FRZW})
 	{
@@ -179,10 +147,8 @@ TEST(BizarreAndFreezeWaterTest, CryogenicLiquidsUseTheDefaultLiquidLook)
 
 // Freeze water.
 
-TEST(BizarreAndFreezeWaterTest, FreezeWaterSpreadsIntoWaterKeepingItsLife)
+TEST_F(BizarreAndFreezeWaterTest, FreezeWaterSpreadsIntoWaterKeepingItsLife)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int frzw = Place(*sim, PT_FRZW, X, Y);
 	int water = Place(*sim, PT_WATR, X, Y + 1);
 	sim->parts[water].life = 7;
@@ -190,7 +156,7 @@ TEST(BizarreAndFreezeWaterTest, FreezeWaterSpreadsIntoWaterKeepingItsLife)
 	for (int k = 0; k < 500 && sim->parts[water].type == PT_WATR; k++)
 	{
 		sim->parts[frzw].life = 100;  // fresh, so that it does not freeze meanwhile
-		EXPECT_EQ(Update(*sim, frzw), 0);
+		EXPECT_EQ(rules::Update(*sim, frzw), 0);
 	}
 	EXPECT_EQ(sim->parts[water].type, PT_FRZW);
 	EXPECT_EQ(sim->parts[water].life, 7);
@@ -198,15 +164,13 @@ TEST(BizarreAndFreezeWaterTest, FreezeWaterSpreadsIntoWaterKeepingItsLife)
 	EXPECT_EQ(sim->parts[frzw].type, PT_FRZW);
 }
 
-TEST(BizarreAndFreezeWaterTest, FreezeWaterFreezesMoreReadilyAsItAges)
+TEST_F(BizarreAndFreezeWaterTest, FreezeWaterFreezesMoreReadilyAsItAges)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int fresh = Place(*sim, PT_FRZW, X, Y);
 	for (int k = 0; k < 20000; k++)
 	{
 		sim->parts[fresh].life = 100;
-		Update(*sim, fresh);
+		rules::Update(*sim, fresh);
 	}
 	EXPECT_EQ(sim->parts[fresh].type, PT_FRZW);
 
@@ -215,7 +179,7 @@ TEST(BizarreAndFreezeWaterTest, FreezeWaterFreezesMoreReadilyAsItAges)
 	int updates = 0;
 	while (sim->parts[old].type == PT_FRZW && updates < 5000)
 	{
-		EXPECT_EQ(Update(*sim, old), 0);
+		EXPECT_EQ(rules::Update(*sim, old), 0);
 		updates++;
 	}
 	ASSERT_EQ(sim->parts[old].type, PT_ICEI);
@@ -224,10 +188,8 @@ TEST(BizarreAndFreezeWaterTest, FreezeWaterFreezesMoreReadilyAsItAges)
 	EXPECT_EQ(sim->parts[old].temp, 0.0f);
 }
 
-TEST(BizarreAndFreezeWaterTest, IceOfFreezeWaterMeltsBackIntoFreezeWater)
+TEST_F(BizarreAndFreezeWaterTest, IceOfFreezeWaterMeltsBackIntoFreezeWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_DMND, 280, 201, 320, 204);
 	int frzw = Place(*sim, PT_FRZW, 300, 200);
 	sim->parts[frzw].life = 0;

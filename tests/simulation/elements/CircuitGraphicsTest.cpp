@@ -6,6 +6,7 @@
 #include "graphics/Renderer.h"
 #include "simulation/ElementCommon.h"
 #include "simulation/TestWorld.h"
+#include "simulation/elements/RuleHarness.h"
 
 TEST(CircuitGraphics, HooksGiveTheirColoursAndModes)
 {
@@ -49,26 +50,9 @@ TEST(CircuitGraphics, HooksGiveTheirColoursAndModes)
 		SCOPED_TRACE(c.what);
 		const Element &e = sim->elements[c.type];
 		ASSERT_NE(e.Graphics, nullptr);
-		Particle part{};
-		part.type = c.type;
-		part.life = c.life;
-		part.ctype = c.ctype;
-		part.temp = c.temp;
-		// What the renderer hands every hook: a flat point in the element's colour, no fire.
-		int mode = Flat, cola = 255;
-		int colr = (e.Colour >> 16) & 0xFF, colg = (e.Colour >> 8) & 0xFF, colb = e.Colour & 0xFF;
-		int firea = 0, firer = 0, fireg = 0, fireb = 0;
-		int cacheable = e.Graphics(&renderer, &part, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea, &firer, &fireg, &fireb);
-		EXPECT_EQ(cacheable, c.cacheable);
-		EXPECT_EQ(mode, c.mode);
-		EXPECT_EQ(cola, 255);
-		EXPECT_EQ(colr, c.r);
-		EXPECT_EQ(colg, c.g);
-		EXPECT_EQ(colb, c.b);
-		EXPECT_EQ(firea, c.firea);
-		EXPECT_EQ(firer, c.firer);
-		EXPECT_EQ(fireg, c.fireg);
-		EXPECT_EQ(fireb, c.fireb);
+		Particle part = rules::Make(c.type, c.life, c.ctype, 0, c.temp);
+		rules::ExpectDrawn(rules::Draw(renderer, part),
+		                   {c.cacheable, c.mode, 255, c.r, c.g, c.b, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 

@@ -1,19 +1,9 @@
-// Helpers for the circuit tests: whole frames of a world and sparks placed by hand.
+// Helpers for the circuit tests: sparks placed by hand and read back.
 #pragma once
 
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
-
-// One running frame, as the game screen steps it.
-inline void Frame(Simulation &sim, int frames = 1)
-{
-	for (int f = 0; f < frames; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
+#include "simulation/elements/RuleHarness.h"
 
 // A spark of source element ct at (x, y) with the given life (4: fresh, acts from the next frame),
 // at the spark element's own temperature. Sparks cannot be created on empty pixels, so an inert

@@ -11,41 +11,14 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-void Frames(Simulation &sim, int n)
+class ClayAntiAirAndBrokenMatterTest : public ElementWorld
 {
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
+};
 
 // Anti-air.
 
-TEST(ClayAntiAirAndBrokenMatterTest, ColdFlameSpreadsThroughAntiAir)
+TEST_F(ClayAntiAirAndBrokenMatterTest, ColdFlameSpreadsThroughAntiAir)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// A ceiling for the rising dust to gather under.
 	Block(*sim, PT_DMND, 250, 197, 350, 200);
 	Block(*sim, PT_ANAR, 290, 201, 310, 206);
@@ -56,16 +29,14 @@ TEST(ClayAntiAirAndBrokenMatterTest, ColdFlameSpreadsThroughAntiAir)
 	EXPECT_LT(CountOf(*sim, PT_ANAR), anar / 10);
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, AntiAirTouchingColdFlameBecomesColdFlame)
+TEST_F(ClayAntiAirAndBrokenMatterTest, AntiAirTouchingColdFlameBecomesColdFlame)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int anar = Place(*sim, PT_ANAR, X, Y);
 	int a = Place(*sim, PT_HFLM, X - 1, Y + 1);
 	int b = Place(*sim, PT_HFLM, X + 1, Y);
 	sim->parts[a].temp = sim->parts[b].temp = 100.0f;
 	for (int k = 0; k < 50 && sim->parts[anar].type == PT_ANAR; k++)
-		EXPECT_EQ(Update(*sim, anar), 0);
+		EXPECT_EQ(rules::Update(*sim, anar), 0);
 	ASSERT_EQ(sim->parts[anar].type, PT_HFLM);
 	EXPECT_EQ(sim->parts[anar].temp, 0.0f);
 	EXPECT_GE(sim->parts[anar].life, 50);
@@ -78,7 +49,7 @@ TEST(ClayAntiAirAndBrokenMatterTest, AntiAirTouchingColdFlameBecomesColdFlame)
 
 // Broken electronics and broken metal.
 
-TEST(ClayAntiAirAndBrokenMatterTest, SparkedBrokenElectronicsHeatUpUnderPressure)
+TEST_F(ClayAntiAirAndBrokenMatterTest, SparkedBrokenElectronicsHeatUpUnderPressure)
 {
 	struct Case
 	{
@@ -96,20 +67,18 @@ TEST(ClayAntiAirAndBrokenMatterTest, SparkedBrokenElectronicsHeatUpUnderPressure
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int brec = Place(*sim, PT_BREC, X, Y);
 		sim->parts[brec].life = c.life;
 		sim->pressure[CY][CX] = c.pressure;
-		EXPECT_EQ(Update(*sim, brec), 0);
+		EXPECT_EQ(rules::Update(*sim, brec), 0);
 		EXPECT_EQ(sim->parts[brec].temp, 295.15f + c.heat);
 		EXPECT_EQ(sim->parts[brec].type, PT_BREC);
 	}
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, VeryHotCompressedBrokenElectronicsTurnIntoExot)
+TEST_F(ClayAntiAirAndBrokenMatterTest, VeryHotCompressedBrokenElectronicsTurnIntoExot)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int brec = Place(*sim, PT_BREC, X, Y);
 	sim->pressure[CY][CX] = 40.0f;
 	int updates = 0;
@@ -117,7 +86,7 @@ TEST(ClayAntiAirAndBrokenMatterTest, VeryHotCompressedBrokenElectronicsTurnIntoE
 	{
 		sim->parts[brec].life = 4;
 		sim->parts[brec].temp = 9500.0f;
-		EXPECT_EQ(Update(*sim, brec), 0);
+		EXPECT_EQ(rules::Update(*sim, brec), 0);
 		updates++;
 	}
 	EXPECT_EQ(sim->parts[brec].type, PT_EXOT);
@@ -126,7 +95,7 @@ TEST(ClayAntiAirAndBrokenMatterTest, VeryHotCompressedBrokenElectronicsTurnIntoE
 	EXPECT_EQ(sim->parts[brec].temp, 9505.0f);
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, HotBrokenMetalAndBrokenElectronicsMakeThermite)
+TEST_F(ClayAntiAirAndBrokenMatterTest, HotBrokenMetalAndBrokenElectronicsMakeThermite)
 {
 	struct Case
 	{
@@ -137,12 +106,12 @@ TEST(ClayAntiAirAndBrokenMatterTest, HotBrokenMetalAndBrokenElectronicsMakeTherm
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int brmt = Place(*sim, PT_BRMT, X, Y);
 		int brec = Place(*sim, PT_BREC, X, Y + 1);
 		sim->parts[brmt].temp = c.temp;
 		for (int k = 0; k < 50000 && sim->parts[brmt].type == PT_BRMT && sim->parts[brec].type == PT_BREC; k++)
-			EXPECT_EQ(Update(*sim, brmt), 0);
+			EXPECT_EQ(rules::Update(*sim, brmt), 0);
 		// One of the two becomes thermite in its own slot.
 		EXPECT_EQ((sim->parts[brmt].type == PT_THRM) + (sim->parts[brec].type == PT_THRM), c.reacts ? 1 : 0);
 	}
@@ -150,30 +119,26 @@ TEST(ClayAntiAirAndBrokenMatterTest, HotBrokenMetalAndBrokenElectronicsMakeTherm
 
 // Clay.
 
-TEST(ClayAntiAirAndBrokenMatterTest, ClayAndNitroglycerinMakeTnt)
+TEST_F(ClayAntiAirAndBrokenMatterTest, ClayAndNitroglycerinMakeTnt)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int clst = Place(*sim, PT_CLST, X, Y);
 	int nitr = Place(*sim, PT_NITR, X + 2, Y - 2);
-	EXPECT_EQ(Update(*sim, clst), 0);
+	EXPECT_EQ(rules::Update(*sim, clst), 0);
 	EXPECT_EQ(sim->parts[clst].type, PT_BANG);
 	EXPECT_EQ(sim->parts[nitr].type, PT_BANG);
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, ClayAndWaterSetIntoSolidPaste)
+TEST_F(ClayAntiAirAndBrokenMatterTest, ClayAndWaterSetIntoSolidPaste)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int clst = Place(*sim, PT_CLST, X, Y);
 	int water = Place(*sim, PT_WATR, X - 2, Y + 1);
 	for (int k = 0; k < 20000 && sim->parts[clst].type == PT_CLST; k++)
-		EXPECT_EQ(Update(*sim, clst), 0);
+		EXPECT_EQ(rules::Update(*sim, clst), 0);
 	EXPECT_EQ(sim->parts[clst].type, PT_PSTS);
 	EXPECT_EQ(sim->parts[water].type, 0);
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, ClayClumpsTowardsClayMoreStronglyWhenCold)
+TEST_F(ClayAntiAirAndBrokenMatterTest, ClayClumpsTowardsClayMoreStronglyWhenCold)
 {
 	struct Case
 	{
@@ -184,12 +149,12 @@ TEST(ClayAntiAirAndBrokenMatterTest, ClayClumpsTowardsClayMoreStronglyWhenCold)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int clst = Place(*sim, PT_CLST, X, Y);
 		Place(*sim, PT_CLST, X + 2, Y + 1);
 		Place(*sim, PT_CLST, X + 1, Y - 1);
 		sim->parts[clst].temp = c.temp;
-		Update(*sim, clst);
+		rules::Update(*sim, clst);
 		EXPECT_FLOAT_EQ(sim->parts[clst].vx, 3 * c.pull);
 		EXPECT_FLOAT_EQ(sim->parts[clst].vy, 0.0f);
 	}
@@ -197,10 +162,8 @@ TEST(ClayAntiAirAndBrokenMatterTest, ClayClumpsTowardsClayMoreStronglyWhenCold)
 
 // GRAV.
 
-TEST(ClayAntiAirAndBrokenMatterTest, MovingGravDustFlashesNowAndThen)
+TEST_F(ClayAntiAirAndBrokenMatterTest, MovingGravDustFlashesNowAndThen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int moving = Place(*sim, PT_GRAV, X, Y);
 	int resting = Place(*sim, PT_GRAV, X + 10, Y);
 	bool flashed = false;
@@ -208,8 +171,8 @@ TEST(ClayAntiAirAndBrokenMatterTest, MovingGravDustFlashesNowAndThen)
 	{
 		sim->parts[moving].vx = 0.3f;
 		sim->parts[moving].vy = 0.1f;
-		Update(*sim, moving);
-		Update(*sim, resting);
+		rules::Update(*sim, moving);
+		rules::Update(*sim, resting);
 		flashed = sim->parts[moving].life != 0;
 	}
 	EXPECT_TRUE(flashed);
@@ -219,9 +182,8 @@ TEST(ClayAntiAirAndBrokenMatterTest, MovingGravDustFlashesNowAndThen)
 
 // Graphics.
 
-TEST(ClayAntiAirAndBrokenMatterTest, ZovuziGraphicsGiveTheirColours)
+TEST_F(ClayAntiAirAndBrokenMatterTest, ZovuziGraphicsGiveTheirColours)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -257,22 +219,12 @@ TEST(ClayAntiAirAndBrokenMatterTest, ZovuziGraphicsGiveTheirColours)
 		sim->currentTick = c.tick;
 		Particle p = c.part;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, c.cola);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
+		ExpectDrawn(d, {0, c.pixelMode, c.cola, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, GravColoursCycleWithTheFrameCounter)
+TEST_F(ClayAntiAirAndBrokenMatterTest, GravColoursCycleWithTheFrameCounter)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	Particle p = Make(PT_GRAV);
 	p.vx = 1;
@@ -289,9 +241,8 @@ TEST(ClayAntiAirAndBrokenMatterTest, GravColoursCycleWithTheFrameCounter)
 	}
 }
 
-TEST(ClayAntiAirAndBrokenMatterTest, PlainZovuzisUseTheirElementColour)
+TEST_F(ClayAntiAirAndBrokenMatterTest, PlainZovuzisUseTheirElementColour)
 {
-	auto sim = NewWorld();
 	// DUST has no hook at all; the others draw through the default rule, flat in their colour.
 	EXPECT_EQ(sim->elements[PT_DUST].Graphics, nullptr);
 	Renderer ren(nullptr, sim.get());

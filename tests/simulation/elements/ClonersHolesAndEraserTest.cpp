@@ -16,30 +16,6 @@
 
 namespace
 {
-void Frames(Simulation &sim, int n = 1)
-{
-	for (int f = 0; f < n; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int Count(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-int Px(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 // Places element t at (x, y) and enters it in the map, as the frame rebuild would for a stick
 // figure (creation leaves figures out of the map).
 int PlaceMapped(Simulation &sim, int t, int x, int y)
@@ -51,7 +27,11 @@ int PlaceMapped(Simulation &sim, int t, int x, int y)
 }
 }
 
-TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
+class Cloners : public rules::ElementWorld
+{
+};
+
+TEST_F(Cloners, LearnTheLastTouchingElementInScanOrder)
 {
 	const struct
 	{
@@ -69,7 +49,7 @@ TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
 		for (const auto &c : cases)
 		{
 			srand(1);
-			auto sim = NewWorld();
+			sim = NewWorld();
 			int i = Place(*sim, cloner, 100, 100);
 			if (c.left)
 				PlaceMapped(*sim, c.left, 99, 100);
@@ -80,18 +60,16 @@ TEST(Cloners, LearnTheLastTouchingElementInScanOrder)
 		}
 }
 
-TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
+TEST_F(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 100, 100);
 	sim->parts[i].ctype = PT_SAND;
 	int emitted = 0;
 	for (int n = 0; n < 40; n++)
 	{
-		int before = Count(*sim, PT_SAND);
+		int before = CountOf(*sim, PT_SAND);
 		rules::Update(*sim, i);
-		int after = Count(*sim, PT_SAND);
+		int after = CountOf(*sim, PT_SAND);
 		// One grain, or none when the chosen pixel is taken.
 		EXPECT_LE(after - before, 1);
 		emitted += after - before;
@@ -101,28 +79,24 @@ TEST(Cloners, CloneEmitsOneParticleAtARandomNeighbour)
 	for (int k = 0; k <= sim->lastActiveIndex; k++)
 		if (sim->parts[k].type == PT_SAND)
 		{
-			EXPECT_LE(abs(Px(sim->parts[k].x) - 100), 1);
-			EXPECT_LE(abs(Px(sim->parts[k].y) - 100), 1);
+			EXPECT_LE(abs(rules::PixelOf(sim->parts[k].x) - 100), 1);
+			EXPECT_LE(abs(rules::PixelOf(sim->parts[k].y) - 100), 1);
 		}
 	EXPECT_EQ(sim->parts[i].ctype, PT_SAND);
 }
 
-TEST(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
+TEST_F(Cloners, CloneFillsTheWorldBelowItFrameByFrame)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 300, 100);
 	Place(*sim, PT_WATR, 299, 100);
 	Frames(*sim, 60);
 	EXPECT_EQ(sim->parts[i].type, PT_CLNE);
 	EXPECT_EQ(sim->parts[i].ctype, PT_WATR);
-	EXPECT_GT(Count(*sim, PT_WATR), 30);
+	EXPECT_GT(CountOf(*sim, PT_WATR), 30);
 }
 
-TEST(Cloners, LightningIsClonedNowAndThen)
+TEST_F(Cloners, LightningIsClonedNowAndThen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int i = Place(*sim, PT_CLNE, 100, 100);
 	sim->parts[i].ctype = PT_LIGH;
 	int bolts = 0;
@@ -141,7 +115,7 @@ TEST(Cloners, LightningIsClonedNowAndThen)
 	EXPECT_LT(bolts, 25);
 }
 
-TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
+TEST_F(Cloners, LifeAndLavaKeepWhatTheyCarry)
 {
 	const struct
 	{
@@ -160,7 +134,7 @@ TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int i = Place(*sim, PT_CLNE, 100, 100);
 		sim->parts[i].ctype = c.ctype;
 		sim->parts[i].tmp = c.tmp;
@@ -178,7 +152,7 @@ TEST(Cloners, LifeAndLavaKeepWhatTheyCarry)
 	}
 }
 
-TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
+TEST_F(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 {
 	const struct
 	{
@@ -193,7 +167,7 @@ TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int i = Place(*sim, PT_BCLN, 100, 100);
 		sim->pressure[100 / CellSize][100 / CellSize] = c.pressure;
 		sim->velocityX[100 / CellSize][100 / CellSize] = 2.0f;
@@ -217,10 +191,8 @@ TEST(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 	}
 }
 
-TEST(Cloners, BrokenCloneDisappearsWhenItsCountdownEnds)
+TEST_F(Cloners, BrokenCloneDisappearsWhenItsCountdownEnds)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// A cloner walled in by diamond so that it cannot drift away.
 	for (int dx = -1; dx <= 1; dx++)
 		for (int dy = -1; dy <= 1; dy++)

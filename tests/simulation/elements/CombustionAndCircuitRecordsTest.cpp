@@ -10,6 +10,7 @@
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/MenuSection.h"
+#include "simulation/elements/RecordChecks.h"
 
 namespace
 {
@@ -23,9 +24,7 @@ struct RecordRow
 	int menuSection;
 	int menuVisible;
 
-	float advection, airDrag, airLoss, loss;
-	float collision, gravity, diffusion, hotAir;
-	int falldown;
+	records::Motion motion;
 
 	int flammable, explosive, meltable, hardness;
 	int weight;
@@ -33,14 +32,7 @@ struct RecordRow
 	int heatConduct;
 	uint32_t properties;
 
-	float lowPressure;
-	int lowPressureTransition;
-	float highPressure;
-	int highPressureTransition;
-	float lowTemperature;
-	int lowTemperatureTransition;
-	float highTemperature;
-	int highTemperatureTransition;
+	records::Transitions transitions;
 
 	bool plainColour;  // no graphics rule at all
 	const char *description;
@@ -269,42 +261,14 @@ const RecordRow recordRows[] = {
 
 void ExpectRecord(const Element &element, const RecordRow &row)
 {
-	EXPECT_EQ(std::string(element.Identifier), row.identifier);
-	EXPECT_EQ(std::string(element.Name), row.name);
-	EXPECT_EQ(element.Colour, row.colour);
-	EXPECT_EQ(element.MenuSection, row.menuSection);
-	EXPECT_EQ(element.MenuVisible, row.menuVisible);
-	EXPECT_EQ(element.Enabled, 1);
-
-	// Floats are compared exactly: the records hold these 32-bit values and rules depend on them.
-	EXPECT_EQ(element.Advection, row.advection);
-	EXPECT_EQ(element.AirDrag, row.airDrag);
-	EXPECT_EQ(element.AirLoss, row.airLoss);
-	EXPECT_EQ(element.Loss, row.loss);
-	EXPECT_EQ(element.Collision, row.collision);
-	EXPECT_EQ(element.Gravity, row.gravity);
-	EXPECT_EQ(element.Diffusion, row.diffusion);
-	EXPECT_EQ(element.HotAir, row.hotAir);
-	EXPECT_EQ(element.Falldown, row.falldown);
-
-	EXPECT_EQ(element.Flammable, row.flammable);
-	EXPECT_EQ(element.Explosive, row.explosive);
-	EXPECT_EQ(element.Meltable, row.meltable);
-	EXPECT_EQ(element.Hardness, row.hardness);
+	records::ExpectIdentity(element, row.identifier, row.name, row.colour, row.menuSection, row.menuVisible, 1);
+	records::ExpectMotion(element, row.motion);
+	records::ExpectMatter(element, {row.flammable, row.explosive, row.meltable, row.hardness, 0x3FFFFFFFu});
 	EXPECT_EQ(element.Weight, row.weight);
 	EXPECT_EQ(element.Temperature, row.temperature);
 	EXPECT_EQ(static_cast<int>(element.HeatConduct), row.heatConduct);
 	EXPECT_EQ(element.Properties, row.properties);
-	EXPECT_EQ(element.PhotonReflectWavelengths, 0x3FFFFFFFu);
-
-	EXPECT_EQ(element.LowPressure, row.lowPressure);
-	EXPECT_EQ(element.LowPressureTransition, row.lowPressureTransition);
-	EXPECT_EQ(element.HighPressure, row.highPressure);
-	EXPECT_EQ(element.HighPressureTransition, row.highPressureTransition);
-	EXPECT_EQ(element.LowTemperature, row.lowTemperature);
-	EXPECT_EQ(element.LowTemperatureTransition, row.lowTemperatureTransition);
-	EXPECT_EQ(element.HighTemperature, row.highTemperature);
-	EXPECT_EQ(element.HighTemperatureTransition, row.highTemperatureTransition);
+	records::ExpectTransitions(element, row.transitions);
 
 	EXPECT_EQ(std::string(element.Description), row.description);
 	if (row.plainColour)
@@ -318,7 +282,7 @@ void ExpectRecord(const Element &element, const RecordRow &row)
 
 TEST(CombustionAndCircuitRecordsTest, RecordsHoldTheirElementValues)
 {
-	std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	ASSERT_EQ(static_cast<int>(elements.size()), PT_NUM);
 	for (const RecordRow &row : recordRows)
 	{

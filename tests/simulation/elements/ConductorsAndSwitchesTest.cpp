@@ -30,15 +30,17 @@ TEST(ThermalSemiconductors, CoolTowardRoomTemperature)
 		auto sim = NewWorld();
 		int i = Place(*sim, c.type, 100, 100);
 		sim->parts[i].temp = c.temp;
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_FLOAT_EQ(sim->parts[i].temp, c.after);
 	}
 }
 
-TEST(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
+class Switches : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
+{
 	// Three switches in a row; the third lies beyond the spark's reach and is switched on by its
 	// neighbour.
 	std::vector<int> switches;
@@ -49,7 +51,7 @@ TEST(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
 
 	for (int f = 1; f <= 30; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		for (size_t k = 0; k < switches.size(); k++)
 		{
 			int i = switches[k];
@@ -63,60 +65,56 @@ TEST(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
 	EXPECT_EQ(sim->parts[pscn].type, PT_PSCN);
 }
 
-TEST(Switches, NSiliconSparkTurnsASwitchOff)
+TEST_F(Switches, NSiliconSparkTurnsASwitchOff)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int swch = Place(*sim, PT_SWCH, 101, 100);
 	sim->parts[swch].life = 10;
 	PlaceSpark(*sim, PT_NSCN, 100, 100);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[swch].life, 9);
 	EXPECT_EQ(sim->parts[swch].ctype, 0);
-	Frame(*sim, 20);
+	Frames(*sim, 20);
 	EXPECT_EQ(sim->parts[swch].type, PT_SWCH);
 	EXPECT_EQ(sim->parts[swch].life, 0);
 }
 
-TEST(Switches, OnSwitchConductsMetalCurrentAndSettlesBackOn)
+TEST_F(Switches, OnSwitchConductsMetalCurrentAndSettlesBackOn)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int swch = Place(*sim, PT_SWCH, 100, 100);
 	sim->parts[swch].life = 10;
 	int metl = Place(*sim, PT_METL, 101, 100);
 	ASSERT_EQ(sim->create_part(-1, 101, 100, PT_SPRK), metl);
 
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_TRUE(IsSparkOf(*sim, swch, PT_SWCH));
 	EXPECT_EQ(sim->parts[swch].life, 4);
 	// Active for three frames, then back to a settling switch that counts down to on.
-	Frame(*sim, 4);
+	Frames(*sim, 4);
 	EXPECT_EQ(sim->parts[swch].type, PT_SWCH);
 	EXPECT_EQ(sim->parts[swch].life, 14);
-	Frame(*sim, 4);
+	Frames(*sim, 4);
 	EXPECT_EQ(sim->parts[swch].life, 10);
-	Frame(*sim, 10);
+	Frames(*sim, 10);
 	EXPECT_EQ(sim->parts[swch].type, PT_SWCH);
 	EXPECT_EQ(sim->parts[swch].life, 10);
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
 
-TEST(Switches, SiliconSparkDoesNotPassThroughAnOnSwitch)
+TEST_F(Switches, SiliconSparkDoesNotPassThroughAnOnSwitch)
 {
 	for (int source : {PT_PSCN, PT_NSCN})
 	{
 		SCOPED_TRACE(source);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = 10;
 		PlaceSpark(*sim, source, 101, 100);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[swch].type, PT_SWCH);
 	}
 }
 
-TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
+TEST_F(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 {
 	struct Case
 	{
@@ -137,7 +135,7 @@ TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = c.life;
 		if (c.neighbourLife >= 0)
@@ -147,12 +145,12 @@ TEST(Switches, LifeFollowsNeighboursAndItsOwnCountdown)
 		}
 		if (c.insulated)
 			Place(*sim, PT_INSL, 101, 100);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[swch].life, c.after);
 	}
 }
 
-TEST(Switches, CrossedRedRaysToggleASwitch)
+TEST_F(Switches, CrossedRedRaysToggleASwitch)
 {
 	struct Case
 	{
@@ -171,7 +169,7 @@ TEST(Switches, CrossedRedRaysToggleASwitch)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.life);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int swch = Place(*sim, PT_SWCH, 100, 100);
 		sim->parts[swch].life = c.life;
 		Particle *parts = sim->parts;
@@ -221,7 +219,7 @@ TEST(Tungsten, BreaksUpWhenHotBesideOxygenOrShakenByPressure)
 		SCOPED_TRACE(s.pressureChange);
 		auto sim = NewWorld();
 		int tung = Place(*sim, PT_TUNG, 100, 100);
-		Frame(*sim);  // remembers the still air
+		Frames(*sim);  // remembers the still air
 		ASSERT_EQ(sim->parts[tung].type, PT_TUNG);
 		sim->pressure[25][25] += s.pressureChange;
 		EXPECT_EQ(Element_TUNG::update(sim.get(), tung, 100, 100, 8, 8, sim->parts, sim->pmap), s.shatters ? 1 : 0);
@@ -281,10 +279,10 @@ TEST(Wire, CellsFollowTheWireWorldRules)
 			sim->parts[i].ctype = cell.state;
 			ids.push_back(i);
 		}
-		Frame(*sim);
+		Frames(*sim);
 		for (size_t k = 0; k < ids.size(); k++)
 			EXPECT_EQ(sim->parts[ids[k]].ctype, c.afterOne[k]) << "cell " << k << " after one frame";
-		Frame(*sim);
+		Frames(*sim);
 		for (size_t k = 0; k < ids.size(); k++)
 			EXPECT_EQ(sim->parts[ids[k]].ctype, c.afterTwo[k]) << "cell " << k << " after two frames";
 	}
@@ -301,7 +299,7 @@ TEST(Wire, TakesCurrentFromPSiliconAndGivesItToNSilicon)
 	// Sparking a wire with the brush's operation makes it a head as well.
 	ASSERT_EQ(sim->create_part(-1, 110, 100, PT_SPRK), out);
 
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[in].ctype, 1);
 	EXPECT_TRUE(IsSparkOf(*sim, nscn, PT_NSCN));
 	EXPECT_EQ(sim->parts[nscn].life, 4);
@@ -322,7 +320,7 @@ TEST(Wifi, ChannelFollowsTemperature)
 		auto sim = NewWorld();
 		int i = Place(*sim, PT_WIFI, 100, 100);
 		sim->parts[i].temp = c.temp;
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[i].tmp, c.channel);
 	}
 }
@@ -343,10 +341,10 @@ TEST(Wifi, CurrentReachesTransmittersOnTheSameChannelNextFrame)
 	int deaf = Place(*sim, PT_PSCN, 301, 100);
 	ASSERT_EQ(sim->create_part(-1, 101, 100, PT_SPRK), metl);
 
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->wireless[3][1], 1);
 	EXPECT_EQ(sim->parts[receiver].type, PT_PSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_TRUE(IsSparkOf(*sim, receiver, PT_PSCN));
 	EXPECT_TRUE(IsSparkOf(*sim, insulated, PT_INWR));
 	EXPECT_EQ(sim->parts[deaf].type, PT_PSCN);
@@ -358,7 +356,7 @@ TEST(Wifi, NSiliconSparksDoNotTransmit)
 	auto sim = NewWorld();
 	int wifi = Place(*sim, PT_WIFI, 100, 100);
 	PlaceSpark(*sim, PT_NSCN, 101, 100);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[wifi].tmp, 3);
 	EXPECT_EQ(sim->wireless[3][1], 0);
 	EXPECT_EQ(sim->wirelessCountdown, 0);

@@ -27,7 +27,7 @@ TEST(Battery, PowersALineOfMetal)
 	int reached = 0;
 	for (int f = 1; f <= 12 && !reached; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		if (IsSparkOf(*sim, farEnd, PT_METL))
 			reached = f;
 	}
@@ -37,7 +37,7 @@ TEST(Battery, PowersALineOfMetal)
 	int sparkedFrames = 0;
 	for (int f = 0; f < 40; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		if (IsSparkOf(*sim, line[0], PT_METL) && sim->parts[line[0]].life == 4)
 			sparkedFrames++;
 	}
@@ -79,7 +79,7 @@ TEST(Battery, SparksOnlyCoolPlainConductorsWithinReach)
 		sim->parts[n].life = c.life;
 		if (c.insulated)
 			Place(*sim, PT_INSL, 100 + c.dx / 2, 100 + c.dy / 2);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(IsSparkOf(*sim, n, c.type), c.sparked);
 		EXPECT_EQ(sim->parts[battery].type, PT_BTRY);
 	}
@@ -99,43 +99,44 @@ TEST(InstantConductor, SparkFloodsTheWholeBodyAtOnce)
 	int refuser = Place(*sim, PT_PSCN, 139, 121);
 	PlaceSpark(*sim, PT_PSCN, 99, 100);
 
-	Frame(*sim);
+	Frames(*sim);
 	for (int i : body)
 	{
 		ASSERT_TRUE(IsSparkOf(*sim, i, PT_INST)) << i;
 		EXPECT_EQ(sim->parts[i].life, 4);
 	}
 	EXPECT_EQ(sim->parts[taker].type, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_TRUE(IsSparkOf(*sim, taker, PT_NSCN));
-	Frame(*sim, 10);
+	Frames(*sim, 10);
 	EXPECT_EQ(sim->parts[refuser].type, PT_PSCN);
 	for (int i : body)
 		EXPECT_EQ(sim->parts[i].type, PT_INST) << i;
 }
 
-TEST(Emp, ActiveSparkTriggersAnArmedPulse)
+class Emp : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Emp, ActiveSparkTriggersAnArmedPulse)
+{
 	int emp = Place(*sim, PT_EMP, 101, 100);
 	int metl = Place(*sim, PT_METL, 102, 102);
 	PlaceSpark(*sim, PT_METL, 100, 100);
 
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[emp].life, 220);
 	EXPECT_EQ(sim->empFlash, 3);
 	EXPECT_EQ(sim->empTriggerCount, 0);  // consumed by the discharge at the end of the frame
 	// Recharging: later sparks do not trigger it again.
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[emp].life, 219);
 	EXPECT_EQ(sim->empFlash, 1);  // 3 - (3 / 25 + 2)
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
 
-TEST(Emp, FlashAddsThreePerTriggerUpToForty)
+TEST_F(Emp, FlashAddsThreePerTriggerUpToForty)
 {
-	auto sim = NewWorld();
 	std::vector<int> pulses;
 	for (int k = 0; k < 16; k++)
 	{
@@ -174,10 +175,8 @@ Surroundings PlaceSurroundings(Simulation &sim)
 }
 }
 
-TEST(Emp, StrongDischargeBreaksElectrifiedSurroundings)
+TEST_F(Emp, StrongDischargeBreaksElectrifiedSurroundings)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int source = PlaceSpark(*sim, PT_PSCN, 100, 100, 2);
 	Surroundings s = PlaceSurroundings(*sim);
 	// So many pulses at once that every chance is a certainty and every heating is the largest.
@@ -205,10 +204,8 @@ TEST(Emp, StrongDischargeBreaksElectrifiedSurroundings)
 	}
 }
 
-TEST(Emp, MetalSparksAreNotElectrified)
+TEST_F(Emp, MetalSparksAreNotElectrified)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int source = PlaceSpark(*sim, PT_METL, 100, 100, 2);
 	Surroundings s = PlaceSurroundings(*sim);
 	Element_EMP::Trigger(sim.get(), 100000);
@@ -225,7 +222,7 @@ TEST(Emp, MetalSparksAreNotElectrified)
 	EXPECT_EQ(parts[s.swch].type, PT_BREC);
 }
 
-TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
+TEST_F(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 {
 	// Isolated electrified sparks: the share turned into BREC or NTCT follows
 	// 1 - (47/48)^n for n pulses at once.
@@ -236,7 +233,7 @@ TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 		SCOPED_TRACE(pulses);
 		const double expected = 1 - std::pow(47.0 / 48.0, pulses);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		std::vector<int> sources;
 		for (int k = 0; k < columns * rows; k++)
 			sources.push_back(PlaceSpark(*sim, PT_NSCN, 10 + 3 * (k % columns), 10 + 3 * (k / columns), 2));
@@ -260,7 +257,11 @@ TEST(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 	}
 }
 
-TEST(Electrode, SearchOffsetsAreBuiltOnceInOrder)
+class Electrode : public rules::ElementWorld
+{
+};
+
+TEST_F(Electrode, SearchOffsetsAreBuiltOnceInOrder)
 {
 	const std::vector<ETRD_deltaWithLength> &offsets = Element_ETRD::deltaPos();
 	ASSERT_EQ(offsets.size(), 313u);
@@ -308,7 +309,7 @@ struct Search
 };
 }
 
-TEST(Electrode, FindsTheNearestReadyPartner)
+TEST_F(Electrode, FindsTheNearestReadyPartner)
 {
 	for (int fill : {0, 700})
 	{
@@ -324,7 +325,7 @@ TEST(Electrode, FindsTheNearestReadyPartner)
 	}
 }
 
-TEST(Electrode, TiesGoToTheFirstCandidateMet)
+TEST_F(Electrode, TiesGoToTheFirstCandidateMet)
 {
 	// The slot scan meets the lower slot first; the offset walk meets (3, 0) before (0, 3).
 	Search few({{300, 203}, {303, 200}});
@@ -336,7 +337,7 @@ TEST(Electrode, TiesGoToTheFirstCandidateMet)
 	EXPECT_EQ(many.Find(), many.partners[1]);
 }
 
-TEST(Electrode, SearchFailsWithoutAReadyPartner)
+TEST_F(Electrode, SearchFailsWithoutAReadyPartner)
 {
 	for (int fill : {0, 700})
 	{
@@ -356,22 +357,20 @@ TEST(Electrode, SearchFailsWithoutAReadyPartner)
 		EXPECT_EQ(far.Find(), far.partners[0]);
 	}
 	// The target itself is never its own partner.
-	auto sim = NewWorld();
+	sim = NewWorld();
 	int lone = Place(*sim, PT_ETRD, 100, 100);
 	EXPECT_EQ(Element_ETRD::nearestSparkablePart(sim.get(), lone), -1);
 }
 
-TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
+TEST_F(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int a = Place(*sim, PT_ETRD, 100, 100);
 	int b = Place(*sim, PT_ETRD, 110, 100);
 	int further = Place(*sim, PT_ETRD, 130, 100);
 	int metl = Place(*sim, PT_METL, 112, 100);  // out of the hot arc's touch
 	ASSERT_EQ(sim->create_part(-1, 100, 100, PT_SPRK), a);
 
-	Frame(*sim, 3);  // the spark reaches life 1 and fires
+	Frames(*sim, 3);  // the spark reaches life 1 and fires
 	EXPECT_EQ(sim->parts[a].type, PT_ETRD);
 	EXPECT_EQ(sim->parts[a].life, 20);
 	EXPECT_EQ(sim->parts[a].ctype, 0);
@@ -381,22 +380,20 @@ TEST(Electrode, SparkArcsToTheNearestElectrodeWhichPassesItOn)
 	EXPECT_EQ(sim->elementCount[PT_PLSM], 9);  // the arc between them
 
 	// The far end hands its charge on at life 5 and is an electrode again at once.
-	Frame(*sim, 4);
+	Frames(*sim, 4);
 	EXPECT_EQ(sim->parts[b].type, PT_ETRD);
 	EXPECT_EQ(sim->parts[b].life, 20);
 	EXPECT_TRUE(IsSparkOf(*sim, metl, PT_METL));
 	EXPECT_EQ(sim->parts[metl].life, 4);
 }
 
-TEST(Electrode, InsulatorStopsTheArc)
+TEST_F(Electrode, InsulatorStopsTheArc)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int a = Place(*sim, PT_ETRD, 100, 100);
 	int b = Place(*sim, PT_ETRD, 110, 100);
 	Place(*sim, PT_INSL, 105, 100);
 	ASSERT_EQ(sim->create_part(-1, 100, 100, PT_SPRK), a);
-	Frame(*sim, 3);
+	Frames(*sim, 3);
 	EXPECT_EQ(sim->parts[b].type, PT_ETRD);
 	EXPECT_EQ(sim->elementCount[PT_PLSM], 0);
 }

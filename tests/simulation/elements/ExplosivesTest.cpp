@@ -152,7 +152,7 @@ TEST_F(ExplosivesTest, ExplodingTntLeavesFireSmokeAndEmbers)
 	EXPECT_NEAR(embers, total * 2 / 45, 40);
 	EXPECT_EQ(fire + smoke + embers + gone, total);
 	// Each explosion adds half a unit of pressure to its cell: 16 particles per cell here.
-	EXPECT_FLOAT_EQ(CellPressure(100, 100), 8.0f);
+	EXPECT_FLOAT_EQ(PressureAt(100, 100), 8.0f);
 }
 
 TEST_F(ExplosivesTest, BombStaysQuietBesideWhatItCannotDestroy)
@@ -215,7 +215,7 @@ TEST_F(ExplosivesTest, BombTouchingAnythingElseBlowsAFlashDiscInsideARingOfEmber
 		// 197 pixels lie within radius 8, one of them the diamond's; the ring out to 9 adds 56.
 		EXPECT_EQ(flashes, 196);
 		EXPECT_EQ(embers, 56);
-		EXPECT_NEAR(CellPressure(100, 100), 1.6f, 1e-5);  // 16 core pixels per inner cell
+		EXPECT_NEAR(PressureAt(100, 100), 1.6f, 1e-5);  // 16 core pixels per inner cell
 	}
 }
 
@@ -266,7 +266,7 @@ TEST_F(ExplosivesTest, ColdExplosiveIsSetOffOnlyByColdConductorsAndColdFlame)
 		if (!c.setsOff)
 		{
 			EXPECT_EQ(P(c5).type, PT_C5);
-			EXPECT_EQ(CellPressure(100, 100), 0.0f);
+			EXPECT_EQ(PressureAt(100, 100), 0.0f);
 			continue;
 		}
 		ASSERT_EQ(P(c5).type, PT_HFLM);
@@ -275,7 +275,7 @@ TEST_F(ExplosivesTest, ColdExplosiveIsSetOffOnlyByColdConductorsAndColdFlame)
 		EXPECT_EQ(P(n).temp, 0.0f);
 		EXPECT_GE(P(c5).life, 50);
 		EXPECT_LT(P(c5).life, 200);
-		EXPECT_FLOAT_EQ(CellPressure(100, 100), 1.5f);
+		EXPECT_FLOAT_EQ(PressureAt(100, 100), 1.5f);
 		EXPECT_GT(calls, 1);  // one chance in six per call
 	}
 }
@@ -326,7 +326,7 @@ TEST_F(ExplosivesTest, DestructiveBombFirstContactSetsItsStrengthAndPressure)
 	EXPECT_GE(P(dest).life, 26);
 	EXPECT_LE(P(dest).life, 49);
 	EXPECT_EQ(P(dest).temp, 9999.0f);
-	EXPECT_FLOAT_EQ(CellPressure(100, 100), 140.0f);
+	EXPECT_FLOAT_EQ(PressureAt(100, 100), 140.0f);
 }
 
 TEST_F(ExplosivesTest, DestructiveBombIgnoresDiamondAndClones)
@@ -342,7 +342,7 @@ TEST_F(ExplosivesTest, DestructiveBombIgnoresDiamondAndClones)
 		EXPECT_EQ(Update(dest), 0);
 	EXPECT_EQ(P(dest).life, 0);
 	EXPECT_EQ(P(dest).temp, sim->elements[PT_DEST].Temperature);
-	EXPECT_EQ(CellPressure(100, 100), 0.0f);
+	EXPECT_EQ(PressureAt(100, 100), 0.0f);
 	EXPECT_EQ(Count(PT_DMND) + Count(PT_CLNE) + Count(PT_PCLN) + Count(PT_BCLN) + Count(PT_PBCN), 20);
 }
 
@@ -425,7 +425,7 @@ TEST_F(ExplosivesTest, ThunderboltSparksIdleConductorsAndDiesAtFirstContact)
 			Add(c.type, 98, 100);
 		EXPECT_EQ(Update(bolt), c.survives ? 0 : 1);
 		EXPECT_EQ(P(bolt).type, c.survives ? PT_THDR : 0);
-		EXPECT_FLOAT_EQ(CellPressure(100, 100), c.pressure);
+		EXPECT_FLOAT_EQ(PressureAt(100, 100), c.pressure);
 		if (c.sparked)
 		{
 			EXPECT_EQ(P(first).type, PT_SPRK);
@@ -528,17 +528,11 @@ TEST_F(ExplosivesTest, GraphicsRulesGiveTheirColoursAndModes)
 		part.tmp = c.tmp;
 		part.life = c.life;
 		part.x = part.y = 50;
-		Drawn d = Draw(part);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, 255);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
-		EXPECT_EQ(d.cacheable != 0, c.cacheable);
+		Renderer ren(nullptr, sim.get());
+		rules::Drawn d = rules::Draw(ren, part);
+		// Of the rule's answer only whether it may be cached is fixed.
+		rules::ExpectDrawn(d, {d.result, c.pixelMode, 255, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
+		EXPECT_EQ(d.result != 0, c.cacheable);
 	}
 }
 

@@ -12,32 +12,6 @@ using namespace rules;
 
 namespace
 {
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
 // A diamond box open at the top: walls at x0 and x1, floor at y1.
 void Tank(Simulation &sim, int x0, int y0, int x1, int y1)
 {
@@ -59,7 +33,11 @@ float MeanY(const Simulation &sim, int type)
 	return n ? (float)(sum / n) : 0.0f;
 }
 
-TEST(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
+class FireAndWaterFramesTest : public ElementWorld
+{
+};
+
+TEST_F(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 {
 	struct Case
 	{
@@ -76,7 +54,7 @@ TEST(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int fire = Place(*sim, PT_FIRE, 300, 200);
 		sim->parts[fire].life = 2;
 		sim->parts[fire].tmp = c.tmp;
@@ -88,7 +66,7 @@ TEST(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 
 	// A flame still hot when its life runs out simply goes out.
 	srand(1);
-	auto sim = NewWorld();
+	sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, 300, 200);
 	sim->parts[fire].life = 2;
 	Frames(*sim, 2);
@@ -96,10 +74,8 @@ TEST(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 	EXPECT_EQ(CountOf(*sim, PT_SMKE) + CountOf(*sim, PT_DSTW), 0);
 }
 
-TEST(FireAndWaterFramesTest, FireSpreadsThroughWoodAndBurnsOutIntoSmoke)
+TEST_F(FireAndWaterFramesTest, FireSpreadsThroughWoodAndBurnsOutIntoSmoke)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_WOOD, 280, 300, 330, 310);
 	Place(*sim, PT_FIRE, 280, 299);
 	int wood = CountOf(*sim, PT_WOOD);
@@ -118,10 +94,8 @@ TEST(FireAndWaterFramesTest, FireSpreadsThroughWoodAndBurnsOutIntoSmoke)
 	EXPECT_EQ(CountOf(*sim, PT_FIRE), 0);
 }
 
-TEST(FireAndWaterFramesTest, LavaPouredIntoWaterMakesStoneAndSteam)
+TEST_F(FireAndWaterFramesTest, LavaPouredIntoWaterMakesStoneAndSteam)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Tank(*sim, 270, 260, 340, 330);
 	Block(*sim, PT_WATR, 271, 300, 339, 329);
 	Block(*sim, PT_LAVA, 290, 285, 320, 299);
@@ -132,10 +106,8 @@ TEST(FireAndWaterFramesTest, LavaPouredIntoWaterMakesStoneAndSteam)
 	EXPECT_LT(CountOf(*sim, PT_LAVA), lava / 10);
 }
 
-TEST(FireAndWaterFramesTest, SaltDissolvesInWater)
+TEST_F(FireAndWaterFramesTest, SaltDissolvesInWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Tank(*sim, 270, 280, 330, 330);
 	Block(*sim, PT_WATR, 271, 300, 329, 329);
 	Block(*sim, PT_SALT, 290, 290, 310, 295);
@@ -144,10 +116,8 @@ TEST(FireAndWaterFramesTest, SaltDissolvesInWater)
 	EXPECT_LT(CountOf(*sim, PT_SALT), 21 * 6);
 }
 
-TEST(FireAndWaterFramesTest, OilFloatsOnWater)
+TEST_F(FireAndWaterFramesTest, OilFloatsOnWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Tank(*sim, 280, 250, 320, 330);
 	// The oil starts underneath the water.
 	Block(*sim, PT_OIL, 281, 315, 319, 329);
@@ -157,7 +127,7 @@ TEST(FireAndWaterFramesTest, OilFloatsOnWater)
 	EXPECT_LT(MeanY(*sim, PT_OIL), MeanY(*sim, PT_WATR));
 }
 
-TEST(FireAndWaterFramesTest, CoolSteamCondenses)
+TEST_F(FireAndWaterFramesTest, CoolSteamCondenses)
 {
 	struct Case
 	{
@@ -168,7 +138,7 @@ TEST(FireAndWaterFramesTest, CoolSteamCondenses)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int steam = Place(*sim, PT_WTRV, 300, 200);
 		sim->parts[steam].temp = c.temp;
 		for (int k = 0; k < 200 && sim->parts[steam].type == PT_WTRV; k++)
@@ -177,10 +147,8 @@ TEST(FireAndWaterFramesTest, CoolSteamCondenses)
 	}
 }
 
-TEST(FireAndWaterFramesTest, HotSteamStaysSteam)
+TEST_F(FireAndWaterFramesTest, HotSteamStaysSteam)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int steam = Place(*sim, PT_WTRV, 300, 200);
 	sim->parts[steam].temp = 400.0f;
 	Frames(*sim, 100);

@@ -17,8 +17,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-
 struct BurnOutCase
 {
 	const char *name;
@@ -73,10 +71,12 @@ INSTANTIATE_TEST_SUITE_P(FireTest, BurnOut, testing::ValuesIn(BurnOutCases),
 	                         return name;
                          });
 
-TEST(FireTest, IgnitesAFlammableNeighbourNextToOpenSpace)
+class FireTest : public ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(FireTest, IgnitesAFlammableNeighbourNextToOpenSpace)
+{
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int gas = Place(*sim, PT_GAS, X + 1, Y);
 	ASSERT_TRUE(UpdateUntil(*sim, fire, 50, [&] { return sim->parts[gas].type == PT_FIRE; }));
@@ -93,22 +93,20 @@ TEST(FireTest, IgnitesAFlammableNeighbourNextToOpenSpace)
 	EXPECT_EQ(sim->pressure[Y / CellSize][X / CellSize], 0.0f);
 }
 
-TEST(FireTest, FireBurnsWoodDownToSmoke)
+TEST_F(FireTest, FireBurnsWoodDownToSmoke)
 {
 	// A flame ignites the wood beside it; the new flame, once cooled and spent, leaves smoke.
-	srand(1);
-	auto sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int wood = Place(*sim, PT_WOOD, X, Y + 1);
 	ASSERT_TRUE(UpdateUntil(*sim, fire, 2000, [&] { return sim->parts[wood].type == PT_FIRE; }));
 	sim->parts[wood].life = 1;
 	sim->parts[wood].temp = 500.0f;
-	Update(*sim, wood);
+	rules::Update(*sim, wood);
 	EXPECT_EQ(sim->parts[wood].type, PT_SMKE);
 	EXPECT_GE(sim->parts[wood].life, 250);
 }
 
-TEST(FireTest, EnclosedFlameIgnitesOnlyExplosives)
+TEST_F(FireTest, EnclosedFlameIgnitesOnlyExplosives)
 {
 	struct Case
 	{
@@ -119,7 +117,7 @@ TEST(FireTest, EnclosedFlameIgnitesOnlyExplosives)
 	{
 		SCOPED_TRACE(c.fuel);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int fire = Place(*sim, PT_FIRE, X, Y);
 		for (int rx = -2; rx <= 2; rx++)
 			for (int ry = -2; ry <= 2; ry++)
@@ -129,7 +127,7 @@ TEST(FireTest, EnclosedFlameIgnitesOnlyExplosives)
 		int lit = 0;
 		for (int n = 0; n < 200 && !lit; n++)
 		{
-			Update(*sim, fire);
+			rules::Update(*sim, fire);
 			for (int rx = -2; rx <= 2; rx++)
 				for (int ry = -2; ry <= 2; ry++)
 					if ((rx || ry) && TypeAt(*sim, X + rx, Y + ry) == PT_FIRE)
@@ -141,10 +139,8 @@ TEST(FireTest, EnclosedFlameIgnitesOnlyExplosives)
 	}
 }
 
-TEST(FireTest, LowPressureStopsIgnition)
+TEST_F(FireTest, LowPressureStopsIgnition)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int gas = Place(*sim, PT_GAS, X + 1, Y);
 	// 600 + (int)(10 x -60) is 0: the chance can never be met.
@@ -152,7 +148,7 @@ TEST(FireTest, LowPressureStopsIgnition)
 	EXPECT_FALSE(UpdateUntil(*sim, fire, 300, [&] { return sim->parts[gas].type != PT_GAS; }));
 }
 
-TEST(FireTest, CallersThatNeverIgniteSomeMaterials)
+TEST_F(FireTest, CallersThatNeverIgniteSomeMaterials)
 {
 	struct Case
 	{
@@ -174,7 +170,7 @@ TEST(FireTest, CallersThatNeverIgniteSomeMaterials)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int caller = Place(*sim, c.caller == PT_SPRK ? PT_METL : c.caller, X, Y);
 		ASSERT_GE(caller, 0);
 		if (c.caller == PT_SPRK)
@@ -187,14 +183,12 @@ TEST(FireTest, CallersThatNeverIgniteSomeMaterials)
 	}
 }
 
-TEST(FireTest, FlameTurnsThermiteIntoMoltenThermite)
+TEST_F(FireTest, FlameTurnsThermiteIntoMoltenThermite)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int thrm = Place(*sim, PT_THRM, X - 1, Y + 2);
 	float before = sim->pressure[(Y + 2) / CellSize][(X - 1) / CellSize];
-	Update(*sim, fire);
+	rules::Update(*sim, fire);
 
 	const Particle &t = sim->parts[thrm];
 	ASSERT_EQ(t.type, PT_LAVA);
@@ -211,10 +205,8 @@ TEST(FireTest, FlameTurnsThermiteIntoMoltenThermite)
 	}
 }
 
-TEST(FireTest, SparkLeavesThermiteAlone)
+TEST_F(FireTest, SparkLeavesThermiteAlone)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int spark = Place(*sim, PT_METL, X, Y);
 	sim->part_change_type(spark, X, Y, PT_SPRK);
 	int thrm = Place(*sim, PT_THRM, X + 1, Y);
@@ -223,10 +215,8 @@ TEST(FireTest, SparkLeavesThermiteAlone)
 	EXPECT_EQ(sim->parts[thrm].type, PT_THRM);
 }
 
-TEST(FireTest, FlameHastensCoalAndMoltenIronTakesUpCoal)
+TEST_F(FireTest, FlameHastensCoalAndMoltenIronTakesUpCoal)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int coal = Place(*sim, PT_COAL, X + 1, Y);
 	sim->parts[coal].life = 110;
@@ -244,7 +234,7 @@ TEST(FireTest, FlameHastensCoalAndMoltenIronTakesUpCoal)
 	EXPECT_EQ(TypeAt(*world, X, Y - 1), 0);
 }
 
-TEST(FireTest, MoltenQuartzAndClayMakeCeramicOnlyWhenHotEnough)
+TEST_F(FireTest, MoltenQuartzAndClayMakeCeramicOnlyWhenHotEnough)
 {
 	struct Case
 	{
@@ -263,7 +253,7 @@ TEST(FireTest, MoltenQuartzAndClayMakeCeramicOnlyWhenHotEnough)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int quartz = Place(*sim, PT_LAVA, X, Y);
 		int clay = Place(*sim, PT_LAVA, X + 1, Y);
 		sim->parts[quartz].ctype = PT_QRTZ;
@@ -271,16 +261,14 @@ TEST(FireTest, MoltenQuartzAndClayMakeCeramicOnlyWhenHotEnough)
 		sim->parts[clay].ctype = PT_CLST;
 		sim->parts[clay].temp = 300.0f;
 		sim->pressure[Y / CellSize][X / CellSize] = c.pressure;
-		Update(*sim, quartz);
+		rules::Update(*sim, quartz);
 		EXPECT_EQ(sim->parts[quartz].ctype, c.forms ? PT_CRMC : PT_QRTZ);
 		EXPECT_EQ(sim->parts[clay].ctype, c.forms ? PT_CRMC : PT_CLST);
 	}
 }
 
-TEST(FireTest, MoltenHeatConductorMeltsHotHeatConductor)
+TEST_F(FireTest, MoltenHeatConductorMeltsHotHeatConductor)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int lava = Place(*sim, PT_LAVA, X, Y);
 	sim->parts[lava].ctype = PT_HEAC;
 	int cold = Place(*sim, PT_HEAC, X + 1, Y);
@@ -291,20 +279,18 @@ TEST(FireTest, MoltenHeatConductorMeltsHotHeatConductor)
 	EXPECT_EQ(sim->parts[cold].type, PT_HEAC);
 }
 
-TEST(FireTest, LegacyFlameAndWaterPutEachOtherOut)
+TEST_F(FireTest, LegacyFlameAndWaterPutEachOtherOut)
 {
-	srand(1);
-	auto sim = NewWorld();
 	sim->legacyEnable = 1;
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int water = Place(*sim, PT_WATR, X + 2, Y + 2);
-	EXPECT_EQ(Update(*sim, fire), 0);
+	EXPECT_EQ(rules::Update(*sim, fire), 0);
 	EXPECT_EQ(sim->parts[fire].type, 0);
 	EXPECT_EQ(sim->parts[water].type, 0);
 	EXPECT_EQ(TypeAt(*sim, X, Y), 0);
 }
 
-TEST(FireTest, LegacyLavaQuenchesIntoStone)
+TEST_F(FireTest, LegacyLavaQuenchesIntoStone)
 {
 	struct Case
 	{
@@ -321,12 +307,12 @@ TEST(FireTest, LegacyLavaQuenchesIntoStone)
 	{
 		SCOPED_TRACE(c.coolant);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		sim->legacyEnable = 1;
 		int lava = Place(*sim, PT_LAVA, X, Y);
 		sim->parts[lava].ctype = PT_METL;
 		int coolant = Place(*sim, c.coolant, X, Y + 1);
-		EXPECT_EQ(Update(*sim, lava), 0);
+		EXPECT_EQ(rules::Update(*sim, lava), 0);
 		EXPECT_EQ(sim->parts[lava].type, PT_STNE);
 		EXPECT_EQ(sim->parts[lava].life, 0);
 		EXPECT_EQ(sim->parts[lava].ctype, c.lavaCtypeAfter);
@@ -334,19 +320,19 @@ TEST(FireTest, LegacyLavaQuenchesIntoStone)
 	}
 }
 
-TEST(FireTest, LegacyWallsShieldAllButTheStreamline)
+TEST_F(FireTest, LegacyWallsShieldAllButTheStreamline)
 {
 	for (int wall : {WL_WALL, WL_STREAM})
 	{
 		SCOPED_TRACE(wall);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		sim->legacyEnable = 1;
 		// The lava's pixel opens cell column 25; the water two pixels left lies in column 24, under the wall.
 		int lava = Place(*sim, PT_LAVA, X, Y);
 		int water = Place(*sim, PT_WATR, X - 2, Y);
 		sim->wallMap[Y / CellSize][(X - 2) / CellSize] = (uint8_t)wall;
-		Update(*sim, lava);
+		rules::Update(*sim, lava);
 		if (wall == WL_STREAM)
 		{
 			EXPECT_EQ(sim->parts[water].type, 0);
@@ -358,13 +344,13 @@ TEST(FireTest, LegacyWallsShieldAllButTheStreamline)
 	}
 }
 
-TEST(FireTest, LegacyFlamesDoNotMeltMetalButLavaDoes)
+TEST_F(FireTest, LegacyFlamesDoNotMeltMetalButLavaDoes)
 {
 	for (int caller : {PT_FIRE, PT_PLSM, PT_LAVA})
 	{
 		SCOPED_TRACE(caller);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		sim->legacyEnable = 1;
 		int flame = Place(*sim, caller, X, Y);
 		sim->parts[flame].life = 100;
@@ -381,10 +367,8 @@ TEST(FireTest, LegacyFlamesDoNotMeltMetalButLavaDoes)
 	}
 }
 
-TEST(FireTest, LegacyMeltsSandIntoMoltenGlass)
+TEST_F(FireTest, LegacyMeltsSandIntoMoltenGlass)
 {
-	srand(1);
-	auto sim = NewWorld();
 	sim->legacyEnable = 1;
 	int fire = Place(*sim, PT_FIRE, X, Y);
 	int sand = Place(*sim, PT_SAND, X + 1, Y);
@@ -392,19 +376,17 @@ TEST(FireTest, LegacyMeltsSandIntoMoltenGlass)
 	EXPECT_EQ(sim->parts[sand].ctype, PT_GLAS);
 }
 
-TEST(FireTest, NoLegacyRulesWithoutLegacyMode)
+TEST_F(FireTest, NoLegacyRulesWithoutLegacyMode)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int lava = Place(*sim, PT_LAVA, X, Y);
 	int water = Place(*sim, PT_WATR, X + 1, Y);
 	for (int n = 0; n < 100; n++)
-		Update(*sim, lava);
+		rules::Update(*sim, lava);
 	EXPECT_EQ(sim->parts[lava].type, PT_LAVA);
 	EXPECT_EQ(sim->parts[water].type, PT_WATR);
 }
 
-TEST(FireTest, EmberGoesOutOnTouchingMatterThatIsNotEmberSafe)
+TEST_F(FireTest, EmberGoesOutOnTouchingMatterThatIsNotEmberSafe)
 {
 	struct Case
 	{
@@ -420,22 +402,21 @@ TEST(FireTest, EmberGoesOutOnTouchingMatterThatIsNotEmberSafe)
 	{
 		SCOPED_TRACE(c.neighbour);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int ember = Place(*sim, PT_EMBR, X, Y);
 		if (c.neighbour)
 		{
 			ASSERT_GE(Place(*sim, c.neighbour, X + 1, Y + 1), 0);
 		}
-		EXPECT_EQ(Update(*sim, ember), c.goesOut ? 1 : 0);
+		EXPECT_EQ(rules::Update(*sim, ember), c.goesOut ? 1 : 0);
 		EXPECT_EQ(sim->parts[ember].type, c.goesOut ? 0 : PT_EMBR);
 	}
 }
 
 // Graphics.
 
-TEST(FireTest, FlameAndPlasmaAreDrawnFromTheRendererRampsByLife)
+TEST_F(FireTest, FlameAndPlasmaAreDrawnFromTheRendererRampsByLife)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	ASSERT_NE(ren.flameGradient, nullptr);
 	ASSERT_NE(ren.plasmaGradient, nullptr);
@@ -480,9 +461,8 @@ TEST(FireTest, FlameAndPlasmaAreDrawnFromTheRendererRampsByLife)
 	EXPECT_EQ((d.colr << 16) | (d.colg << 8) | d.colb, 0x301040);
 }
 
-TEST(FireTest, ColdFlameIsDrawnFromItsTableAtHalfLife)
+TEST_F(FireTest, ColdFlameIsDrawnFromItsTableAtHalfLife)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -508,7 +488,7 @@ TEST(FireTest, ColdFlameIsDrawnFromItsTableAtHalfLife)
 	}
 }
 
-TEST(FireTest, ColdFlameTableStaysWithinItsPaleBlue)
+TEST_F(FireTest, ColdFlameTableStaysWithinItsPaleBlue)
 {
 	int maxR = 0, maxG = 0, maxB = 0;
 	for (int k = 0; k < 200; k++)
@@ -525,9 +505,8 @@ TEST(FireTest, ColdFlameTableStaysWithinItsPaleBlue)
 	EXPECT_EQ(Element_CFLM::hflm_data[3 * 150 + 2], 174);
 }
 
-TEST(FireTest, EmbersAreDrawnAsSparksFireworkSparksOrFlashes)
+TEST_F(FireTest, EmbersAreDrawnAsSparksFireworkSparksOrFlashes)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -554,16 +533,7 @@ TEST(FireTest, EmbersAreDrawnAsSparksFireworkSparksOrFlashes)
 		Particle p = Make(PT_EMBR, c.life, c.ctype, c.tmp);
 		p.dcolour = c.dcolour;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, c.cola);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.colr);
-		EXPECT_EQ(d.fireg, c.colg);
-		EXPECT_EQ(d.fireb, c.colb);
+		ExpectDrawn(d, {0, c.pixelMode, c.cola, c.colr, c.colg, c.colb, c.firea, c.colr, c.colg, c.colb});
 	}
 }
 } // namespace

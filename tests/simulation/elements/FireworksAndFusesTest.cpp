@@ -98,7 +98,7 @@ TEST_F(FireworksTest, BurstsMakeFortyEmbersOfOneColour)
 		P(firework).dcolour = 0xFF102030;
 		EXPECT_EQ(Update(firework), 1);
 		EXPECT_EQ(Count(c.type), 0);
-		EXPECT_FLOAT_EQ(CellPressure(200, 200), 8.0f);
+		EXPECT_FLOAT_EQ(PressureAt(200, 200), 8.0f);
 
 		std::set<int> colours;
 		int embers = 0;
@@ -147,7 +147,7 @@ TEST_F(FireworksTest, BurstRaisesPressureEvenWhenNoEmberFits)
 		sim->create_part(-3, 300, 300, PT_DMND);
 	EXPECT_EQ(Update(firework), 1);
 	EXPECT_EQ(Count(PT_EMBR), 0);
-	EXPECT_FLOAT_EQ(CellPressure(200, 200), 8.0f);
+	EXPECT_FLOAT_EQ(PressureAt(200, 200), 8.0f);
 }
 
 TEST_F(FireworksTest, OriginalFireworkLaunchesByNeutronOnlyWhenTheWayIsFree)
@@ -313,10 +313,10 @@ TEST_F(FusesTest, BurningFusesCountDownAndEndAsPlasma)
 TEST_F(FusesTest, PressureMakesAFuseCrumbleIntoFuseZovuzi)
 {
 	int fuse = Add(PT_FUSE, 100, 100);
-	CellPressure(100, 100) = 3.0f;
+	PressureAt(100, 100) = 3.0f;
 	EXPECT_EQ(Update(fuse), 0);
 	EXPECT_EQ(P(fuse).tmp, 39);
-	CellPressure(100, 100) = 0.0f;
+	PressureAt(100, 100) = 0.0f;
 	// It goes on crumbling with the pressure gone: 39 more steps down to 0, then FSEP.
 	for (int n = 1; n <= 39; n++)
 	{
@@ -333,7 +333,7 @@ TEST_F(FusesTest, PressureMakesAFuseCrumbleIntoFuseZovuzi)
 	sim->clear_sim();
 	fuse = Add(PT_FUSE, 100, 100);
 	P(fuse).tmp = 40;
-	CellPressure(100, 100) = 3.0f;
+	PressureAt(100, 100) = 3.0f;
 	Update(fuse);
 	EXPECT_EQ(P(fuse).tmp, 40);
 }

@@ -75,12 +75,12 @@ TEST(GravityBomb, ArmsOnContactPullsFortyFramesPushesTwentyAndVanishes)
 	Place(*sim, PT_BRCK, 100, 101);
 	for (int f = 1; f <= 60; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		ASSERT_EQ(sim->parts[bomb].type, PT_GBMB) << "frame " << f;
 		EXPECT_FLOAT_EQ(sim->gravMass[25][25], f <= 40 ? 20.0f : -80.0f) << "frame " << f;
 		EXPECT_EQ(TypeAt(*sim, 100, 100), PT_GBMB) << "an armed bomb sticks";
 	}
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[bomb].type, 0);
 }
 
@@ -181,10 +181,12 @@ TEST(ForceRay, DoesNothingWithoutASpark)
 	EXPECT_EQ(sim->parts[water].vy, 0.0f);
 }
 
-TEST(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
+class DamageBomb : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
+{
 	int dmg = Place(*sim, PT_DMG, 100, 100);
 	const struct
 	{
@@ -224,12 +226,12 @@ TEST(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
 	EXPECT_FLOAT_EQ(sim->velocityX[100 / CellSize][110 / CellSize], 7.0f);
 }
 
-TEST(DamageBomb, RestsOnWhatItCannotBreak)
+TEST_F(DamageBomb, RestsOnWhatItCannotBreak)
 {
 	for (int under : {PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_DMG})
 	{
 		SCOPED_TRACE(under);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int dmg = Place(*sim, PT_DMG, 100, 100);
 		Place(*sim, under, 100, 101);
 		int wood = Place(*sim, PT_WOOD, 110, 100);
@@ -239,15 +241,13 @@ TEST(DamageBomb, RestsOnWhatItCannotBreak)
 	}
 }
 
-TEST(DamageBomb, FallsOntoWoodAndBursts)
+TEST_F(DamageBomb, FallsOntoWoodAndBursts)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int dmg = Place(*sim, PT_DMG, 100, 90);
 	for (int x = 90; x <= 110; x++)
 		Place(*sim, PT_WOOD, x, 110);
 	for (int f = 0; f < 60 && sim->parts[dmg].type == PT_DMG; f++)
-		Frame(*sim);
+		Frames(*sim);
 	EXPECT_NE(sim->parts[dmg].type, PT_DMG);
 	// The whole plank was within reach; the blast has thrown the sawdust about.
 	int sawdust = 0, wood = 0;

@@ -10,20 +10,11 @@
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/MenuSection.h"
+#include "simulation/elements/RecordChecks.h"
 
 namespace {
 
-struct Transitions
-{
-	float lowPressure;
-	int lowPressureTarget;
-	float highPressure;
-	int highPressureTarget;
-	float lowTemperature;
-	int lowTemperatureTarget;
-	float highTemperature;
-	int highTemperatureTarget;
-};
+using records::Transitions;
 
 // No phase change at all.
 constexpr Transitions None = {-257.0f, -1, 257.0f, -1, -1.0f, -1, 10000.0f, -1};
@@ -223,7 +214,7 @@ std::vector<Record> Records()
 
 TEST(ForcesSpecialsFluidsRecords, EveryRecordHoldsItsOwnValues)
 {
-	const std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	ASSERT_EQ(elements.size(), 186u);
 	std::set<int> seen;
 	for (const Record &row : Records())
@@ -233,12 +224,7 @@ TEST(ForcesSpecialsFluidsRecords, EveryRecordHoldsItsOwnValues)
 		ASSERT_GE(row.id, 0);
 		ASSERT_LT(row.id, 186);
 		const Element &e = elements[row.id];
-		EXPECT_STREQ(e.Identifier, row.identifier);
-		EXPECT_STREQ(e.Name, row.name);
-		EXPECT_EQ(e.Colour, row.colour);
-		EXPECT_EQ(e.MenuSection, row.section);
-		EXPECT_EQ(e.MenuVisible, row.visible);
-		EXPECT_EQ(e.Enabled, row.enabled);
+		records::ExpectIdentity(e, row.identifier, row.name, row.colour, row.section, row.visible, row.enabled);
 		EXPECT_EQ(e.Advection, row.advection);
 		EXPECT_EQ(e.AirLoss, row.airLoss);
 		EXPECT_EQ(e.Loss, row.loss);
@@ -252,14 +238,7 @@ TEST(ForcesSpecialsFluidsRecords, EveryRecordHoldsItsOwnValues)
 		EXPECT_EQ(e.Temperature, row.temperature);
 		EXPECT_EQ(e.HeatConduct, row.heatConduct);
 		EXPECT_EQ(e.Properties, row.properties) << std::hex << e.Properties;
-		EXPECT_EQ(e.LowPressure, row.transitions.lowPressure);
-		EXPECT_EQ(e.LowPressureTransition, row.transitions.lowPressureTarget);
-		EXPECT_EQ(e.HighPressure, row.transitions.highPressure);
-		EXPECT_EQ(e.HighPressureTransition, row.transitions.highPressureTarget);
-		EXPECT_EQ(e.LowTemperature, row.transitions.lowTemperature);
-		EXPECT_EQ(e.LowTemperatureTransition, row.transitions.lowTemperatureTarget);
-		EXPECT_EQ(e.HighTemperature, row.transitions.highTemperature);
-		EXPECT_EQ(e.HighTemperatureTransition, row.transitions.highTemperatureTarget);
+		records::ExpectTransitions(e, row.transitions);
 		EXPECT_EQ(e.Graphics == nullptr, row.plainColour);
 		EXPECT_STREQ(e.Description, row.description);
 	}
@@ -269,7 +248,7 @@ TEST(ForcesSpecialsFluidsRecords, EveryRecordHoldsItsOwnValues)
 // The rest of the physics of a few records whose Parts give every value.
 TEST(ForcesSpecialsFluidsRecords, DragDiffusionAndHotAirAsGiven)
 {
-	const std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	struct Row
 	{
 		int id;

@@ -13,26 +13,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-int FirstOf(const Simulation &sim, int type)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			return i;
-	return -1;
-}
-
 float FloatBits(int v)
 {
 	float f;

@@ -10,20 +10,16 @@
 
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/HEAC.h"
+#include "simulation/elements/RuleHarness.h"
 
 namespace {
 
-class HeatConductorWorld : public ::testing::Test
+class HeatConductorWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
 	int Add(int t, int x, int y, float temp = 295.15f)
 	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
+		int i = ElementWorld::Add(t, x, y);
 		if (i >= 0)
 			sim->parts[i].temp = temp;
 		return i;
@@ -165,12 +161,7 @@ TEST_F(HeatConductorWorld, HeatSpreadsAlongABarUntilItIsEven)
 	for (int k = 0; k < length; k++)
 		bar.push_back(Add(PT_HEAC, 100 + k, 200, k == 0 ? 2000.0f : 300.0f));
 	const float total = 2000.0f + (length - 1) * 300.0f;
-	for (int n = 0; n < 100; n++)
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
+	Frames(*sim, 100);
 	float lo = 1e9f, hi = -1e9f, sum = 0;
 	for (int i : bar)
 	{

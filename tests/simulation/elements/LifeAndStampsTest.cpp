@@ -15,13 +15,6 @@
 
 namespace {
 
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	sim.UpdateParticles(0, ParticleCapacity);
-	sim.AfterSim();
-}
-
 // The 9 x 9 pixels from (left, top), one string per row: '#' where element t is, '.' where the
 // pixel is empty, '?' for anything else.
 std::string Picture(const Simulation &sim, int left, int top, int t)
@@ -92,10 +85,10 @@ TEST(StampElements, OneParticleBecomesItsPictureInTheBlockThatHoldsIt)
 		auto sim = rules::NewWorld();
 		srand(1);
 		ASSERT_GE(rules::Place(*sim, c.type, c.x, c.y), 0);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(Picture(*sim, c.left, c.top, c.type), c.picture) << c.type << " at " << c.x << "," << c.y;
 		// A second frame changes nothing.
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(Picture(*sim, c.left, c.top, c.type), c.picture) << c.type << " at " << c.x << "," << c.y;
 	}
 }
@@ -108,7 +101,7 @@ TEST(StampElements, PictureLeavesOtherElementsAloneAndParticlesOutsideTheAreaAre
 	rules::Place(*sim, PT_GLAS, 47, 45);  // on a cell of the outline
 	rules::Place(*sim, PT_LOVE, 5, 5);
 	rules::Place(*sim, PT_LOLZ, 604, 200);
-	Frame(*sim);
+	Frames(*sim);
 	std::string expected = Heart;
 	expected[2] = '?';
 	EXPECT_EQ(Picture(*sim, 45, 45, PT_LOVE), expected);
@@ -123,8 +116,8 @@ TEST(StampElements, EachWorldStampsOnlyItsOwnBlocks)
 	auto thumbnail = rules::NewWorld();
 	rules::Place(*game, PT_LOVE, 50, 50);
 	rules::Place(*thumbnail, PT_LOVE, 150, 150);
-	Frame(*game);
-	Frame(*thumbnail);
+	Frames(*game);
+	Frames(*thumbnail);
 	EXPECT_EQ(Picture(*game, 45, 45, PT_LOVE), Heart);
 	EXPECT_EQ(Picture(*game, 144, 144, PT_LOVE), Empty);
 	EXPECT_EQ(Picture(*thumbnail, 45, 45, PT_LOVE), Empty);
@@ -217,7 +210,7 @@ TEST(PlaceholderElements, BranCannotBeCreatedAndEqveFallsLikeAZovuzi)
 	ASSERT_GE(grain, 0);
 	srand(1);
 	for (int n = 0; n < 20; n++)
-		Frame(*sim);
+		Frames(*sim);
 	EXPECT_GT(sim->parts[grain].y, 100.5f);
 	EXPECT_EQ(sim->parts[grain].type, PT_116);
 

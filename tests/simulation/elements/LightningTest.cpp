@@ -73,7 +73,7 @@ TEST_F(LightningTest, PlutoniumRaisesMorePressure)
 		int bolt = Bolt(100, 100, 40, 6000.0f);
 		Add(types[k], 101, 101);
 		Update(bolt);
-		EXPECT_FLOAT_EQ(CellPressure(100, 100), expected[k]);
+		EXPECT_FLOAT_EQ(PressureAt(100, 100), expected[k]);
 	}
 }
 

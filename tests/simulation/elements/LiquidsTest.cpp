@@ -12,18 +12,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
 // Sum of (1 + tmp) over all mercury: the volume the mercury rule keeps.
 long MercuryVolume(const Simulation &sim)
 {
@@ -44,7 +32,11 @@ void Surround(Simulation &sim, int t, int x, int y)
 
 // Water, salt water and distilled water against fire.
 
-TEST(LiquidsTest, WaterPutsOutFireButNotItsOwnFlame)
+class LiquidsTest : public ElementWorld
+{
+};
+
+TEST_F(LiquidsTest, WaterPutsOutFireButNotItsOwnFlame)
 {
 	struct Case
 	{
@@ -66,27 +58,25 @@ TEST(LiquidsTest, WaterPutsOutFireButNotItsOwnFlame)
 	{
 		SCOPED_TRACE(testing::Message() << c.water << " fire ctype " << c.fireCtype);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int water = Place(*sim, c.water, X, Y);
 		int fire = Place(*sim, PT_FIRE, X + 1, Y - 1);
 		sim->parts[fire].ctype = c.fireCtype;
-		int result = Update(*sim, water);
+		int result = rules::Update(*sim, water);
 		EXPECT_EQ(sim->parts[fire].type == 0, c.putOut);
 		// The water itself is used up one time in thirty (fifty for carbonated water).
 		EXPECT_EQ(result, sim->parts[water].type == 0 ? 1 : 0);
 	}
 }
 
-TEST(LiquidsTest, WaterIsSometimesUsedUpPuttingOutFire)
+TEST_F(LiquidsTest, WaterIsSometimesUsedUpPuttingOutFire)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int usedUp = 0;
 	for (int n = 0; n < 300; n++)
 	{
 		int water = Place(*sim, PT_WATR, X, Y);
 		int fire = Place(*sim, PT_FIRE, X, Y + 1);
-		if (Update(*sim, water) == 1)
+		if (rules::Update(*sim, water) == 1)
 		{
 			usedUp++;
 			EXPECT_EQ(sim->parts[water].type, 0);
@@ -100,13 +90,13 @@ TEST(LiquidsTest, WaterIsSometimesUsedUpPuttingOutFire)
 	EXPECT_LT(usedUp, 25);
 }
 
-TEST(LiquidsTest, SaltAndWaterMakeSaltWater)
+TEST_F(LiquidsTest, SaltAndWaterMakeSaltWater)
 {
 	for (int water : {PT_WATR, PT_DSTW})
 	{
 		SCOPED_TRACE(water);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int w = Place(*sim, water, X, Y);
 		int salt = Place(*sim, PT_SALT, X + 1, Y);
 		ASSERT_TRUE(UpdateUntil(*sim, w, 2000, [&] { return sim->parts[w].type == PT_SLTW; }));
@@ -116,10 +106,8 @@ TEST(LiquidsTest, SaltAndWaterMakeSaltWater)
 	}
 }
 
-TEST(LiquidsTest, WaterSometimesDissolvesTheWholeSaltGrain)
+TEST_F(LiquidsTest, WaterSometimesDissolvesTheWholeSaltGrain)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int dissolved = 0;
 	for (int n = 0; n < 300; n++)
 	{
@@ -136,10 +124,8 @@ TEST(LiquidsTest, WaterSometimesDissolvesTheWholeSaltGrain)
 	EXPECT_LT(dissolved, 130);
 }
 
-TEST(LiquidsTest, SaltWaterKillsPlantsAndDissolvesSaltSlowly)
+TEST_F(LiquidsTest, SaltWaterKillsPlantsAndDissolvesSaltSlowly)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int sltw = Place(*sim, PT_SLTW, X, Y);
 	int plant = Place(*sim, PT_PLNT, X - 1, Y);
 	int salt = Place(*sim, PT_SALT, X + 1, Y);
@@ -148,7 +134,7 @@ TEST(LiquidsTest, SaltWaterKillsPlantsAndDissolvesSaltSlowly)
 	EXPECT_EQ(sim->parts[sltw].type, PT_SLTW);
 }
 
-TEST(LiquidsTest, WatersIgniteRubidiumAboveTheirThresholds)
+TEST_F(LiquidsTest, WatersIgniteRubidiumAboveTheirThresholds)
 {
 	struct Case
 	{
@@ -174,7 +160,7 @@ TEST(LiquidsTest, WatersIgniteRubidiumAboveTheirThresholds)
 	{
 		SCOPED_TRACE(testing::Message() << c.water << " at " << c.temp << " legacy " << c.legacy);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		sim->legacyEnable = c.legacy;
 		// Pressure above 3 keeps carbonated water from fizzing away meanwhile.
 		sim->pressure[CY][CX] = 3.5f;
@@ -191,7 +177,7 @@ TEST(LiquidsTest, WatersIgniteRubidiumAboveTheirThresholds)
 	}
 }
 
-TEST(LiquidsTest, DistilledWaterTakesUpWaterAndSaltWater)
+TEST_F(LiquidsTest, DistilledWaterTakesUpWaterAndSaltWater)
 {
 	struct Case
 	{
@@ -202,7 +188,7 @@ TEST(LiquidsTest, DistilledWaterTakesUpWaterAndSaltWater)
 	{
 		SCOPED_TRACE(c.neighbour);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int d = Place(*sim, PT_DSTW, X, Y);
 		Place(*sim, c.neighbour, X + 1, Y + 1);
 		ASSERT_TRUE(UpdateUntil(*sim, d, 5000, [&] { return sim->parts[d].type != PT_DSTW; }));
@@ -214,7 +200,7 @@ TEST(LiquidsTest, DistilledWaterTakesUpWaterAndSaltWater)
 
 // Acid.
 
-TEST(LiquidsTest, AcidEatsSoftMatterButNotDiamond)
+TEST_F(LiquidsTest, AcidEatsSoftMatterButNotDiamond)
 {
 	struct Case
 	{
@@ -225,7 +211,7 @@ TEST(LiquidsTest, AcidEatsSoftMatterButNotDiamond)
 	{
 		SCOPED_TRACE(c.target);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int acid = Place(*sim, PT_ACID, X, Y);
 		int target = Place(*sim, c.target, X + 2, Y + 2);
 		float before = sim->parts[acid].temp;
@@ -245,7 +231,7 @@ TEST(LiquidsTest, AcidEatsSoftMatterButNotDiamond)
 	}
 }
 
-TEST(LiquidsTest, SpentAcidDiesAtItsNextContact)
+TEST_F(LiquidsTest, SpentAcidDiesAtItsNextContact)
 {
 	struct Case
 	{
@@ -265,25 +251,23 @@ TEST(LiquidsTest, SpentAcidDiesAtItsNextContact)
 	{
 		SCOPED_TRACE(testing::Message() << "life " << c.life << " next to " << c.neighbour);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int acid = Place(*sim, PT_ACID, X, Y);
 		sim->parts[acid].life = c.life;
 		int other = Place(*sim, c.neighbour, X + 1, Y);
 		sim->parts[other].life = 0;
-		int result = Update(*sim, acid);
+		int result = rules::Update(*sim, acid);
 		EXPECT_EQ(result, c.dies ? 1 : 0);
 		EXPECT_EQ(sim->parts[acid].type, c.dies ? 0 : PT_ACID);
 		EXPECT_EQ(sim->parts[other].type, c.neighbour);
 	}
 }
 
-TEST(LiquidsTest, AcidSetsExplosivesOffAndKeepsScanning)
+TEST_F(LiquidsTest, AcidSetsExplosivesOffAndKeepsScanning)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int acid = Place(*sim, PT_ACID, X, Y);
 	int gunp = Place(*sim, PT_GUNP, X - 2, Y);
-	EXPECT_EQ(Update(*sim, acid), 0);
+	EXPECT_EQ(rules::Update(*sim, acid), 0);
 	EXPECT_EQ(sim->parts[acid].type, PT_FIRE);
 	EXPECT_EQ(sim->parts[acid].life, 4);
 	EXPECT_EQ(sim->parts[gunp].type, PT_FIRE);
@@ -295,14 +279,12 @@ TEST(LiquidsTest, AcidSetsExplosivesOffAndKeepsScanning)
 	acid = Place(*world, PT_ACID, X, Y);
 	Place(*world, PT_GUNP, X - 2, Y);
 	Place(*world, PT_DMND, X + 2, Y);
-	EXPECT_EQ(Update(*world, acid), 1);
+	EXPECT_EQ(rules::Update(*world, acid), 1);
 	EXPECT_EQ(world->parts[acid].type, 0);
 }
 
-TEST(LiquidsTest, AcidAndSteamMakeCaustic)
+TEST_F(LiquidsTest, AcidAndSteamMakeCaustic)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int acid = Place(*sim, PT_ACID, X, Y);
 	int steam = Place(*sim, PT_WTRV, X, Y + 2);
 	ASSERT_TRUE(UpdateUntil(*sim, acid, 5000, [&] { return sim->parts[acid].type != PT_ACID; }));
@@ -312,23 +294,19 @@ TEST(LiquidsTest, AcidAndSteamMakeCaustic)
 	EXPECT_EQ(sim->parts[steam].type, 0);
 }
 
-TEST(LiquidsTest, GlassBetweenShieldsTheTarget)
+TEST_F(LiquidsTest, GlassBetweenShieldsTheTarget)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int acid = Place(*sim, PT_ACID, X, Y);
 	Place(*sim, PT_GLAS, X + 1, Y);
 	int target = Place(*sim, PT_WOOD, X + 2, Y);
 	for (int n = 0; n < 500; n++)
-		Update(*sim, acid);
+		rules::Update(*sim, acid);
 	EXPECT_EQ(sim->parts[target].type, PT_WOOD);
 	EXPECT_EQ(sim->parts[acid].life, 75);
 }
 
-TEST(LiquidsTest, AcidLevelsItsStrengthWithNearbyAcid)
+TEST_F(LiquidsTest, AcidLevelsItsStrengthWithNearbyAcid)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int strong = Place(*sim, PT_ACID, X, Y);
 	int weak = Place(*sim, PT_ACID, X + 1, Y);
 	sim->parts[strong].life = 90;
@@ -341,7 +319,7 @@ TEST(LiquidsTest, AcidLevelsItsStrengthWithNearbyAcid)
 
 // Carbonated water.
 
-TEST(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
+TEST_F(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
 {
 	struct Case
 	{
@@ -352,10 +330,10 @@ TEST(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
 	{
 		SCOPED_TRACE(c.pressure);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int w = Place(*sim, PT_CBNW, X, Y);
 		sim->pressure[CY][CX] = c.pressure;
-		Update(*sim, w);
+		rules::Update(*sim, w);
 		EXPECT_EQ(sim->parts[w].type == PT_CO2, c.fizzesAtOnce);
 		if (c.fizzesAtOnce)
 		{
@@ -365,25 +343,23 @@ TEST(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
 	}
 	// Above pressure 3 it never fizzes by itself.
 	srand(1);
-	auto sim = NewWorld();
+	sim = NewWorld();
 	int w = Place(*sim, PT_CBNW, X, Y);
 	sim->pressure[CY][CX] = 3.5f;
 	for (int n = 0; n < 20000; n++)
-		Update(*sim, w);
+		rules::Update(*sim, w);
 	EXPECT_EQ(sim->parts[w].type, PT_CBNW);
 }
 
-TEST(LiquidsTest, CarbonatedWaterReleasesAPendingBubble)
+TEST_F(LiquidsTest, CarbonatedWaterReleasesAPendingBubble)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int released = 0;
 	for (int n = 0; n < 200; n++)
 	{
 		int w = Place(*sim, PT_CBNW, X, Y);
 		sim->pressure[CY][CX] = 3.5f;
 		sim->parts[w].tmp = 1;
-		Update(*sim, w);
+		rules::Update(*sim, w);
 		EXPECT_EQ(sim->parts[w].tmp, 0);
 		if (sim->parts[w].type == PT_CO2)
 		{
@@ -397,37 +373,35 @@ TEST(LiquidsTest, CarbonatedWaterReleasesAPendingBubble)
 	EXPECT_LT(released, 175);
 }
 
-TEST(LiquidsTest, CarbonatedWaterPassesItsBubbleTimerOn)
+TEST_F(LiquidsTest, CarbonatedWaterPassesItsBubbleTimerOn)
 {
-	auto sim = NewWorld();
 	sim->pressure[CY][CX] = 3.5f;
 	int first = Place(*sim, PT_CBNW, X, Y);
 	int second = Place(*sim, PT_CBNW, X + 1, Y);
 	ASSERT_GT(second, first);
 	sim->parts[first].tmp = 10;
 	srand(1);
-	Update(*sim, first);
+	rules::Update(*sim, first);
 	// The timer counts down to 9 and is handed to the later slot one higher.
 	EXPECT_EQ(sim->parts[first].tmp, 9);
 	EXPECT_EQ(sim->parts[second].tmp, 10);
 }
 
-TEST(LiquidsTest, CarbonatedWaterWobbleDriftsBackToTwenty)
+TEST_F(LiquidsTest, CarbonatedWaterWobbleDriftsBackToTwenty)
 {
-	auto sim = NewWorld();
 	int w = Place(*sim, PT_CBNW, X, Y);
 	sim->pressure[CY][CX] = 3.5f;
 	sim->parts[w].tmp2 = 25;
-	Update(*sim, w);
+	rules::Update(*sim, w);
 	EXPECT_EQ(sim->parts[w].tmp2, 24);
 	sim->parts[w].tmp2 = 3;
-	Update(*sim, w);
+	rules::Update(*sim, w);
 	EXPECT_EQ(sim->parts[w].tmp2, 4);
 }
 
 // Gel.
 
-TEST(LiquidsTest, GelSoaksUpWater)
+TEST_F(LiquidsTest, GelSoaksUpWater)
 {
 	struct Case
 	{
@@ -444,7 +418,7 @@ TEST(LiquidsTest, GelSoaksUpWater)
 	{
 		SCOPED_TRACE(c.liquid);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int gel = Place(*sim, PT_GEL, X, Y);
 		int liquid = Place(*sim, c.liquid, X + 2, Y - 2);
 		ASSERT_TRUE(UpdateUntil(*sim, gel, 5000, [&] { return sim->parts[gel].tmp > 0; }));
@@ -453,29 +427,26 @@ TEST(LiquidsTest, GelSoaksUpWater)
 	}
 }
 
-TEST(LiquidsTest, FullGelAbsorbsNothingMoreAndSharesWithGel)
+TEST_F(LiquidsTest, FullGelAbsorbsNothingMoreAndSharesWithGel)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int gel = Place(*sim, PT_GEL, X, Y);
 	sim->parts[gel].tmp = 250;
 	// The water comes first in the scan, while the gel is still full.
 	int water = Place(*sim, PT_WATR, X - 1, Y);
 	int dry = Place(*sim, PT_GEL, X + 1, Y);
-	Update(*sim, gel);
+	rules::Update(*sim, gel);
 	// Clamped to 100, then one unit given to the drier gel.
 	EXPECT_EQ(sim->parts[gel].tmp, 99);
 	EXPECT_EQ(sim->parts[dry].tmp, 1);
 	EXPECT_EQ(sim->parts[water].type, PT_WATR);
 }
 
-TEST(LiquidsTest, GelIsPulledTowardsDistantNeighbours)
+TEST_F(LiquidsTest, GelIsPulledTowardsDistantNeighbours)
 {
-	auto sim = NewWorld();
 	int gel = Place(*sim, PT_GEL, X, Y);
 	Place(*sim, PT_DMND, X + 2, Y);
 	srand(1);
-	Update(*sim, gel);
+	rules::Update(*sim, gel);
 	EXPECT_GT(sim->parts[gel].vx, 0.0f);
 	EXPECT_EQ(sim->parts[gel].vy, 0.0f);
 
@@ -483,31 +454,28 @@ TEST(LiquidsTest, GelIsPulledTowardsDistantNeighbours)
 	gel = Place(*wet, PT_GEL, X, Y);
 	wet->parts[gel].tmp = 100;
 	Place(*wet, PT_DMND, X + 2, Y);
-	Update(*wet, gel);
+	rules::Update(*wet, gel);
 	EXPECT_EQ(wet->parts[gel].vx, 0.0f);
 }
 
 // Glow.
 
-TEST(LiquidsTest, GlowRecordsPressureAndMotion)
+TEST_F(LiquidsTest, GlowRecordsPressureAndMotion)
 {
-	auto sim = NewWorld();
 	int glow = Place(*sim, PT_GLOW, X, Y);
 	sim->pressure[CY][CX] = 2.5f;
 	sim->velocityX[CY][CX] = 1.0f;
 	sim->velocityY[CY][CX] = -3.0f;
 	sim->parts[glow].vx = 0.5f;
 	sim->parts[glow].vy = 0.25f;
-	Update(*sim, glow);
+	rules::Update(*sim, glow);
 	EXPECT_EQ(sim->parts[glow].ctype, 40);
 	// |int(-2 x 16)| + |int(0.75 x 64)|
 	EXPECT_EQ(sim->parts[glow].tmp, 32 + 48);
 }
 
-TEST(LiquidsTest, GlowAndWaterMakeDeuterium)
+TEST_F(LiquidsTest, GlowAndWaterMakeDeuterium)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int glow = Place(*sim, PT_GLOW, X, Y);
 	int water = Place(*sim, PT_WATR, X + 1, Y + 1);
 	ASSERT_TRUE(UpdateUntil(*sim, glow, 5000, [&] { return sim->parts[glow].type == 0; }));
@@ -517,16 +485,14 @@ TEST(LiquidsTest, GlowAndWaterMakeDeuterium)
 
 // Mercury.
 
-TEST(LiquidsTest, HotMercuryExpandsIntoNewParticles)
+TEST_F(LiquidsTest, HotMercuryExpandsIntoNewParticles)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int merc = Place(*sim, PT_MERC, X, Y);
 	sim->parts[merc].temp = 9999.0f;
 	sim->parts[merc].tmp = 5;
 	sim->parts[merc].dcolour = 0xFF112233;
 	long before = MercuryVolume(*sim);
-	Update(*sim, merc);
+	rules::Update(*sim, merc);
 	// At 9999 K the capacity is 0: every stored unit becomes a particle where there is room.
 	EXPECT_EQ(sim->parts[merc].tmp, 0);
 	EXPECT_EQ(CountOf(*sim, PT_MERC), 6);
@@ -540,10 +506,8 @@ TEST(LiquidsTest, HotMercuryExpandsIntoNewParticles)
 		}
 }
 
-TEST(LiquidsTest, ColdMercuryAbsorbsItsNeighbours)
+TEST_F(LiquidsTest, ColdMercuryAbsorbsItsNeighbours)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int merc = Place(*sim, PT_MERC, X, Y);
 	int other = Place(*sim, PT_MERC, X + 1, Y);
 	ASSERT_EQ(sim->parts[merc].tmp, 10);
@@ -553,7 +517,7 @@ TEST(LiquidsTest, ColdMercuryAbsorbsItsNeighbours)
 	EXPECT_EQ(MercuryVolume(*sim), before);
 }
 
-TEST(LiquidsTest, MercuryCapacityStaysDefinedForAnyTemperature)
+TEST_F(LiquidsTest, MercuryCapacityStaysDefinedForAnyTemperature)
 {
 	struct Case
 	{
@@ -571,17 +535,17 @@ TEST(LiquidsTest, MercuryCapacityStaysDefinedForAnyTemperature)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int merc = Place(*sim, PT_MERC, X, Y);
 		sim->parts[merc].temp = c.temp;
 		sim->parts[merc].tmp = 3;
-		EXPECT_EQ(Update(*sim, merc), 0);
+		EXPECT_EQ(rules::Update(*sim, merc), 0);
 		EXPECT_EQ(sim->parts[merc].tmp, c.expands ? 0 : 3);
 		EXPECT_EQ(CountOf(*sim, PT_MERC), c.expands ? 4 : 1);
 	}
 }
 
-TEST(LiquidsTest, MercuryVolumeIsClampedIntoRange)
+TEST_F(LiquidsTest, MercuryVolumeIsClampedIntoRange)
 {
 	struct Case
 	{
@@ -591,21 +555,20 @@ TEST(LiquidsTest, MercuryVolumeIsClampedIntoRange)
 	{
 		SCOPED_TRACE(c.tmp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int merc = Place(*sim, PT_MERC, X, Y);
 		// Boxed in by diamond, so nothing is paid out or levelled.
 		Surround(*sim, PT_DMND, X, Y);
 		sim->parts[merc].tmp = c.tmp;
-		Update(*sim, merc);
+		rules::Update(*sim, merc);
 		EXPECT_EQ(sim->parts[merc].tmp, c.expected);
 	}
 }
 
 // Graphics.
 
-TEST(LiquidsTest, LiquidGraphicsGiveTheirColours)
+TEST_F(LiquidsTest, LiquidGraphicsGiveTheirColours)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -639,22 +602,12 @@ TEST(LiquidsTest, LiquidGraphicsGiveTheirColours)
 		SCOPED_TRACE(c.name);
 		Particle p = c.part;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, 255);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
+		ExpectDrawn(d, {0, c.pixelMode, 255, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 
-TEST(LiquidsTest, OnlyRulesWhoseOutputIsTheSameForEveryParticleAreCached)
+TEST_F(LiquidsTest, OnlyRulesWhoseOutputIsTheSameForEveryParticleAreCached)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{

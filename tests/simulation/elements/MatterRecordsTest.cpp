@@ -10,6 +10,7 @@
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/MenuSection.h"
+#include "simulation/elements/RecordChecks.h"
 
 namespace {
 
@@ -20,29 +21,9 @@ enum class Drawing
 	OwnRule,      // a hook of its own (or of a class it shares rules with)
 };
 
-struct Motion
-{
-	float advection, airDrag, airLoss, loss, collision, gravity, diffusion, hotAir;
-	int falldown;
-};
-
-struct Matter
-{
-	int flammable, explosive, meltable, hardness;
-	uint32_t photonReflectWavelengths;
-};
-
-struct Transitions
-{
-	float lowPressure;
-	int lowPressureTarget;
-	float highPressure;
-	int highPressureTarget;
-	float lowTemperature;
-	int lowTemperatureTarget;
-	float highTemperature;
-	int highTemperatureTarget;
-};
+using records::Matter;
+using records::Motion;
+using records::Transitions;
 
 struct RecordRow
 {
@@ -295,61 +276,26 @@ const RecordRow Rows[] = {
 	 "Rapid heat conductor.", Drawing::Default},
 };
 
-const std::vector<Element> &Records()
-{
-	static const std::vector<Element> records = GetElements();
-	return records;
-}
-
 TEST(MatterRecordsTest, EveryRecordHoldsItsPublishedValues)
 {
-	const std::vector<Element> &records = Records();
-	ASSERT_EQ(records.size(), 186u);
+	const std::vector<Element> &elements = records::Elements();
+	ASSERT_EQ(elements.size(), 186u);
 	for (const RecordRow &row : Rows)
 	{
 		SCOPED_TRACE(row.identifier);
 		ASSERT_GE(row.id, 0);
 		ASSERT_LT(row.id, 186);
-		const Element &e = records[row.id];
+		const Element &e = elements[row.id];
 
-		EXPECT_STREQ(e.Identifier, row.identifier);
-		EXPECT_STREQ(e.Name, row.name);
-		EXPECT_EQ(e.Colour, row.colour);
-		EXPECT_EQ(e.MenuVisible, row.menuVisible);
-		EXPECT_EQ(e.MenuSection, row.menuSection);
-		EXPECT_EQ(e.Enabled, row.enabled);
-
-		// Floats are compared exactly: the records store these 32-bit values and the rules are tuned to them.
-		EXPECT_EQ(e.Advection, row.motion.advection);
-		EXPECT_EQ(e.AirDrag, row.motion.airDrag);
-		EXPECT_EQ(e.AirLoss, row.motion.airLoss);
-		EXPECT_EQ(e.Loss, row.motion.loss);
-		EXPECT_EQ(e.Collision, row.motion.collision);
-		EXPECT_EQ(e.Gravity, row.motion.gravity);
-		EXPECT_EQ(e.Diffusion, row.motion.diffusion);
-		EXPECT_EQ(e.HotAir, row.motion.hotAir);
-		EXPECT_EQ(e.Falldown, row.motion.falldown);
-
-		EXPECT_EQ(e.Flammable, row.matter.flammable);
-		EXPECT_EQ(e.Explosive, row.matter.explosive);
-		EXPECT_EQ(e.Meltable, row.matter.meltable);
-		EXPECT_EQ(e.Hardness, row.matter.hardness);
-		EXPECT_EQ(e.PhotonReflectWavelengths, row.matter.photonReflectWavelengths);
-
+		records::ExpectIdentity(e, row.identifier, row.name, row.colour, row.menuSection, row.menuVisible, row.enabled);
+		records::ExpectMotion(e, row.motion);
+		records::ExpectMatter(e, row.matter);
 		EXPECT_EQ(e.Weight, row.weight);
 		EXPECT_EQ(e.Temperature, row.temperature);
 		EXPECT_EQ(e.HeatConduct, row.heatConduct);
 		EXPECT_STREQ(e.Description, row.description);
 		EXPECT_EQ(e.Properties, row.properties);
-
-		EXPECT_EQ(e.LowPressure, row.transitions.lowPressure);
-		EXPECT_EQ(e.LowPressureTransition, row.transitions.lowPressureTarget);
-		EXPECT_EQ(e.HighPressure, row.transitions.highPressure);
-		EXPECT_EQ(e.HighPressureTransition, row.transitions.highPressureTarget);
-		EXPECT_EQ(e.LowTemperature, row.transitions.lowTemperature);
-		EXPECT_EQ(e.LowTemperatureTransition, row.transitions.lowTemperatureTarget);
-		EXPECT_EQ(e.HighTemperature, row.transitions.highTemperature);
-		EXPECT_EQ(e.HighTemperatureTransition, row.transitions.highTemperatureTarget);
+		records::ExpectTransitions(e, row.transitions);
 
 		switch (row.drawing)
 		{
@@ -370,7 +316,7 @@ TEST(MatterRecordsTest, EveryRecordHoldsItsPublishedValues)
 TEST(MatterRecordsTest, BizarreGasKeepsItsSlightlyLowTemperature)
 {
 	// 95.149994 and 95.15 are neighbouring floats; the gas must hold the lower one.
-	const Element &gas = Records()[PT_BIZRG];
+	const Element &gas = records::Elements()[PT_BIZRG];
 	EXPECT_EQ(gas.Temperature, 95.149994f);
 	EXPECT_LT(gas.Temperature, 95.15f);
 }

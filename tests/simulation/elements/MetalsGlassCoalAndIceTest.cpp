@@ -13,48 +13,6 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-void Frames(Simulation &sim, int n)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
-// A diamond box whose inner walls lie on the given rectangle, three pixels thick so that fast
-// gases cannot step over them.
-void Box(Simulation &sim, int x0, int y0, int x1, int y1)
-{
-	for (int k = 0; k < 3; k++)
-	{
-		Block(sim, PT_DMND, x0 - k, y0 - k, x1 + k, y0 - k);
-		Block(sim, PT_DMND, x0 - k, y1 + k, x1 + k, y1 + k);
-		Block(sim, PT_DMND, x0 - k, y0 - k + 1, x0 - k, y1 + k - 1);
-		Block(sim, PT_DMND, x1 + k, y0 - k + 1, x1 + k, y1 + k - 1);
-	}
-}
-
 // Turns the metal at (x, y) into a spark with the given life.
 int Spark(Simulation &sim, int x, int y, int life)
 {
@@ -66,7 +24,11 @@ int Spark(Simulation &sim, int x, int y, int life)
 
 // Iron and breakable metal.
 
-TEST(MetalsGlassCoalAndIceTest, IronRustsNextToOxygenIntoBreakingMetal)
+class MetalsGlassCoalAndIceTest : public ElementWorld
+{
+};
+
+TEST_F(MetalsGlassCoalAndIceTest, IronRustsNextToOxygenIntoBreakingMetal)
 {
 	struct Case
 	{
@@ -87,7 +49,7 @@ TEST(MetalsGlassCoalAndIceTest, IronRustsNextToOxygenIntoBreakingMetal)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Box(*sim, 290, 290, 310, 310);
 		// The iron comes first in the pass, so it meets the liquid oxygen before that can boil.
 		int iron = Place(*sim, PT_IRON, 300, 309);
@@ -112,10 +74,8 @@ TEST(MetalsGlassCoalAndIceTest, IronRustsNextToOxygenIntoBreakingMetal)
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, RustSpreadsAlongIronAndCrumblesIntoBrokenMetal)
+TEST_F(MetalsGlassCoalAndIceTest, RustSpreadsAlongIronAndCrumblesIntoBrokenMetal)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_DMND, 250, 303, 350, 306);
 	Block(*sim, PT_IRON, 280, 300, 300, 302);
 	Place(*sim, PT_LO2, 279, 302);
@@ -130,7 +90,7 @@ TEST(MetalsGlassCoalAndIceTest, RustSpreadsAlongIronAndCrumblesIntoBrokenMetal)
 	EXPECT_EQ(CountOf(*sim, PT_IRON) + broken, iron);
 }
 
-TEST(MetalsGlassCoalAndIceTest, BreakingMetalPassesItsCountdownOn)
+TEST_F(MetalsGlassCoalAndIceTest, BreakingMetalPassesItsCountdownOn)
 {
 	struct Case
 	{
@@ -142,14 +102,14 @@ TEST(MetalsGlassCoalAndIceTest, BreakingMetalPassesItsCountdownOn)
 	{
 		SCOPED_TRACE(c.tmp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int bmtl = Place(*sim, PT_BMTL, X, Y);
 		int iron = Place(*sim, PT_IRON, X + 1, Y);
 		bool converted = false;
 		for (int k = 0; k < 500 && !converted; k++)
 		{
 			sim->parts[bmtl].tmp = c.tmp;
-			Update(*sim, bmtl);
+			rules::Update(*sim, bmtl);
 			converted = sim->parts[iron].type == PT_BMTL;
 		}
 		ASSERT_TRUE(converted);
@@ -159,16 +119,14 @@ TEST(MetalsGlassCoalAndIceTest, BreakingMetalPassesItsCountdownOn)
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, BrokenMetalCountdownEndsInBrokenMetal)
+TEST_F(MetalsGlassCoalAndIceTest, BrokenMetalCountdownEndsInBrokenMetal)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int bmtl = Place(*sim, PT_BMTL, X, Y);
 	sim->parts[bmtl].tmp = 1;
 	int updates = 0;
 	while (sim->parts[bmtl].type == PT_BMTL && updates < 20000)
 	{
-		EXPECT_EQ(Update(*sim, bmtl), 0);
+		EXPECT_EQ(rules::Update(*sim, bmtl), 0);
 		updates++;
 	}
 	EXPECT_EQ(sim->parts[bmtl].type, PT_BRMT);
@@ -177,16 +135,14 @@ TEST(MetalsGlassCoalAndIceTest, BrokenMetalCountdownEndsInBrokenMetal)
 	// Sound metal (tmp 0) never breaks by itself.
 	int sound = Place(*sim, PT_BMTL, X + 10, Y);
 	for (int k = 0; k < 5000; k++)
-		Update(*sim, sound);
+		rules::Update(*sim, sound);
 	EXPECT_EQ(sim->parts[sound].type, PT_BMTL);
 }
 
 // Gold.
 
-TEST(MetalsGlassCoalAndIceTest, GoldRepairsBreakingMetalInStraightLines)
+TEST_F(MetalsGlassCoalAndIceTest, GoldRepairsBreakingMetalInStraightLines)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Place(*sim, PT_GOLD, 300, 200);
 	int straight = Place(*sim, PT_BMTL, 303, 200);
 	int below = Place(*sim, PT_BMTL, 300, 204);
@@ -204,7 +160,7 @@ TEST(MetalsGlassCoalAndIceTest, GoldRepairsBreakingMetalInStraightLines)
 	EXPECT_TRUE(sim->parts[diagonal].type == PT_BRMT || sim->parts[diagonal].tmp == 1);
 }
 
-TEST(MetalsGlassCoalAndIceTest, GoldTakesSparksOnlyFromFourPixelsAway)
+TEST_F(MetalsGlassCoalAndIceTest, GoldTakesSparksOnlyFromFourPixelsAway)
 {
 	struct Case
 	{
@@ -225,11 +181,11 @@ TEST(MetalsGlassCoalAndIceTest, GoldTakesSparksOnlyFromFourPixelsAway)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int gold = Place(*sim, PT_GOLD, X, Y);
 		sim->parts[gold].life = c.goldLife;
 		Spark(*sim, X + c.dx, Y + c.dy, c.sparkLife);
-		EXPECT_EQ(Update(*sim, gold), 0);
+		EXPECT_EQ(rules::Update(*sim, gold), 0);
 		EXPECT_EQ(sim->parts[gold].type, c.sparks ? PT_SPRK : PT_GOLD);
 		if (c.sparks)
 		{
@@ -239,22 +195,20 @@ TEST(MetalsGlassCoalAndIceTest, GoldTakesSparksOnlyFromFourPixelsAway)
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, GoldAbsorbsNeutronsPassingThrough)
+TEST_F(MetalsGlassCoalAndIceTest, GoldAbsorbsNeutronsPassingThrough)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int gold = Place(*sim, PT_GOLD, X, Y);
 	int neut = Place(*sim, PT_NEUT, X, Y);
 	ASSERT_EQ(TYP(sim->photons[Y][X]), PT_NEUT);
 	for (int k = 0; k < 200 && sim->parts[neut].type == PT_NEUT; k++)
-		Update(*sim, gold);
+		rules::Update(*sim, gold);
 	EXPECT_EQ(sim->parts[neut].type, 0);
 	EXPECT_EQ(sim->parts[gold].type, PT_GOLD);
 }
 
 // Glass.
 
-TEST(MetalsGlassCoalAndIceTest, GlassShattersOnlyUnderASuddenPressureChange)
+TEST_F(MetalsGlassCoalAndIceTest, GlassShattersOnlyUnderASuddenPressureChange)
 {
 	struct Case
 	{
@@ -273,7 +227,7 @@ TEST(MetalsGlassCoalAndIceTest, GlassShattersOnlyUnderASuddenPressureChange)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int glass = Place(*sim, PT_GLAS, 300, 200);
 		for (int k = 0; k < c.frames; k++)
 		{
@@ -288,13 +242,13 @@ TEST(MetalsGlassCoalAndIceTest, GlassShattersOnlyUnderASuddenPressureChange)
 
 // Coal.
 
-TEST(MetalsGlassCoalAndIceTest, LitCoalSmouldersForItsLifeThenBecomesFire)
+TEST_F(MetalsGlassCoalAndIceTest, LitCoalSmouldersForItsLifeThenBecomesFire)
 {
 	for (int t : {PT_COAL, PT_BCOL})
 	{
 		SCOPED_TRACE(t);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Block(*sim, PT_DMND, 280, 201, 320, 204);
 		int coal = Place(*sim, t, 300, 200);
 		sim->parts[coal].life = 99;
@@ -314,10 +268,8 @@ TEST(MetalsGlassCoalAndIceTest, LitCoalSmouldersForItsLifeThenBecomesFire)
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, FlameSetsACoalHeapBurning)
+TEST_F(MetalsGlassCoalAndIceTest, FlameSetsACoalHeapBurning)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_DMND, 250, 303, 350, 306);
 	Block(*sim, PT_COAL, 294, 295, 306, 302);
 	int coal = CountOf(*sim, PT_COAL);
@@ -339,21 +291,19 @@ TEST(MetalsGlassCoalAndIceTest, FlameSetsACoalHeapBurning)
 	EXPECT_LT(CountOf(*sim, PT_COAL), coal / 3);
 }
 
-TEST(MetalsGlassCoalAndIceTest, CoalCrumblesIntoBrokenCoalUnderPressure)
+TEST_F(MetalsGlassCoalAndIceTest, CoalCrumblesIntoBrokenCoalUnderPressure)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int coal = Place(*sim, PT_COAL, X, Y);
 	sim->pressure[CY][CX] = 5.0f;
-	EXPECT_EQ(Update(*sim, coal), 0);
+	EXPECT_EQ(rules::Update(*sim, coal), 0);
 	EXPECT_EQ(sim->parts[coal].tmp, 39);
 	// Once started, the countdown runs on without pressure.
 	sim->pressure[CY][CX] = 0.0f;
 	for (int k = 0; k < 39; k++)
-		EXPECT_EQ(Update(*sim, coal), 0);
+		EXPECT_EQ(rules::Update(*sim, coal), 0);
 	EXPECT_EQ(sim->parts[coal].type, PT_COAL);
 	EXPECT_EQ(sim->parts[coal].tmp, 0);
-	EXPECT_EQ(Update(*sim, coal), 1);
+	EXPECT_EQ(rules::Update(*sim, coal), 1);
 	EXPECT_EQ(sim->parts[coal].type, PT_BCOL);
 	EXPECT_EQ(sim->parts[coal].life, 110);
 
@@ -363,68 +313,62 @@ TEST(MetalsGlassCoalAndIceTest, CoalCrumblesIntoBrokenCoalUnderPressure)
 	sim->pressure[CY][(X + 20) / CellSize] = 5.0f;
 	for (int k = 0; k < 100; k++)
 	{
-		Update(*sim, fresh);
-		Update(*sim, broken);
+		rules::Update(*sim, fresh);
+		rules::Update(*sim, broken);
 	}
 	EXPECT_EQ(sim->parts[fresh].tmp, 50);
 	EXPECT_EQ(sim->parts[broken].type, PT_BCOL);
 }
 
-TEST(MetalsGlassCoalAndIceTest, CoalRemembersTheHottestItHasBeen)
+TEST_F(MetalsGlassCoalAndIceTest, CoalRemembersTheHottestItHasBeen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int coal = Place(*sim, PT_COAL, X, Y);
 	for (float temp : {500.7f, 300.0f})
 	{
 		sim->parts[coal].temp = temp;
-		Update(*sim, coal);
+		rules::Update(*sim, coal);
 	}
 	EXPECT_EQ(sim->parts[coal].tmp2, 500);
 }
 
 // Ceramic and goo.
 
-TEST(MetalsGlassCoalAndIceTest, CeramicCrumblesIntoClayUnderStrongSuction)
+TEST_F(MetalsGlassCoalAndIceTest, CeramicCrumblesIntoClayUnderStrongSuction)
 {
 	for (float pressure : {-31.0f, -30.0f, 100.0f})
 	{
 		SCOPED_TRACE(pressure);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int crmc = Place(*sim, PT_CRMC, X, Y);
 		sim->pressure[CY][CX] = pressure;
-		EXPECT_EQ(Update(*sim, crmc), 0);
+		EXPECT_EQ(rules::Update(*sim, crmc), 0);
 		EXPECT_EQ(sim->parts[crmc].type, pressure < -30.0f ? PT_CLST : PT_CRMC);
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, GooDeformsUnderPressureAndDriftsWithTheAir)
+TEST_F(MetalsGlassCoalAndIceTest, GooDeformsUnderPressureAndDriftsWithTheAir)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int goo = Place(*sim, PT_GOO, X, Y);
 	sim->pressure[CY][CX] = 1.0f;
 	sim->velocityX[CY][CX] = 2.0f;
-	Update(*sim, goo);
+	rules::Update(*sim, goo);
 	EXPECT_EQ(sim->parts[goo].life, 0);
 	EXPECT_EQ(sim->parts[goo].vx, 0.0f);
 
 	sim->pressure[CY][CX] = 1.5f;
-	Update(*sim, goo);
+	rules::Update(*sim, goo);
 	EXPECT_GE(sim->parts[goo].life, 300);
 	EXPECT_LT(sim->parts[goo].life, 380);
 	EXPECT_FLOAT_EQ(sim->parts[goo].vx, 0.2f);
 	// Deformed, it keeps drifting whatever the pressure.
 	sim->pressure[CY][CX] = 0.0f;
-	Update(*sim, goo);
+	rules::Update(*sim, goo);
 	EXPECT_FLOAT_EQ(sim->parts[goo].vx, 0.4f);
 }
 
-TEST(MetalsGlassCoalAndIceTest, SqueezedGooRunsOutAndDisappears)
+TEST_F(MetalsGlassCoalAndIceTest, SqueezedGooRunsOutAndDisappears)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_GOO, 290, 190, 310, 210);
 	Frames(*sim, 100);
 	// Goo in still air stays as it is.
@@ -441,10 +385,8 @@ TEST(MetalsGlassCoalAndIceTest, SqueezedGooRunsOutAndDisappears)
 
 // Ice, freeze zovuzi and freeze water.
 
-TEST(MetalsGlassCoalAndIceTest, FreezeWaterFreezesAPoolOfWater)
+TEST_F(MetalsGlassCoalAndIceTest, FreezeWaterFreezesAPoolOfWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Block(*sim, PT_DMND, 270, 300, 330, 303);
 	Block(*sim, PT_DMND, 270, 260, 273, 299);
 	Block(*sim, PT_DMND, 327, 260, 330, 299);
@@ -471,16 +413,14 @@ TEST(MetalsGlassCoalAndIceTest, FreezeWaterFreezesAPoolOfWater)
 	EXPECT_EQ(CountOf(*sim, PT_ICEI), water + 1);
 }
 
-TEST(MetalsGlassCoalAndIceTest, FreezeZovuziTurnsOneDropOfWaterIntoFreezeWater)
+TEST_F(MetalsGlassCoalAndIceTest, FreezeZovuziTurnsOneDropOfWaterIntoFreezeWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int frzz = Place(*sim, PT_FRZZ, X, Y);
 	int a = Place(*sim, PT_WATR, X - 1, Y);
 	int b = Place(*sim, PT_WATR, X + 1, Y);
 	int result = 0;
 	for (int k = 0; k < 500 && sim->parts[frzz].type == PT_FRZZ; k++)
-		result = Update(*sim, frzz);
+		result = rules::Update(*sim, frzz);
 	EXPECT_EQ(result, 1);
 	EXPECT_EQ(sim->parts[frzz].type, 0);
 	EXPECT_EQ((sim->parts[a].type == PT_FRZW) + (sim->parts[b].type == PT_FRZW), 1);
@@ -488,14 +428,12 @@ TEST(MetalsGlassCoalAndIceTest, FreezeZovuziTurnsOneDropOfWaterIntoFreezeWater)
 	EXPECT_EQ(sim->parts[made].life, 100);
 }
 
-TEST(MetalsGlassCoalAndIceTest, IceFreezesFreezeZovuziIntoEverCoolingIce)
+TEST_F(MetalsGlassCoalAndIceTest, IceFreezesFreezeZovuziIntoEverCoolingIce)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int ice = Place(*sim, PT_ICEI, X, Y);
 	int frzz = Place(*sim, PT_FRZZ, X, Y + 1);
 	for (int k = 0; k < 2000 && sim->parts[frzz].type == PT_FRZZ; k++)
-		EXPECT_EQ(Update(*sim, ice), 0);
+		EXPECT_EQ(rules::Update(*sim, ice), 0);
 	ASSERT_EQ(sim->parts[frzz].type, PT_ICEI);
 	EXPECT_EQ(sim->parts[frzz].ctype, PT_FRZW);
 	// Plain ice (ctype WATR) keeps its temperature; this one cools by 1 K per update down to 0 K.
@@ -503,12 +441,12 @@ TEST(MetalsGlassCoalAndIceTest, IceFreezesFreezeZovuziIntoEverCoolingIce)
 	sim->parts[frzz].temp = 2.5f;
 	for (float expected : {1.5f, 0.5f, 0.0f, 0.0f})
 	{
-		Update(*sim, frzz);
+		rules::Update(*sim, frzz);
 		EXPECT_EQ(sim->parts[frzz].temp, expected);
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, SaltMeltsIceIntoSaltWater)
+TEST_F(MetalsGlassCoalAndIceTest, SaltMeltsIceIntoSaltWater)
 {
 	struct Case
 	{
@@ -521,12 +459,12 @@ TEST(MetalsGlassCoalAndIceTest, SaltMeltsIceIntoSaltWater)
 	{
 		SCOPED_TRACE(c.iceTemp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int ice = Place(*sim, PT_ICEI, X, Y);
 		int salt = Place(*sim, c.salt, X, Y - 1);
 		sim->parts[ice].temp = c.iceTemp;
 		for (int k = 0; k < 3000 && sim->parts[ice].type == PT_ICEI; k++)
-			EXPECT_EQ(Update(*sim, ice), 0);
+			EXPECT_EQ(rules::Update(*sim, ice), 0);
 		EXPECT_EQ(sim->parts[ice].type, c.melts ? PT_SLTW : PT_ICEI);
 		EXPECT_EQ(sim->parts[salt].type, c.melts ? PT_SLTW : c.salt);
 	}
@@ -534,9 +472,8 @@ TEST(MetalsGlassCoalAndIceTest, SaltMeltsIceIntoSaltWater)
 
 // Graphics.
 
-TEST(MetalsGlassCoalAndIceTest, SolidGraphicsGiveTheirColours)
+TEST_F(MetalsGlassCoalAndIceTest, SolidGraphicsGiveTheirColours)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	struct Case
 	{
@@ -575,23 +512,12 @@ TEST(MetalsGlassCoalAndIceTest, SolidGraphicsGiveTheirColours)
 		SCOPED_TRACE(c.name);
 		Particle p = c.part;
 		Drawn d = Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, c.pixelMode);
-		EXPECT_EQ(d.cola, 255);
-		EXPECT_EQ(d.colr, c.colr);
-		EXPECT_EQ(d.colg, c.colg);
-		EXPECT_EQ(d.colb, c.colb);
-		EXPECT_EQ(d.firea, c.firea);
-		EXPECT_EQ(d.firer, c.firer);
-		EXPECT_EQ(d.fireg, c.fireg);
-		EXPECT_EQ(d.fireb, c.fireb);
+		ExpectDrawn(d, {0, c.pixelMode, 255, c.colr, c.colg, c.colb, c.firea, c.firer, c.fireg, c.fireb});
 	}
 }
 
-TEST(MetalsGlassCoalAndIceTest, GoldGlittersAroundItsColour)
+TEST_F(MetalsGlassCoalAndIceTest, GoldGlittersAroundItsColour)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	Particle gold = Make(PT_GOLD);
 	bool varied = false;

@@ -12,79 +12,15 @@
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/NEUT.h"
 #include "simulation/elements/PROT.h"
+#include "simulation/elements/RuleHarness.h"
 
 namespace {
 
 constexpr int White = 0x3FFFFFFF;
 
-class EnergyWorld : public ::testing::Test
+class EnergyWorld : public rules::ElementWorld
 {
-protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	// An energy particle at rest (or with the given velocity), cool enough not to burn anything.
-	int AddEnergy(int t, int x, int y, float vx = 0.0f, float vy = 0.0f, float temp = 300.0f)
-	{
-		int i = Add(t, x, y);
-		sim->parts[i].vx = vx;
-		sim->parts[i].vy = vy;
-		sim->parts[i].temp = temp;
-		return i;
-	}
-
-	// Runs a particle's own rule once, as the particle pass would.
-	int Update(int i)
-	{
-		Particle &p = sim->parts[i];
-		int x = (int)(p.x + 0.5f), y = (int)(p.y + 0.5f);
-		int freeNeighbours = 0, otherNeighbours = 0;
-		for (int rx = -1; rx <= 1; rx++)
-			for (int ry = -1; ry <= 1; ry++)
-			{
-				if (!rx && !ry)
-					continue;
-				int r = sim->pmap[y + ry][x + rx];
-				if (!r)
-					freeNeighbours++;
-				if (TYP(r) != p.type)
-					otherNeighbours++;
-			}
-		return sim->elements[p.type].Update(sim.get(), i, x, y, freeNeighbours, otherNeighbours, sim->parts,
-		                                    sim->pmap);
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
-
-	float &PressureAt(int x, int y) { return sim->pressure[y / CellSize][x / CellSize]; }
 };
-
-int TypeAt(const Simulation &sim, int x, int y)
-{
-	return TYP(sim.pmap[y][x]);
-}
 
 int BitCount(int v)
 {
@@ -304,12 +240,7 @@ int ShootAtBlock(Simulation &sim, int block, int frames)
 	int p = sim.create_part(-3, 100, 100, PT_PHOT);
 	sim.parts[p].vx = 2.4f;
 	sim.parts[p].vy = 1.8f;
-	for (int f = 0; f < frames; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
+	Frames(sim, frames);
 	return p;
 }
 

@@ -41,15 +41,6 @@ int CarryingPipe(const Simulation &sim, const std::vector<int> &pipes)
 	return -1;
 }
 
-int Count(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
 // A finished pipe from x0 to x1 on row y whose exit lies right of x1: phases 1, 3, 2, ... counted
 // from the exit, a brick row above and below, life 0.
 std::vector<int> ReadyPipe(Simulation &sim, int type, int x0, int x1, int y, bool off = false)
@@ -72,16 +63,18 @@ std::vector<int> ReadyPipe(Simulation &sim, int type, int x0, int x1, int y, boo
 }
 }
 
-TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
+class Pipes : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
+{
 	std::vector<int> pipes;
 	for (int x = 100; x <= 119; x++)
 		pipes.push_back(Place(*sim, PT_PIPE, x, 100));
 
 	// The shell grows in the pipe's last ten frames of life; then it waits for an exit.
-	Frame(*sim, 70);
+	Frames(*sim, 70);
 	for (int x = 98; x <= 121; x++)
 	{
 		EXPECT_EQ(TypeAt(*sim, x, 98), PT_BRCK) << x;
@@ -92,7 +85,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 		EXPECT_TRUE(sim->parts[p].tmp & Initialising);
 		EXPECT_EQ(PhaseOf(sim->parts[p]), 0);
 	}
-	Frame(*sim, 60);
+	Frames(*sim, 60);
 	for (int p : pipes)
 		EXPECT_EQ(PhaseOf(sim->parts[p]), 0) << "no exit, no colouring";
 
@@ -100,7 +93,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	for (int x = 120; x <= 121; x++)
 		for (int y = 100; y <= 102; y++)
 			Erase(*sim, x, y);
-	Frame(*sim, 150);
+	Frames(*sim, 150);
 	const int fromExit[3] = {1, 3, 2};
 	for (size_t k = 0; k < pipes.size(); k++)
 		EXPECT_EQ(PhaseOf(sim->parts[pipes[k]]), fromExit[(pipes.size() - 1 - k) % 3]) << "pipe " << k;
@@ -115,7 +108,7 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	bool out = false;
 	for (int f = 0; f < 400 && !out; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int carrier = CarryingPipe(*sim, pipes);
 		if (carrier >= 0)
 		{
@@ -134,11 +127,11 @@ TEST(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 	}
 	EXPECT_EQ(furthest, 119);
 	EXPECT_TRUE(out);
-	EXPECT_EQ(Count(*sim, PT_SAND), 1);
+	EXPECT_EQ(CountOf(*sim, PT_SAND), 1);
 	EXPECT_EQ(CarryingPipe(*sim, pipes), -1);
 }
 
-TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
+TEST_F(Pipes, ReleasedParticleGetsTheCarriedFields)
 {
 	const struct
 	{
@@ -161,7 +154,7 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		// A lone coloured pipe pixel in open space lets its particle out on its first update.
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
 		Particle &p = sim->parts[pipe];
@@ -192,7 +185,7 @@ TEST(Pipes, ReleasedParticleGetsTheCarriedFields)
 	}
 }
 
-TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
+TEST_F(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 {
 	const struct
 	{
@@ -212,7 +205,7 @@ TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
 		sim->parts[pipe].life = 0;
 		sim->parts[pipe].tmp = 1 << 18;
@@ -244,10 +237,8 @@ TEST(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 	}
 }
 
-TEST(Pipes, PipeNextToAPortalDropsItsParticleIntoThePortalStore)
+TEST_F(Pipes, PipeNextToAPortalDropsItsParticleIntoThePortalStore)
 {
-	srand(1);
-	auto sim = NewWorld();
 	// A single-path pipe pixel pushing to its right, where the portal is.
 	int pipe = Place(*sim, PT_PIPE, 100, 100);
 	int portal = Place(*sim, PT_PRTI, 101, 100);
@@ -332,7 +323,7 @@ TEST(PoweredPipes, SparksSwitchAndReverseTheWholePipe)
 		for (int p : pipes)
 			before.push_back(PhaseOf(sim->parts[p]));
 		PlaceSpark(*sim, c.spark, 102, 98);
-		Frame(*sim, 3);
+		Frames(*sim, 3);
 		for (size_t k = 0; k < pipes.size(); k++)
 		{
 			const Particle &p = sim->parts[pipes[k]];
@@ -360,7 +351,7 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	auto sim = NewWorld();
 	std::vector<int> pipes = ReadyPipe(*sim, PT_PPIP, 100, 105, 100, true);
 	sim->parts[pipes[2]].ctype = PT_SAND;
-	Frame(*sim, 30);
+	Frames(*sim, 30);
 	EXPECT_EQ(sim->parts[pipes[2]].ctype, PT_SAND) << "an unpowered pipe moves nothing";
 
 	// On and reversed: the flow now runs to the left end.
@@ -371,7 +362,7 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	bool reachedLeft = false;
 	for (int f = 0; f < 100 && !reachedLeft; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int carrier = CarryingPipe(*sim, pipes);
 		if (carrier < 0)
 			break;
@@ -383,9 +374,8 @@ TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 	EXPECT_TRUE(reachedLeft);
 }
 
-TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
+TEST_F(Pipes, GraphicsShowPhaseOrCarriedParticle)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	const struct
 	{
@@ -403,12 +393,7 @@ TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
 	{
 		SCOPED_TRACE(c.name);
 		Particle p = rules::Make(c.type, 0, 0, c.tmp);
-		rules::Drawn d = rules::Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, PixelMode::Flat);
-		EXPECT_EQ(d.colr, c.r);
-		EXPECT_EQ(d.colg, c.g);
-		EXPECT_EQ(d.colb, c.b);
+		rules::ExpectDrawn(rules::Draw(ren, p), {0, PixelMode::Flat, 255, c.r, c.g, c.b, 0, 0, 0, 0});
 	}
 
 	// A carried particle is drawn as its own element draws it.
@@ -421,16 +406,9 @@ TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
 		Particle alone = rules::Make(t, 40, 0, 0, 500.0f);
 		rules::Drawn d = rules::Draw(ren, pipe);
 		rules::Drawn e = rules::Draw(ren, alone);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, e.pixelMode);
-		EXPECT_EQ(d.cola, e.cola);
-		EXPECT_EQ(d.colr, e.colr);
-		EXPECT_EQ(d.colg, e.colg);
-		EXPECT_EQ(d.colb, e.colb);
-		EXPECT_EQ(d.firea, e.firea);
-		EXPECT_EQ(d.firer, e.firer);
-		EXPECT_EQ(d.fireg, e.fireg);
-		EXPECT_EQ(d.fireb, e.fireb);
+		rules::Drawn expected = e;
+		expected.result = 0;
+		rules::ExpectDrawn(d, expected);
 	}
 
 	// Stick figures inside are not drawn; the pipe keeps its own colour.
@@ -442,9 +420,8 @@ TEST(Pipes, GraphicsShowPhaseOrCarriedParticle)
 	EXPECT_EQ(d.colb, 0x44);
 }
 
-TEST(Pipes, GraphicsUseTheCarriedElementsCachedLook)
+TEST_F(Pipes, GraphicsUseTheCarriedElementsCachedLook)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	ren.graphicsCache[PT_SAND] = GraphicsCacheItem{1, PixelMode::Glow, 200, 1, 2, 3, 4, 5, 6, 7};
 	Particle p = rules::Make(PT_PIPE, 0, PT_SAND, 1 << 18);

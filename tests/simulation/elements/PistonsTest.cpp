@@ -70,7 +70,11 @@ void ExpectMapMatchesParticles(const Simulation &sim)
 }
 }
 
-TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
+class Pistons : public rules::ElementWorld
+{
+};
+
+TEST_F(Pistons, PushMovesTheStackAndGrowsTheArm)
 {
 	const struct
 	{
@@ -94,7 +98,7 @@ TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Piston p = MakePiston(*sim);
 		sim->parts[p.left].temp = c.baseTemp;
 		sim->parts[p.left].ctype = c.ctype;
@@ -104,61 +108,57 @@ TEST(Pistons, PushMovesTheStackAndGrowsTheArm)
 		if (c.wallX >= 0)
 			SetWall(*sim, c.wallX, 100, WL_WALL);
 		Trigger(*sim, PT_PSCN);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(RowOf(*sim, PT_DMND, 100), c.after);
 		EXPECT_EQ(ArmLength(*sim), c.arm);
 		ExpectMapMatchesParticles(*sim);
 	}
 }
 
-TEST(Pistons, SingleBaseNeverMoves)
+TEST_F(Pistons, SingleBaseNeverMoves)
 {
 	for (float temp : {283.15f, 293.15f, 373.15f})
 	{
 		SCOPED_TRACE(temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int base = Place(*sim, PT_PSTN, 100, 100);
 		sim->parts[base].temp = temp;
 		Place(*sim, PT_DMND, 101, 100);
 		PlaceSpark(*sim, PT_PSCN, 100, 98);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(RowOf(*sim, PT_DMND, 100), std::vector<int>{101});
 		EXPECT_EQ(RowOf(*sim, PT_PSTN, 100), std::vector<int>{100});
 	}
 }
 
-TEST(Pistons, OtherSparkPullsTheStackBack)
+TEST_F(Pistons, OtherSparkPullsTheStackBack)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakePiston(*sim);
 	for (int x = 102; x <= 104; x++)
 		Place(*sim, PT_DMND, x, 100);
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{104, 105, 106}));
 	EXPECT_EQ(ArmLength(*sim), 2);
 
 	Trigger(*sim, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{103, 104, 105}));
 	EXPECT_EQ(ArmLength(*sim), 1);
 	ExpectMapMatchesParticles(*sim);
-	Frame(*sim, 8);
+	Frames(*sim, 8);
 	Trigger(*sim, PT_NSCN);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(RowOf(*sim, PT_DMND, 100), (std::vector<int>{102, 103, 104}));
 	EXPECT_EQ(ArmLength(*sim), 0);
 	EXPECT_EQ(RowOf(*sim, PT_PSTN, 100), (std::vector<int>{100, 101}));
 }
 
-TEST(Pistons, FrameLineMovesFourteenEachSide)
+TEST_F(Pistons, FrameLineMovesFourteenEachSide)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakePiston(*sim);
 	// A column of 40 frame pixels, rows 80 to 119, the piston meeting it at row 100, with a stone
 	// resting beyond it on every row.
@@ -168,7 +168,7 @@ TEST(Pistons, FrameLineMovesFourteenEachSide)
 		Place(*sim, PT_DMND, 103, y);
 	}
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim);
+	Frames(*sim);
 	for (int y = 80; y < 120; y++)
 	{
 		bool moves = y >= 86 && y <= 114;
@@ -179,13 +179,13 @@ TEST(Pistons, FrameLineMovesFourteenEachSide)
 	ExpectMapMatchesParticles(*sim);
 }
 
-TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
+TEST_F(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 {
 	for (int frameTmp : {0, 1})
 	{
 		SCOPED_TRACE(frameTmp ? "non-sticky" : "sticky");
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		MakePiston(*sim);
 		for (int y = 95; y <= 105; y++)
 		{
@@ -194,9 +194,9 @@ TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 			Place(*sim, PT_DMND, 103, y);
 		}
 		Trigger(*sim, PT_PSCN);
-		Frame(*sim, 8);
+		Frames(*sim, 8);
 		Trigger(*sim, PT_NSCN);
-		Frame(*sim);
+		Frames(*sim);
 		for (int y = 95; y <= 105; y++)
 		{
 			EXPECT_EQ(TypeAt(*sim, 102, y), PT_FRME) << y;
@@ -207,14 +207,12 @@ TEST(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 	}
 }
 
-TEST(Pistons, ArmWearsTheBaseDecorationDarker)
+TEST_F(Pistons, ArmWearsTheBaseDecorationDarker)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Piston p = MakePiston(*sim);
 	sim->parts[p.left].dcolour = 0xC0FF2010;
 	Trigger(*sim, PT_PSCN);
-	Frame(*sim);
+	Frames(*sim);
 	ASSERT_EQ(ArmLength(*sim), 1);
 	EXPECT_EQ(sim->parts[ID(sim->pmap[100][102])].dcolour, 0xC0C30000u);
 }
@@ -319,9 +317,8 @@ TEST(Repeller, ActsOnlyOnItsCtypeAndNeverOnSolids)
 	}
 }
 
-TEST(Pistons, ArmAndFrameGraphics)
+TEST_F(Pistons, ArmAndFrameGraphics)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	const struct
 	{
@@ -338,11 +335,6 @@ TEST(Pistons, ArmAndFrameGraphics)
 	{
 		SCOPED_TRACE(c.name);
 		Particle p = rules::Make(c.type, c.life, 0, c.tmp);
-		rules::Drawn d = rules::Draw(ren, p);
-		EXPECT_EQ(d.result, 0);
-		EXPECT_EQ(d.pixelMode, PixelMode::Flat);
-		EXPECT_EQ(d.colr, c.r);
-		EXPECT_EQ(d.colg, c.g);
-		EXPECT_EQ(d.colb, c.b);
+		rules::ExpectDrawn(rules::Draw(ren, p), {0, PixelMode::Flat, 255, c.r, c.g, c.b, 0, 0, 0, 0});
 	}
 }

@@ -13,36 +13,9 @@
 
 namespace {
 
-class PlantWorld : public ::testing::Test
+class PlantWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = rules::NewWorld();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = rules::Place(*sim, t, x, y);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
-
 	// A ring of glass whose inside is x0..x1, y0..y1.
 	void Box(int x0, int y0, int x1, int y1)
 	{
@@ -60,8 +33,6 @@ protected:
 				if (dx || dy)
 					Add(t, x + dx, y + dy);
 	}
-
-	Particle &P(int i) { return sim->parts[i]; }
 };
 
 // ---- Plants and vines ----

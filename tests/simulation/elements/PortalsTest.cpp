@@ -79,12 +79,12 @@ TEST(Portals, PairOfTheSameChannelCarriesSandAndKeepsItsCourse)
 		sim->parts[out].temp = c.outTemp;
 		// Falling onto the portal from above: it enters through the top side.
 		Place(*sim, PT_SAND, 100, 99);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(TypeAt(*sim, 100, 99), 0);
 		int frames = 1;
 		while (StoredCount(*sim) && frames < 30)
 		{
-			Frame(*sim);
+			Frames(*sim);
 			frames++;
 		}
 		int sand = FindType(*sim, PT_SAND);
@@ -154,13 +154,13 @@ TEST(Portals, SparkGoesInAsSparkAndSparksAroundTheExit)
 			if ((rx || ry) && !(rx == -1 && ry == 0))
 				Place(*sim, PT_METL, 200 + rx, 100 + ry);
 	int spark = PlaceSpark(*sim, PT_METL, 101, 100);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[spark].type, PT_METL) << "the conductor stays behind";
 
 	int frames = 1;
 	while (StoredCount(*sim) && frames < 40)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		frames++;
 	}
 	EXPECT_EQ(StoredCount(*sim), 0);

@@ -35,9 +35,13 @@ const char *SwitchName(Switch kind)
 }
 }
 
+class PoweredClones : public rules::ElementWorld
+{
+};
+
 // A clone emits its element only while it is on; PCLN switches itself by nearby sparks, PBCN is
 // switched from outside (the spark rule), so its life is set directly here.
-TEST(PoweredClones, CloneOnlyWhilePowered)
+TEST_F(PoweredClones, CloneOnlyWhilePowered)
 {
 	struct Case
 	{
@@ -59,7 +63,7 @@ TEST(PoweredClones, CloneOnlyWhilePowered)
 	for (const Case &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int clone = Place(*sim, c.clone, 100, 100);
 		// SAND, because sparks would spread into cloned water (a conductor) and hide it.
 		sim->parts[clone].ctype = PT_SAND;
@@ -74,10 +78,8 @@ TEST(PoweredClones, CloneOnlyWhilePowered)
 	}
 }
 
-TEST(PoweredClones, ClonesLearnFromTouchingParticlesButNotFromSparksSiliconOrClones)
+TEST_F(PoweredClones, ClonesLearnFromTouchingParticlesButNotFromSparksSiliconOrClones)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int learner = Place(*sim, PT_PCLN, 100, 100);
 	Place(*sim, PT_PSCN, 99, 100);
 	Place(*sim, PT_PBCN, 101, 100);
@@ -96,10 +98,8 @@ TEST(PoweredClones, ClonesLearnFromTouchingParticlesButNotFromSparksSiliconOrClo
 	EXPECT_EQ(sim->parts[forgetful].ctype, PT_GLAS);
 }
 
-TEST(PoweredClones, PhotonCloneShootsEightPhotonsOutward)
+TEST_F(PoweredClones, PhotonCloneShootsEightPhotonsOutward)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int clone = Place(*sim, PT_PCLN, 100, 100);
 	sim->parts[clone].ctype = PT_PHOT;
 	sim->parts[clone].life = 10;
@@ -121,10 +121,8 @@ TEST(PoweredClones, PhotonCloneShootsEightPhotonsOutward)
 	EXPECT_EQ(found, 8);
 }
 
-TEST(PoweredClones, OneSparkSwitchesAWholePclnBodyOnAndOff)
+TEST_F(PoweredClones, OneSparkSwitchesAWholePclnBodyOnAndOff)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int body[12];
 	for (int k = 0; k < 12; k++)
 		body[k] = Place(*sim, PT_PCLN, 100 + 2 * k, 100);  // two pixels apart still connects
@@ -190,10 +188,8 @@ TEST(PoweredState, SwitchedOffParticlesCountDownToOff)
 	}
 }
 
-TEST(PoweredClones, PbcnUnderPressureBreaksLooseAndGoes)
+TEST_F(PoweredClones, PbcnUnderPressureBreaksLooseAndGoes)
 {
-	srand(1);
-	auto sim = NewWorld();
 	FreezeAir(*sim);
 	int cracked = Place(*sim, PT_PBCN, 100, 100);
 	int intact = Place(*sim, PT_PBCN, 300, 100);
@@ -212,7 +208,11 @@ TEST(PoweredClones, PbcnUnderPressureBreaksLooseAndGoes)
 	EXPECT_EQ(sim->parts[intact].tmp2, 0);
 }
 
-TEST(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
+class Storage : public rules::ElementWorld
+{
+};
+
+TEST_F(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 {
 	struct Case
 	{
@@ -230,7 +230,7 @@ TEST(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 	for (const Case &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].ctype = c.filter;
 		int n = Place(*sim, c.neighbour, 101, 100);
@@ -257,10 +257,8 @@ TEST(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 	}
 }
 
-TEST(Storage, TakesABubbleOutOfItsRingBeforeStoringIt)
+TEST_F(Storage, TakesABubbleOutOfItsRingBeforeStoringIt)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int stor = Place(*sim, PT_STOR, 100, 100);
 	int a = Place(*sim, PT_SOAP, 101, 100);
 	int b = Place(*sim, PT_SOAP, 104, 100);  // out of the store's reach
@@ -276,10 +274,8 @@ TEST(Storage, TakesABubbleOutOfItsRingBeforeStoringIt)
 	EXPECT_EQ(sim->parts[b].ctype & 6, 0);
 }
 
-TEST(Storage, OnlyOneParticleIsKept)
+TEST_F(Storage, OnlyOneParticleIsKept)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int stor = Place(*sim, PT_STOR, 100, 100);
 	Place(*sim, PT_OIL, 101, 100);
 	Place(*sim, PT_OIL, 99, 100);
@@ -288,12 +284,12 @@ TEST(Storage, OnlyOneParticleIsKept)
 	EXPECT_EQ(CountOf(*sim, PT_OIL), 1);
 }
 
-TEST(Storage, PscnSparkReleasesTheStoredParticleWithItsFields)
+TEST_F(Storage, PscnSparkReleasesTheStoredParticleWithItsFields)
 {
 	for (Switch kind : {Switch::Pscn, Switch::Nscn})
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = PT_OIL;
 		sim->parts[stor].tmp2 = 5;
@@ -320,7 +316,7 @@ TEST(Storage, PscnSparkReleasesTheStoredParticleWithItsFields)
 	}
 }
 
-TEST(Storage, ReleasePrefersBelowThenBesideThenAbove)
+TEST_F(Storage, ReleasePrefersBelowThenBesideThenAbove)
 {
 	struct Case
 	{
@@ -332,7 +328,7 @@ TEST(Storage, ReleasePrefersBelowThenBesideThenAbove)
 	for (int blocked = 0; blocked < 8; blocked++)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = PT_OIL;
 		for (int k = 0; k < blocked; k++)
@@ -350,12 +346,12 @@ TEST(Storage, ReleasePrefersBelowThenBesideThenAbove)
 
 // A released fighter keeps the record its creation gave it, and a released bubble comes out
 // without the ring links it had when it was stored.
-TEST(Storage, ReleasedFighterKeepsItsRecordAndBubbleLosesItsLinks)
+TEST_F(Storage, ReleasedFighterKeepsItsRecordAndBubbleLosesItsLinks)
 {
 	for (int stored : {PT_FIGH, PT_SOAP})
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = stored;
 		sim->parts[stor].pavg[0] = 42.0f;               // the old fighter slot, or the old ring partner
@@ -377,9 +373,8 @@ TEST(Storage, ReleasedFighterKeepsItsRecordAndBubbleLosesItsLinks)
 	}
 }
 
-TEST(Storage, WaitsTenFramesAfterAReleaseBeforeCapturingAgain)
+TEST_F(Storage, WaitsTenFramesAfterAReleaseBeforeCapturingAgain)
 {
-	auto sim = NewWorld();
 	int stor = Place(*sim, PT_STOR, 100, 100);
 	sim->parts[stor].life = 10;
 	int oil = Place(*sim, PT_OIL, 101, 100);
@@ -391,12 +386,12 @@ TEST(Storage, WaitsTenFramesAfterAReleaseBeforeCapturingAgain)
 	EXPECT_EQ(sim->parts[oil].type, 0);
 }
 
-TEST(Storage, ForgetsAStoredElementThatCannotBeMade)
+TEST_F(Storage, ForgetsAStoredElementThatCannotBeMade)
 {
 	for (int stored : {PT_146, 600, -3})
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = stored;
 		PlaceSpark(*sim, PT_PSCN, 98, 100);
@@ -406,9 +401,8 @@ TEST(Storage, ForgetsAStoredElementThatCannotBeMade)
 	}
 }
 
-TEST(Storage, StoredFieldsOutsideTheIntRangeComeBackClamped)
+TEST_F(Storage, StoredFieldsOutsideTheIntRangeComeBackClamped)
 {
-	auto sim = NewWorld();
 	int stor = Place(*sim, PT_STOR, 100, 100);
 	sim->parts[stor].tmp = PT_OIL;
 	sim->parts[stor].pavg[0] = 1e30f;

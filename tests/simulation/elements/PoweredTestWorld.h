@@ -1,5 +1,6 @@
-// Helpers for the frame tests of the powered materials, sensors and shields: stepping a world,
-// counting particles and making sparks where a test wants them.
+// Helpers for the frame tests of the powered materials, sensors and shields: sparks made where a
+// test wants them, still air and the values a graphics hook gives. Stepping and counting come
+// from TestWorld.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,36 +9,7 @@
 #include "simulation/Air.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
-
-// Runs n whole frames, as the game screen does while the world runs.
-inline void Frames(Simulation &sim, int n = 1)
-{
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-// Live particles of element t.
-inline int CountOf(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-// The first live particle of element t, or -1.
-inline int FirstOf(const Simulation &sim, int t)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			return i;
-	return -1;
-}
+#include "simulation/elements/RuleHarness.h"
 
 // A conductor at (x, y) sparked in place, as a brush spark leaves it: SPRK with life 4 and the
 // conductor in ctype. The next frame start counts it down to 3, when it acts.
@@ -63,13 +35,9 @@ struct Drawn
 
 inline Drawn DrawParticle(Renderer &ren, const Particle &p)
 {
-	const Element &e = ren.sim->elements[p.type];
 	Particle copy = p;
-	int pixelMode = 0x1, a = 255;
-	int r = (e.Colour >> 16) & 0xFF, g = (e.Colour >> 8) & 0xFF, b = e.Colour & 0xFF;
-	int fa = 0, fr = 0, fg = 0, fb = 0;
-	int ret = e.Graphics(&ren, &copy, (int)(p.x + 0.5f), (int)(p.y + 0.5f), &pixelMode, &a, &r, &g, &b, &fa, &fr, &fg, &fb);
-	return {ret, pixelMode, a, r, g, b};
+	rules::Drawn d = rules::Draw(ren, copy);
+	return {d.result, d.pixelMode, d.cola, d.colr, d.colg, d.colb};
 }
 
 inline Drawn DrawParticle(Simulation &sim, const Particle &p)
@@ -81,13 +49,8 @@ inline Drawn DrawParticle(Simulation &sim, const Particle &p)
 // A particle record of element t with the fields a graphics hook reads.
 inline Particle Sample(int t, int life = 0, int tmp = 0, int tmp2 = 0, float temp = 295.15f, uint32_t dcolour = 0)
 {
-	Particle p{};
-	p.type = t;
-	p.life = life;
-	p.tmp = tmp;
+	Particle p = rules::Make(t, life, 0, tmp, temp);
 	p.tmp2 = tmp2;
-	p.temp = temp;
 	p.dcolour = dcolour;
-	p.x = p.y = 100;
 	return p;
 }

@@ -10,47 +10,13 @@
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/QRTZ.h"
 #include "simulation/elements/RIME.h"
+#include "simulation/elements/RuleHarness.h"
 #include "simulation/elements/TTAN.h"
 
 namespace {
 
-class SolidsWorld : public ::testing::Test
+class SolidsWorld : public rules::ElementWorld
 {
-protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	// Runs a particle's own rule once, as the particle pass would.
-	int Update(int i)
-	{
-		Particle &p = sim->parts[i];
-		int x = (int)(p.x + 0.5f), y = (int)(p.y + 0.5f);
-		return sim->elements[p.type].Update(sim.get(), i, x, y, 0, 0, sim->parts, sim->pmap);
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
 };
 
 struct BreakCase
@@ -288,21 +254,11 @@ TEST_F(SolidsWorld, GraphicsHooksGiveTheElementColours)
 		Particle p{};
 		p.type = c.type;
 		p.tmp2 = c.tmp2;
-		uint32_t colour = sim->elements[c.type].Colour;
-		int mode = Flat, cola = 255, colr = (colour >> 16) & 0xFF, colg = (colour >> 8) & 0xFF, colb = colour & 0xFF;
-		int firea = 0, firer = 0, fireg = 0, fireb = 0;
-		int same = sim->elements[c.type].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea,
-		                                          &firer, &fireg, &fireb);
-		EXPECT_EQ(same != 0, c.sameForEveryParticle);
-		EXPECT_EQ(mode, c.pixelMode);
-		EXPECT_EQ(cola, 255);
-		EXPECT_EQ(colr, c.r);
-		EXPECT_EQ(colg, c.g);
-		EXPECT_EQ(colb, c.b);
-		EXPECT_EQ(firea, c.fireA);
-		EXPECT_EQ(firer, c.fireR);
-		EXPECT_EQ(fireg, c.fireG);
-		EXPECT_EQ(fireb, c.fireB);
+		p.x = p.y = 100;
+		rules::Drawn d = rules::Draw(ren, p);
+		// Of the rule's answer only whether it may be cached is fixed.
+		rules::ExpectDrawn(d, {d.result, c.pixelMode, 255, c.r, c.g, c.b, c.fireA, c.fireR, c.fireG, c.fireB});
+		EXPECT_EQ(d.result != 0, c.sameForEveryParticle);
 	}
 }
 

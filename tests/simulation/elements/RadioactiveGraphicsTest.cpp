@@ -82,16 +82,7 @@ TEST(RadioactiveGraphics, HooksGiveTheirColoursForATableOfParticles)
 		rules::Drawn d = rules::Draw(ren, p);
 		const rules::Drawn &e = c.expected;
 		SCOPED_TRACE(c.what);
-		EXPECT_EQ(d.result, e.result);
-		EXPECT_EQ(d.pixelMode, e.pixelMode);
-		EXPECT_EQ(d.cola, e.cola);
-		EXPECT_EQ(d.colr, e.colr);
-		EXPECT_EQ(d.colg, e.colg);
-		EXPECT_EQ(d.colb, e.colb);
-		EXPECT_EQ(d.firea, e.firea);
-		EXPECT_EQ(d.firer, e.firer);
-		EXPECT_EQ(d.fireg, e.fireg);
-		EXPECT_EQ(d.fireb, e.fireb);
+		rules::ExpectDrawn(d, e);
 	}
 }
 

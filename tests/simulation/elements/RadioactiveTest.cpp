@@ -13,49 +13,19 @@
 
 namespace {
 
-class RadioactiveWorld : public ::testing::Test
+class RadioactiveWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	int AddEnergy(int t, int x, int y, float vx = 0.0f, float vy = 0.0f)
-	{
-		int i = Add(t, x, y);
-		sim->parts[i].vx = vx;
-		sim->parts[i].vy = vy;
-		sim->parts[i].temp = 300.0f;
-		return i;
-	}
-
-	int Update(int i) { return rules::Update(*sim, i); }
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
-
 	int TypeAt(int x, int y) { return TYP(sim->pmap[y][x]); }
-	float &PressureAt(int x, int y) { return sim->pressure[y / CellSize][x / CellSize]; }
+
+	// Deuterium at (x, y) holding `life` packed units beyond its own, at temp.
+	int AddDeuterium(int x, int y, int life, float temp)
+	{
+		int d = Add(PT_DEUT, x, y);
+		sim->parts[d].life = life;
+		sim->parts[d].temp = temp;
+		return d;
+	}
 
 	// A diamond box with inner corners (x1, y1) and (x2, y2), every wall particle at temp. The
 	// walls are three pixels thick: a fast particle can step over a thinner one.
@@ -143,9 +113,7 @@ int DeuteriumUnits(Simulation &sim)
 TEST_F(RadioactiveWorld, HotDeuteriumHoldsNothingAndSpreadsOut)
 {
 	// At 9999 K the capacity is 0: a single particle with three packed units lets them all out.
-	int d = Add(PT_DEUT, 100, 100);
-	sim->parts[d].temp = 9999.0f;
-	sim->parts[d].life = 3;
+	int d = AddDeuterium(100, 100, 3, 9999.0f);
 	Update(d);
 	EXPECT_EQ(sim->parts[d].life, 0);
 	EXPECT_EQ(Count(PT_DEUT), 4);
@@ -168,9 +136,7 @@ TEST_F(RadioactiveWorld, DeuteriumAtAbsoluteZeroHoldsExactly10000Units)
 	for (const auto &c : cases)
 	{
 		sim->clear_sim();
-		int d = Add(PT_DEUT, 100, 100);
-		sim->parts[d].temp = 0.0f;
-		sim->parts[d].life = c.life;
+		int d = AddDeuterium(100, 100, c.life, 0.0f);
 		Update(d);
 		EXPECT_EQ(Count(PT_DEUT), c.particles) << "life " << c.life;
 		EXPECT_EQ(DeuteriumUnits(*sim), c.life + 1) << "life " << c.life;
@@ -195,16 +161,12 @@ TEST_F(RadioactiveWorld, DeuteriumCapacityFollowsTheTemperature)
 	for (const auto &c : cases)
 	{
 		sim->clear_sim();
-		int d = Add(PT_DEUT, 100, 100);
-		sim->parts[d].temp = c.temp;
-		sim->parts[d].life = 0;
+		int d = AddDeuterium(100, 100, 0, c.temp);
 		for (int rx = -1; rx <= 1; rx++)
 			for (int ry = -1; ry <= 1; ry++)
 				if (rx || ry)
 				{
-					int n = Add(PT_DEUT, 100 + rx, 100 + ry);
-					sim->parts[n].life = 0;
-					sim->parts[n].temp = 300.0f;
+					AddDeuterium(100 + rx, 100 + ry, 0, 300.0f);
 				}
 		for (int k = 0; k < 60; k++)
 			Update(d);
@@ -239,9 +201,7 @@ TEST_F(RadioactiveWorld, DeuteriumPacksWhenColdAndSpreadsWhenHotWithoutLosingAny
 		for (int x = 215; x < 245; x++)
 			for (int y = 347; y <= 376; y++)
 			{
-				int d = Add(PT_DEUT, x, y);
-				sim->parts[d].temp = c.temp;
-				sim->parts[d].life = c.startLife;
+				AddDeuterium(x, y, c.startLife, c.temp);
 			}
 		const int particles = Count(PT_DEUT);
 		const int units = DeuteriumUnits(*sim);
@@ -335,9 +295,7 @@ TEST_F(RadioactiveWorld, ElectronsPackDeuteriumAndChillIt)
 	for (const auto &c : cases)
 	{
 		sim->clear_sim();
-		int d = Add(PT_DEUT, 99, 101);
-		sim->parts[d].life = c.life;
-		sim->parts[d].temp = 400.0f;
+		int d = AddDeuterium(99, 101, c.life, 400.0f);
 		int e = AddEnergy(PT_ELEC, 100, 100);
 		EXPECT_EQ(Update(e), 1);
 		EXPECT_EQ(sim->parts[d].life, c.after);

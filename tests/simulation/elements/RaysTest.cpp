@@ -20,20 +20,9 @@ namespace {
 // Emitters sit at (100, 100); a spark at their left shoots to the right.
 constexpr int EX = 100, EY = 100;
 
-class RayWorld : public ::testing::Test
+class RayWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = rules::NewWorld();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = rules::Place(*sim, t, x, y);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
 	// A conductor of element t at (x, y), sparked: a spark of life 4 that the next frame start
 	// counts down to 3, the life at which rays fire.
 	int Spark(int t, int x, int y)
@@ -44,24 +33,8 @@ protected:
 		return s;
 	}
 
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
 	int TypeAt(int x, int y) { return rules::TypeAt(*sim, x, y); }
 	Particle &At(int x, int y) { return sim->parts[ID(sim->pmap[y][x])]; }
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
 };
 
 TEST_F(RayWorld, SparkedEmitterDrawsRayPointsUpToAConductorAndSparksIt)

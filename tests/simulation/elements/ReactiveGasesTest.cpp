@@ -11,62 +11,14 @@ using namespace rules;
 
 namespace
 {
-constexpr int X = 100, Y = 100;
-constexpr int CX = X / CellSize, CY = Y / CellSize;
-
-void Frames(Simulation &sim, int n)
+class ReactiveGasesTest : public ElementWorld
 {
-	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int CountOf(const Simulation &sim, int type)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			n++;
-	return n;
-}
-
-int FirstOf(const Simulation &sim, int type)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == type)
-			return i;
-	return -1;
-}
-
-void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
-{
-	for (int x = x0; x <= x1; x++)
-		for (int y = y0; y <= y1; y++)
-			Place(sim, t, x, y);
-}
-
-// A closed diamond box whose inner walls lie on the given rectangle, three pixels thick so that
-// fast gases cannot step over them.
-void Box(Simulation &sim, int x0, int y0, int x1, int y1)
-{
-	for (int k = 0; k < 3; k++)
-	{
-		Block(sim, PT_DMND, x0 - k, y0 - k, x1 + k, y0 - k);
-		Block(sim, PT_DMND, x0 - k, y1 + k, x1 + k, y1 + k);
-		Block(sim, PT_DMND, x0 - k, y0 - k + 1, x0 - k, y1 + k - 1);
-		Block(sim, PT_DMND, x1 + k, y0 - k + 1, x1 + k, y1 + k - 1);
-	}
-}
+};
 
 // Hydrogen.
 
-TEST(ReactiveGasesTest, HydrogenAndOxygenBurnIntoWater)
+TEST_F(ReactiveGasesTest, HydrogenAndOxygenBurnIntoWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Box(*sim, 280, 280, 320, 320);
 	for (int x = 281; x < 320; x++)
 		for (int y = 281; y < 320; y++)
@@ -80,10 +32,8 @@ TEST(ReactiveGasesTest, HydrogenAndOxygenBurnIntoWater)
 	EXPECT_GT(CountOf(*sim, PT_DSTW) + CountOf(*sim, PT_WTRV), gas / 10);
 }
 
-TEST(ReactiveGasesTest, HydrogenWithoutAFlameStaysHydrogen)
+TEST_F(ReactiveGasesTest, HydrogenWithoutAFlameStaysHydrogen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Box(*sim, 280, 280, 320, 320);
 	for (int x = 281; x < 320; x++)
 		for (int y = 281; y < 320; y++)
@@ -94,7 +44,7 @@ TEST(ReactiveGasesTest, HydrogenWithoutAFlameStaysHydrogen)
 	EXPECT_EQ(CountOf(*sim, PT_FIRE), 0);
 }
 
-TEST(ReactiveGasesTest, HydrogenReactsWithWhatTouchesIt)
+TEST_F(ReactiveGasesTest, HydrogenReactsWithWhatTouchesIt)
 {
 	struct Case
 	{
@@ -119,13 +69,13 @@ TEST(ReactiveGasesTest, HydrogenReactsWithWhatTouchesIt)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		int n = Place(*sim, c.neighbour, X - 2, Y + 1);
 		sim->parts[n].ctype = c.neighbourCtype;
 		sim->parts[n].tmp = c.neighbourTmp;
 		sim->pressure[CY][CX] = c.pressure;
-		EXPECT_EQ(Update(*sim, h2), c.result);
+		EXPECT_EQ(rules::Update(*sim, h2), c.result);
 		EXPECT_EQ(sim->parts[h2].type, c.hydrogenBecomes);
 		EXPECT_EQ(sim->parts[n].type, c.neighbourBecomes);
 		if (c.hydrogenBecomes == PT_FIRE)
@@ -139,7 +89,7 @@ TEST(ReactiveGasesTest, HydrogenReactsWithWhatTouchesIt)
 	}
 }
 
-TEST(ReactiveGasesTest, HydrogenHeatsAndTagsTheFlameThatLightsIt)
+TEST_F(ReactiveGasesTest, HydrogenHeatsAndTagsTheFlameThatLightsIt)
 {
 	struct Case
 	{
@@ -151,20 +101,18 @@ TEST(ReactiveGasesTest, HydrogenHeatsAndTagsTheFlameThatLightsIt)
 	{
 		SCOPED_TRACE(c.flameTmp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		int fire = Place(*sim, PT_FIRE, X + 1, Y);
 		sim->parts[fire].tmp = c.flameTmp;
-		Update(*sim, h2);
+		rules::Update(*sim, h2);
 		EXPECT_EQ(sim->parts[fire].temp, c.flameTemp);
 		EXPECT_EQ(sim->parts[fire].tmp, c.flameTmp | 1);
 	}
 }
 
-TEST(ReactiveGasesTest, HotCompressedHydrogenFusesIntoNobleGas)
+TEST_F(ReactiveGasesTest, HotCompressedHydrogenFusesIntoNobleGas)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int h2 = Place(*sim, PT_H2, X, Y);
 	sim->parts[h2].temp = 3000.0f;
 	sim->pressure[CY][CX] = 60.0f;
@@ -172,7 +120,7 @@ TEST(ReactiveGasesTest, HotCompressedHydrogenFusesIntoNobleGas)
 	int frames = 0;
 	while (sim->parts[h2].type == PT_H2 && frames < 100)
 	{
-		result = Update(*sim, h2);
+		result = rules::Update(*sim, h2);
 		frames++;
 	}
 	ASSERT_EQ(sim->parts[h2].type, PT_NBLE);
@@ -198,7 +146,7 @@ TEST(ReactiveGasesTest, HotCompressedHydrogenFusesIntoNobleGas)
 	}
 }
 
-TEST(ReactiveGasesTest, HydrogenBelowTheFusionPointDoesNotFuse)
+TEST_F(ReactiveGasesTest, HydrogenBelowTheFusionPointDoesNotFuse)
 {
 	struct Case
 	{
@@ -208,12 +156,12 @@ TEST(ReactiveGasesTest, HydrogenBelowTheFusionPointDoesNotFuse)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		sim->parts[h2].temp = c.temp;
 		sim->pressure[CY][CX] = c.pressure;
 		for (int k = 0; k < 50; k++)
-			EXPECT_EQ(Update(*sim, h2), 0);
+			EXPECT_EQ(rules::Update(*sim, h2), 0);
 		EXPECT_EQ(sim->parts[h2].type, PT_H2);
 		EXPECT_EQ(sim->lastActiveIndex, h2);
 	}
@@ -230,10 +178,8 @@ int TotalLife(const Simulation &sim, int type)
 	return total;
 }
 
-TEST(ReactiveGasesTest, CausticGasEatsWoodAndWearsOut)
+TEST_F(ReactiveGasesTest, CausticGasEatsWoodAndWearsOut)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Box(*sim, 280, 280, 320, 320);
 	Block(*sim, PT_WOOD, 281, 310, 319, 319);
 	Block(*sim, PT_CAUS, 281, 281, 319, 300);
@@ -251,7 +197,7 @@ TEST(ReactiveGasesTest, CausticGasEatsWoodAndWearsOut)
 	EXPECT_EQ(CountOf(*sim, PT_DMND), dmnd);
 }
 
-TEST(ReactiveGasesTest, CausticGasDissolvesByHardnessAndStrength)
+TEST_F(ReactiveGasesTest, CausticGasDissolvesByHardnessAndStrength)
 {
 	struct Case
 	{
@@ -275,14 +221,14 @@ TEST(ReactiveGasesTest, CausticGasDissolvesByHardnessAndStrength)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int caus = Place(*sim, PT_CAUS, X, Y);
 		int target = Place(*sim, c.target, X + 1, Y - 2);
 		sim->parts[caus].life = c.life;
 		float temp = sim->parts[caus].temp;
 		int result = 0;
 		for (int k = 0; k < 2000 && sim->parts[target].type == c.target && sim->parts[caus].type == PT_CAUS; k++)
-			result = Update(*sim, caus);
+			result = rules::Update(*sim, caus);
 		EXPECT_EQ(sim->parts[target].type == 0, c.targetGone);
 		EXPECT_EQ(sim->parts[caus].type == 0, c.gasGone);
 		EXPECT_EQ(result, c.gasGone ? 1 : 0);
@@ -294,12 +240,10 @@ TEST(ReactiveGasesTest, CausticGasDissolvesByHardnessAndStrength)
 	}
 }
 
-TEST(ReactiveGasesTest, CausticGasAtFiftyEitherEatsOnceMoreOrIsSpent)
+TEST_F(ReactiveGasesTest, CausticGasAtFiftyEitherEatsOnceMoreOrIsSpent)
 {
 	// At life 50 a successful hardness draw still dissolves (only a gas below 50 dies there); a
 	// failed one, 985 times in 1000 for WOOD, uses the gas up.
-	srand(1);
-	auto sim = NewWorld();
 	int dissolved = 0;
 	for (int trial = 0; trial < 1000; trial++)
 	{
@@ -307,7 +251,7 @@ TEST(ReactiveGasesTest, CausticGasAtFiftyEitherEatsOnceMoreOrIsSpent)
 		int caus = Place(*sim, PT_CAUS, X, Y);
 		int wood = Place(*sim, PT_WOOD, X, Y + 1);
 		sim->parts[caus].life = 50;
-		int result = Update(*sim, caus);
+		int result = rules::Update(*sim, caus);
 		if (sim->parts[wood].type == 0)
 		{
 			dissolved++;
@@ -325,22 +269,20 @@ TEST(ReactiveGasesTest, CausticGasAtFiftyEitherEatsOnceMoreOrIsSpent)
 	EXPECT_LT(dissolved, 40);
 }
 
-TEST(ReactiveGasesTest, GlassHalfwayShieldsFromCausticGas)
+TEST_F(ReactiveGasesTest, GlassHalfwayShieldsFromCausticGas)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int caus = Place(*sim, PT_CAUS, X, Y);
 	int wood = Place(*sim, PT_WOOD, X + 2, Y);
 	int glass = Place(*sim, PT_GLAS, X + 1, Y);
 	for (int k = 0; k < 2000; k++)
-		Update(*sim, caus);
+		rules::Update(*sim, caus);
 	EXPECT_EQ(sim->parts[wood].type, PT_WOOD);
 	// The glass itself has hardness 0 and is never eaten either.
 	EXPECT_EQ(sim->parts[glass].type, PT_GLAS);
 	EXPECT_EQ(sim->parts[caus].life, 75);
 }
 
-TEST(ReactiveGasesTest, CausticGasAndCompressedGasMakeRefrigerant)
+TEST_F(ReactiveGasesTest, CausticGasAndCompressedGasMakeRefrigerant)
 {
 	struct Case
 	{
@@ -351,12 +293,12 @@ TEST(ReactiveGasesTest, CausticGasAndCompressedGasMakeRefrigerant)
 	{
 		SCOPED_TRACE(c.pressure);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int caus = Place(*sim, PT_CAUS, X, Y);
 		// Two pixels to the right: the pressure that counts is the gas's own cell.
 		int gas = Place(*sim, PT_GAS, X + 2, Y);
 		sim->pressure[CY][(X + 2) / CellSize] = c.pressure;
-		EXPECT_EQ(Update(*sim, caus), 0);
+		EXPECT_EQ(rules::Update(*sim, caus), 0);
 		EXPECT_EQ(sim->parts[gas].type, c.becomes);
 		EXPECT_EQ(sim->parts[caus].type, c.becomes == PT_RFRG ? PT_RFRG : PT_CAUS);
 	}
@@ -364,10 +306,8 @@ TEST(ReactiveGasesTest, CausticGasAndCompressedGasMakeRefrigerant)
 
 // Carbon dioxide.
 
-TEST(ReactiveGasesTest, CarbonDioxideCarbonatesWaterAndSmothersFire)
+TEST_F(ReactiveGasesTest, CarbonDioxideCarbonatesWaterAndSmothersFire)
 {
-	srand(1);
-	auto sim = NewWorld();
 	Box(*sim, 280, 280, 320, 320);
 	Block(*sim, PT_WATR, 281, 305, 319, 319);
 	Block(*sim, PT_CO2, 281, 281, 319, 290);
@@ -377,7 +317,7 @@ TEST(ReactiveGasesTest, CarbonDioxideCarbonatesWaterAndSmothersFire)
 	EXPECT_LT(CountOf(*sim, PT_CO2), co2);
 }
 
-TEST(ReactiveGasesTest, CarbonDioxideMeetingWater)
+TEST_F(ReactiveGasesTest, CarbonDioxideMeetingWater)
 {
 	struct Case
 	{
@@ -394,7 +334,7 @@ TEST(ReactiveGasesTest, CarbonDioxideMeetingWater)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		// Surrounded, so that no free pixel takes a draw.
 		Block(*sim, PT_STNE, X - 1, Y - 1, X + 1, Y + 1);
 		int co2 = Place(*sim, PT_CO2, X, Y);
@@ -402,38 +342,34 @@ TEST(ReactiveGasesTest, CarbonDioxideMeetingWater)
 		sim->parts[co2].ctype = c.ctype;
 		int result = 0;
 		for (int k = 0; k < 1000 && sim->parts[co2].type == PT_CO2; k++)
-			result = Update(*sim, co2);
+			result = rules::Update(*sim, co2);
 		EXPECT_EQ(sim->parts[water].type, PT_CBNW);
 		EXPECT_EQ(sim->parts[co2].type, c.becomes);
 		EXPECT_EQ(result, c.result);
 	}
 }
 
-TEST(ReactiveGasesTest, CarbonDioxideAlwaysPutsOutFire)
+TEST_F(ReactiveGasesTest, CarbonDioxideAlwaysPutsOutFire)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int co2 = Place(*sim, PT_CO2, X, Y);
 	for (int k = 0; k < 20; k++)
 	{
 		int fire = Place(*sim, PT_FIRE, X, Y + 1);
 		if (sim->parts[co2].type != PT_CO2)
 			break;
-		Update(*sim, co2);
+		rules::Update(*sim, co2);
 		EXPECT_EQ(sim->parts[fire].type, 0);
 	}
 }
 
-TEST(ReactiveGasesTest, CarbonDioxideGivesBackItsWaterIntoFreeSpace)
+TEST_F(ReactiveGasesTest, CarbonDioxideGivesBackItsWaterIntoFreeSpace)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int co2 = Place(*sim, PT_CO2, X, Y);
 	sim->parts[co2].ctype = 5;
 	int frames = 0;
 	while (sim->parts[co2].ctype == 5 && frames < 5000)
 	{
-		Update(*sim, co2);
+		rules::Update(*sim, co2);
 		frames++;
 	}
 	EXPECT_EQ(sim->parts[co2].ctype, 0);
@@ -441,15 +377,13 @@ TEST(ReactiveGasesTest, CarbonDioxideGivesBackItsWaterIntoFreeSpace)
 	EXPECT_EQ(CountOf(*sim, PT_WATR), 1);
 }
 
-TEST(ReactiveGasesTest, HotCompressedCarbonDioxideFusesIntoOxygen)
+TEST_F(ReactiveGasesTest, HotCompressedCarbonDioxideFusesIntoOxygen)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int co2 = Place(*sim, PT_CO2, X, Y);
 	sim->parts[co2].temp = 9800.0f;
 	sim->pressure[CY][CX] = 201.0f;
 	for (int k = 0; k < 100 && sim->parts[co2].type == PT_CO2; k++)
-		EXPECT_EQ(Update(*sim, co2), 0);
+		EXPECT_EQ(rules::Update(*sim, co2), 0);
 	ASSERT_EQ(sim->parts[co2].type, PT_O2);
 	EXPECT_EQ(sim->parts[co2].temp, 9999.0f);
 	EXPECT_EQ(sim->pressure[CY][CX], 301.0f);
@@ -460,10 +394,8 @@ TEST(ReactiveGasesTest, HotCompressedCarbonDioxideFusesIntoOxygen)
 
 // Boyle gas.
 
-TEST(ReactiveGasesTest, BoyleGasHoldsThePressureItsTemperatureSets)
+TEST_F(ReactiveGasesTest, BoyleGasHoldsThePressureItsTemperatureSets)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int boyl = Place(*sim, PT_BOYL, X, Y);
 	sim->parts[boyl].temp = 500.0f;
 	sim->pressure[CY][CX + 1] = 8.0f;  // right: pulled down
@@ -472,7 +404,7 @@ TEST(ReactiveGasesTest, BoyleGasHoldsThePressureItsTemperatureSets)
 	float last = 0;
 	for (int k = 0; k < 8000; k++)
 	{
-		Update(*sim, boyl);
+		rules::Update(*sim, boyl);
 		ASSERT_GE(sim->pressure[CY][CX], last);
 		last = sim->pressure[CY][CX];
 	}
@@ -483,16 +415,14 @@ TEST(ReactiveGasesTest, BoyleGasHoldsThePressureItsTemperatureSets)
 	EXPECT_EQ(sim->pressure[CY - 1][CX], 7.0f);
 }
 
-TEST(ReactiveGasesTest, BoyleGasBurnsWithOxygenIntoWaterAndMistsWater)
+TEST_F(ReactiveGasesTest, BoyleGasBurnsWithOxygenIntoWaterAndMistsWater)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int boyl = Place(*sim, PT_BOYL, X, Y);
 	int o2 = Place(*sim, PT_O2, X, Y + 1);
 	int frames = 0;
 	while (sim->parts[boyl].type == PT_BOYL && frames < 500)
 	{
-		EXPECT_EQ(Update(*sim, boyl), 0);
+		EXPECT_EQ(rules::Update(*sim, boyl), 0);
 		frames++;
 	}
 	EXPECT_EQ(sim->parts[boyl].type, PT_WATR);
@@ -504,14 +434,14 @@ TEST(ReactiveGasesTest, BoyleGasBurnsWithOxygenIntoWaterAndMistsWater)
 	boyl = Place(*sim, PT_BOYL, X, Y);
 	int water = Place(*sim, PT_WATR, X - 1, Y);
 	for (int k = 0; k < 1000 && sim->parts[water].type == PT_WATR; k++)
-		Update(*sim, boyl);
+		rules::Update(*sim, boyl);
 	EXPECT_EQ(sim->parts[water].type, PT_FOG);
 	EXPECT_EQ(sim->parts[boyl].type, PT_BOYL);
 }
 
 // Fog.
 
-TEST(ReactiveGasesTest, FogFreezesOnSolidsUnlessStirred)
+TEST_F(ReactiveGasesTest, FogFreezesOnSolidsUnlessStirred)
 {
 	struct Case
 	{
@@ -532,26 +462,24 @@ TEST(ReactiveGasesTest, FogFreezesOnSolidsUnlessStirred)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int fog = Place(*sim, PT_FOG, X, Y);
 		Place(*sim, c.neighbour, X + 1, Y + 1);
 		sim->parts[fog].life = c.life;
 		for (int k = 0; k < 200 && sim->parts[fog].type == PT_FOG; k++)
-			EXPECT_EQ(Update(*sim, fog), 0);
+			EXPECT_EQ(rules::Update(*sim, fog), 0);
 		EXPECT_EQ(sim->parts[fog].type, c.becomes);
 	}
 }
 
-TEST(ReactiveGasesTest, SparksStirFog)
+TEST_F(ReactiveGasesTest, SparksStirFog)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int fog = Place(*sim, PT_FOG, X, Y);
 	Place(*sim, PT_METL, X - 1, Y);
 	ASSERT_GE(sim->create_part(-3, X - 1, Y, PT_SPRK), 0);
 	sim->parts[fog].life = 1;  // not freezing on the spark, which is a solid
 	for (int k = 0; k < 20; k++)
-		Update(*sim, fog);
+		rules::Update(*sim, fog);
 	EXPECT_GT(sim->parts[fog].life, 20);
 	EXPECT_LT(sim->parts[fog].life, 1 + 20 * 19 + 1);
 	EXPECT_EQ(sim->parts[fog].type, PT_FOG);

@@ -8,45 +8,12 @@
 
 #include "graphics/Renderer.h"
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/RuleHarness.h"
 
 namespace {
 
-class ZovuziWorld : public ::testing::Test
+class ZovuziWorld : public rules::ElementWorld
 {
-protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Update(int i)
-	{
-		Particle &p = sim->parts[i];
-		int x = (int)(p.x + 0.5f), y = (int)(p.y + 0.5f);
-		return sim->elements[p.type].Update(sim.get(), i, x, y, 0, 0, sim->parts, sim->pmap);
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
 };
 
 TEST_F(ZovuziWorld, SandPilesIntoAStableHeapOnAFloor)
@@ -186,19 +153,10 @@ TEST_F(ZovuziWorld, GraphicsHooksDrawTheZovuzisFlatInTheirColour)
 	{
 		SCOPED_TRACE(sim->elements[c.type].Name);
 		ASSERT_NE(sim->elements[c.type].Graphics, nullptr);
-		Particle p{};
-		p.type = c.type;
-		int mode = PixelMode::Flat, cola = 255, colr = c.r, colg = c.g, colb = c.b;
-		int firea = 0, firer = 0, fireg = 0, fireb = 0;
-		int same = sim->elements[c.type].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea,
-		                                          &firer, &fireg, &fireb);
-		EXPECT_NE(same, 0);
-		EXPECT_EQ(mode, PixelMode::Flat);
-		EXPECT_EQ(cola, 255);
-		EXPECT_EQ(colr, c.r);
-		EXPECT_EQ(colg, c.g);
-		EXPECT_EQ(colb, c.b);
-		EXPECT_EQ(firea, 0);
+		Particle p = rules::Make(c.type, 0, 0, 0, 0.0f);
+		rules::Drawn d = rules::Draw(ren, p);
+		EXPECT_NE(d.result, 0);
+		rules::ExpectDrawn(d, {d.result, PixelMode::Flat, 255, c.r, c.g, c.b, 0, 0, 0, 0});
 		EXPECT_EQ((uint32_t)(c.r << 16 | c.g << 8 | c.b), sim->elements[c.type].Colour);
 	}
 	// Sawdust has no hook at all: the renderer draws its plain colour.

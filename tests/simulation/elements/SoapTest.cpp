@@ -9,6 +9,7 @@
 
 #include "graphics/Renderer.h"
 #include "simulation/ElementCommon.h"
+#include "simulation/elements/RuleHarness.h"
 #include "simulation/elements/SOAP.h"
 
 namespace {
@@ -18,28 +19,10 @@ constexpr int Member = 7;    // a bubble particle linked both ways
 constexpr int NextOnly = 3;  // bubble with a successor, no predecessor
 constexpr int PrevOnly = 5;  // bubble with a predecessor, no successor
 
-class SoapWorld : public ::testing::Test
+class SoapWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = std::make_unique<Simulation>();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = sim->create_part(-3, x, y, t);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	int Update(int i)
-	{
-		Particle &p = sim->parts[i];
-		int x = (int)(p.x + 0.5f), y = (int)(p.y + 0.5f);
-		return Element_SOAP::update(sim.get(), i, x, y, 0, 0, sim->parts, sim->pmap);
-	}
-
-	Particle &P(int i) { return sim->parts[i]; }
+	int Update(int i) { return ElementWorld::Update(i, Element_SOAP::update); }
 
 	// A closed ring of bubble particles, in the order given, whose countdown has run out.
 	std::vector<int> Ring(const std::vector<std::pair<int, int>> &pixels, float temp)
@@ -388,20 +371,11 @@ TEST_F(SoapWorld, BlownSoapInAFrameBecomesBubblesThatLinkUp)
 TEST_F(SoapWorld, GraphicsBlurAndDrawTheLinksTheSameForEveryParticle)
 {
 	Renderer ren(nullptr, sim.get());
-	Particle p{};
-	p.type = PT_SOAP;
-	p.ctype = Member;
-	int mode = PixelMode::Flat, cola = 255, colr = 0xF5, colg = 0xF5, colb = 0xDC;
-	int firea = 0, firer = 0, fireg = 0, fireb = 0;
-	int same = sim->elements[PT_SOAP].Graphics(&ren, &p, 100, 100, &mode, &cola, &colr, &colg, &colb, &firea, &firer,
-	                                          &fireg, &fireb);
-	EXPECT_NE(same, 0);
-	EXPECT_EQ(mode, PixelMode::Flat | PixelMode::Blur | PixelMode::SoapLinks);
-	EXPECT_EQ(colr, 0xF5);
-	EXPECT_EQ(colg, 0xF5);
-	EXPECT_EQ(colb, 0xDC);
-	EXPECT_EQ(cola, 255);
-	EXPECT_EQ(firea, 0);
+	Particle p = rules::Make(PT_SOAP, 0, Member, 0, 0.0f);
+	rules::Drawn d = rules::Draw(ren, p);
+	EXPECT_NE(d.result, 0);
+	const int mode = PixelMode::Flat | PixelMode::Blur | PixelMode::SoapLinks;
+	rules::ExpectDrawn(d, {d.result, mode, 255, 0xF5, 0xF5, 0xDC, 0, 0, 0, 0});
 }
 
 }

@@ -12,6 +12,7 @@
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/MenuSection.h"
+#include "simulation/elements/RecordChecks.h"
 
 namespace {
 
@@ -85,14 +86,7 @@ const IdentityRow identityRows[] = {
 struct TransitionRow
 {
 	int id;
-	float lowPressure;
-	int lowPressureTransition;
-	float highPressure;
-	int highPressureTransition;
-	float lowTemperature;
-	int lowTemperatureTransition;
-	float highTemperature;
-	int highTemperatureTransition;
+	records::Transitions transitions;
 };
 
 const TransitionRow transitionRows[] = {
@@ -155,11 +149,7 @@ struct MaterialRow
 	float diffusion;
 	float hotAir;
 	int falldown;
-	int flammable;
-	int explosive;
-	int meltable;
-	int hardness;
-	uint32_t photonReflectWavelengths;
+	records::Matter matter;
 };
 
 constexpr uint32_t AllWavelengths = 0x3FFFFFFF;
@@ -231,18 +221,13 @@ TEST(SolidsGasesAndCircuitsRecords, TablesCoverTheSameFortySixElements)
 
 TEST(SolidsGasesAndCircuitsRecords, RecordsCarryTheirNamesMenuPlacementAndHeat)
 {
-	std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	ASSERT_EQ(elements.size(), 186u);
 	for (const IdentityRow &row : identityRows)
 	{
 		SCOPED_TRACE(row.identifier);
 		const Element &e = elements[row.id];
-		EXPECT_STREQ(e.Identifier, row.identifier);
-		EXPECT_STREQ(e.Name, row.name);
-		EXPECT_EQ(e.Colour, row.colour);
-		EXPECT_EQ(e.MenuSection, row.menuSection);
-		EXPECT_EQ(e.MenuVisible, row.menuVisible);
-		EXPECT_EQ(e.Enabled, row.enabled);
+		records::ExpectIdentity(e, row.identifier, row.name, row.colour, row.menuSection, row.menuVisible, row.enabled);
 		EXPECT_EQ(e.Weight, row.weight);
 		EXPECT_EQ(e.Gravity, row.gravity);
 		EXPECT_EQ(e.HeatConduct, row.heatConduct);
@@ -254,25 +239,18 @@ TEST(SolidsGasesAndCircuitsRecords, RecordsCarryTheirNamesMenuPlacementAndHeat)
 
 TEST(SolidsGasesAndCircuitsRecords, RecordsCarryTheirPressureAndTemperatureTransitions)
 {
-	std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	for (const TransitionRow &row : transitionRows)
 	{
 		const Element &e = elements[row.id];
 		SCOPED_TRACE(e.Identifier);
-		EXPECT_EQ(e.LowPressure, row.lowPressure);
-		EXPECT_EQ(e.LowPressureTransition, row.lowPressureTransition);
-		EXPECT_EQ(e.HighPressure, row.highPressure);
-		EXPECT_EQ(e.HighPressureTransition, row.highPressureTransition);
-		EXPECT_EQ(e.LowTemperature, row.lowTemperature);
-		EXPECT_EQ(e.LowTemperatureTransition, row.lowTemperatureTransition);
-		EXPECT_EQ(e.HighTemperature, row.highTemperature);
-		EXPECT_EQ(e.HighTemperatureTransition, row.highTemperatureTransition);
+		records::ExpectTransitions(e, row.transitions);
 	}
 }
 
 TEST(SolidsGasesAndCircuitsRecords, RecordsCarryTheirAirMotionAndMaterialConstants)
 {
-	std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	for (const MaterialRow &row : materialRows)
 	{
 		const Element &e = elements[row.id];
@@ -285,17 +263,13 @@ TEST(SolidsGasesAndCircuitsRecords, RecordsCarryTheirAirMotionAndMaterialConstan
 		EXPECT_EQ(e.Diffusion, row.diffusion);
 		EXPECT_EQ(e.HotAir, row.hotAir);
 		EXPECT_EQ(e.Falldown, row.falldown);
-		EXPECT_EQ(e.Flammable, row.flammable);
-		EXPECT_EQ(e.Explosive, row.explosive);
-		EXPECT_EQ(e.Meltable, row.meltable);
-		EXPECT_EQ(e.Hardness, row.hardness);
-		EXPECT_EQ(e.PhotonReflectWavelengths, row.photonReflectWavelengths);
+		records::ExpectMatter(e, row.matter);
 	}
 }
 
 TEST(SolidsGasesAndCircuitsRecords, NoneOfTheseElementsPaintsItsOwnMenuIcon)
 {
-	std::vector<Element> elements = GetElements();
+	const std::vector<Element> &elements = records::Elements();
 	for (const IdentityRow &row : identityRows)
 	{
 		SCOPED_TRACE(row.identifier);

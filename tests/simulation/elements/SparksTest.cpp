@@ -24,10 +24,12 @@ void ExpectState(const Simulation &sim, int i, State s, const std::string &what)
 }
 }
 
-TEST(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
+class Sparks : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
+{
 	int nscn = Place(*sim, PT_NSCN, 100, 100);
 	int metl = Place(*sim, PT_METL, 102, 100);
 	int pscn = Place(*sim, PT_PSCN, 104, 100);
@@ -54,7 +56,7 @@ TEST(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
 	int f = 0;
 	for (const auto &expected : frames)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		f++;
 		ExpectState(*sim, nscn, expected.nscn, "NSCN after frame " + std::to_string(f));
 		ExpectState(*sim, metl, expected.metl, "METL after frame " + std::to_string(f));
@@ -66,7 +68,7 @@ TEST(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
 	EXPECT_FLOAT_EQ(sim->parts[metl].temp, 305.15f);
 }
 
-TEST(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
+TEST_F(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 {
 	struct Case
 	{
@@ -120,7 +122,7 @@ TEST(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 	{
 		SCOPED_TRACE(c.what);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		// The target comes first in the pass, so it has had its own update when the spark acts.
 		int target = Place(*sim, c.target, 100 + c.dx, 100 + c.dy);
 		sim->parts[target].temp = c.targetTemp;
@@ -129,7 +131,7 @@ TEST(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 		int spark = PlaceSpark(*sim, c.source, 100, 100);
 		sim->parts[spark].temp = c.sourceTemp;
 
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(IsSparkOf(*sim, target, c.target), c.sparked);
 		if (c.sparked)
 			EXPECT_EQ(sim->parts[target].life, 4);
@@ -138,21 +140,21 @@ TEST(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 	}
 }
 
-TEST(Sparks, MetalHeatsThermalSemiconductorsInsteadOfSparkingThem)
+TEST_F(Sparks, MetalHeatsThermalSemiconductorsInsteadOfSparkingThem)
 {
 	for (int target : {PT_NTCT, PT_PTCT, PT_INWR})
 	{
 		SCOPED_TRACE(target);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int n = Place(*sim, target, 101, 100);
 		PlaceSpark(*sim, PT_METL, 100, 100);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[n].type, target);
 		EXPECT_FLOAT_EQ(sim->parts[n].temp, 473.0f);
 	}
 }
 
-TEST(Sparks, SparkedMetalWarmsOutsideLegacyModeUpTo673K)
+TEST_F(Sparks, SparkedMetalWarmsOutsideLegacyModeUpTo673K)
 {
 	const struct
 	{
@@ -169,19 +171,19 @@ TEST(Sparks, SparkedMetalWarmsOutsideLegacyModeUpTo673K)
 	{
 		SCOPED_TRACE(c.temp);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		sim->legacyEnable = c.legacy;
 		int metl = Place(*sim, PT_METL, 101, 100);
 		sim->parts[metl].temp = c.temp;
 		int spark = PlaceSpark(*sim, PT_METL, 100, 100);
 		sim->parts[spark].temp = c.temp;
-		Frame(*sim);
+		Frames(*sim);
 		ASSERT_TRUE(IsSparkOf(*sim, metl, PT_METL));
 		EXPECT_FLOAT_EQ(sim->parts[metl].temp, c.after);
 	}
 }
 
-TEST(Sparks, LoneSparkRevertsToItsSource)
+TEST_F(Sparks, LoneSparkRevertsToItsSource)
 {
 	struct Case
 	{
@@ -209,10 +211,10 @@ TEST(Sparks, LoneSparkRevertsToItsSource)
 	{
 		SCOPED_TRACE(c.ctype);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		int i = PlaceSpark(*sim, c.ctype, 200, 200, 1);
 		sim->parts[i].temp = 350.0f;
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_EQ(sim->parts[i].type, c.type);
 		EXPECT_EQ(sim->parts[i].ctype, 0);
 		EXPECT_EQ(sim->parts[i].life, c.life);
@@ -220,43 +222,38 @@ TEST(Sparks, LoneSparkRevertsToItsSource)
 	}
 }
 
-TEST(Sparks, SparkOfASparkIsRemovedWhileActive)
+TEST_F(Sparks, SparkOfASparkIsRemovedWhileActive)
 {
-	auto sim = NewWorld();
 	int i = PlaceSpark(*sim, PT_SPRK, 200, 200);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[i].type, 0);
 	EXPECT_EQ(sim->pmap[200][200], 0);
 }
 
-TEST(Sparks, FreshSparkSparksNothing)
+TEST_F(Sparks, FreshSparkSparksNothing)
 {
-	auto sim = NewWorld();
 	int metl = Place(*sim, PT_METL, 101, 100);
 	int spark = PlaceSpark(*sim, PT_METL, 100, 100, 5);  // 4 during this frame
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[spark].life, 4);
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 }
 
-TEST(Sparks, CoolingConductorIsNotSparked)
+TEST_F(Sparks, CoolingConductorIsNotSparked)
 {
-	auto sim = NewWorld();
 	int metl = Place(*sim, PT_METL, 101, 100);
 	sim->parts[metl].life = 3;
 	PlaceSpark(*sim, PT_METL, 100, 100);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[metl].type, PT_METL);
 	EXPECT_EQ(sim->parts[metl].life, 2);
 }
 
-TEST(Sparks, TeslaCoilClampsItsPowerAndItsBolts)
+TEST_F(Sparks, TeslaCoilClampsItsPowerAndItsBolts)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int coil = PlaceSpark(*sim, PT_TESC, 300, 200);
 	sim->parts[coil].tmp = 400;
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[coil].tmp, 300);
 
 	// Run the active coil's rule until it has fired a good number of bolts: each lives at most
@@ -285,10 +282,8 @@ TEST(Sparks, TeslaCoilClampsItsPowerAndItsBolts)
 	EXPECT_GE(bolts, 40);
 }
 
-TEST(Sparks, WeakTeslaCoilMakesNoBolts)
+TEST_F(Sparks, WeakTeslaCoilMakesNoBolts)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int coil = PlaceSpark(*sim, PT_TESC, 300, 200);
 	sim->parts[coil].tmp = 4;
 	for (int call = 0; call < 2000; call++)
@@ -299,7 +294,7 @@ TEST(Sparks, WeakTeslaCoilMakesNoBolts)
 	EXPECT_EQ(sim->elementCount[PT_LIGH], 0);
 }
 
-TEST(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
+TEST_F(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
 {
 	const struct
 	{
@@ -309,7 +304,7 @@ TEST(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
 	{
 		SCOPED_TRACE(c.water);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		// The water sits in a diamond box so that it cannot flow away from the spark.
 		int water = Place(*sim, c.water, 101, 100);
 		for (int x = 100; x <= 102; x++)
@@ -320,9 +315,9 @@ TEST(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
 		Place(*sim, PT_DMND, 102, 100);
 		PlaceSpark(*sim, PT_METL, 100, 100);
 
-		Frame(*sim);  // the spark is at life 3: too early for water
+		Frames(*sim);  // the spark is at life 3: too early for water
 		EXPECT_EQ(sim->parts[water].type, c.water);
-		Frame(*sim);
+		Frames(*sim);
 		EXPECT_TRUE(IsSparkOf(*sim, water, c.water));
 		EXPECT_EQ(sim->parts[water].life, c.life);
 	}

@@ -15,38 +15,6 @@
 
 namespace
 {
-void Frames(Simulation &sim, int n = 1)
-{
-	for (int f = 0; f < n; f++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-int Count(const Simulation &sim, int t)
-{
-	int n = 0;
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			n++;
-	return n;
-}
-
-int Find(const Simulation &sim, int t)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++)
-		if (sim.parts[i].type == t)
-			return i;
-	return -1;
-}
-
-int Px(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 constexpr int FloorY = 200;
 
 // A diamond floor from FloorY down, x1 to x2; thick enough that a fighter sees solid ground
@@ -77,6 +45,15 @@ int StandingFigure(Simulation &sim, int t, int x)
 {
 	int i = sim.create_part(-1, x, FloorY - 20, t);
 	Frames(sim, 30);
+	return i;
+}
+
+// The first figure at (100, 100), carrying element `element` both in its record and in ctype.
+int CarryingFigure(Simulation &sim, int element)
+{
+	int i = sim.create_part(-1, 100, 100, PT_STKM);
+	sim.player.element = element;
+	sim.parts[i].ctype = element;
 	return i;
 }
 
@@ -149,7 +126,7 @@ TEST(StickFigures, FigureStandsOnTheFloorAndWalksOrJumpsByItsCommand)
 			ASSERT_EQ(sim->parts[i].type, PT_STKM) << c.what;
 			highest = std::min(highest, sim->parts[i].y);
 		}
-		int dx = Px(sim->parts[i].x) - Px(x0);
+		int dx = rules::PixelOf(sim->parts[i].x) - rules::PixelOf(x0);
 		EXPECT_GE(dx, c.minDx) << c.what;
 		EXPECT_LE(dx, c.maxDx) << c.what;
 		if (c.leavesGround)
@@ -199,7 +176,7 @@ TEST(StickFigures, JetsCarryTheFigureUpAndSideways)
 		else
 			EXPECT_NEAR(dx, 0, 0.5f) << c.what;
 		// The jets burn plasma below the feet.
-		EXPECT_EQ(Count(*sim, PT_PLSM) > 0, c.jets) << c.what;
+		EXPECT_EQ(CountOf(*sim, PT_PLSM) > 0, c.jets) << c.what;
 	}
 }
 
@@ -330,9 +307,7 @@ TEST(StickFigures, WhatTheFeetStandInHurtsOrSwallowsTheFigure)
 	{
 		srand(1);
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = c.element;
-		sim->parts[i].ctype = c.element;
+		int i = CarryingFigure(*sim, c.element);
 		// Under foot 1 (97, 112): each foot is looked at twice, rounded and truncated.
 		Block(*sim, c.t, 97, 112, c.temp);
 		rules::Update(*sim, i);
@@ -427,7 +402,7 @@ TEST(StickFigures, DeadFigureBurstsIntoItsElement)
 		std::set<std::pair<int, int>> dust;
 		for (int k = 0; k <= sim->lastActiveIndex; k++)
 			if (sim->parts[k].type == PT_DUST)
-				dust.insert({Px(sim->parts[k].x), Px(sim->parts[k].y)});
+				dust.insert({rules::PixelOf(sim->parts[k].x), rules::PixelOf(sim->parts[k].y)});
 		EXPECT_EQ(dust.size(), 16u) << c.what;
 		for (const auto &p : dust)
 			EXPECT_EQ(std::max(abs(p.first - 100), abs(p.second - 100)), 2) << c.what;
@@ -467,7 +442,7 @@ TEST(StickFigures, FigureDiesInLavaAndComesBackAtItsSpawnPoint)
 	// The next frame brings it back where its spawn point is.
 	Frames(*sim);
 	EXPECT_EQ(sim->player.spawned, 1);
-	int j = Find(*sim, PT_STKM);
+	int j = FirstOf(*sim, PT_STKM);
 	ASSERT_GE(j, 0);
 	EXPECT_EQ(sim->parts[j].life, 100);
 	EXPECT_NEAR(sim->parts[j].x, spawnX, 1.5f);
@@ -496,17 +471,15 @@ TEST(StickFigures, UseCommandEmitsTheCarriedElementInTheFacingDirection)
 	{
 		srand(1);
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = c.element;
-		sim->parts[i].ctype = c.element;
+		int i = CarryingFigure(*sim, c.element);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = (uint8_t)c.lastCommand;
 		sim->player.framesSinceEmit = 5;
 		rules::Update(*sim, i);
-		ASSERT_EQ(Count(*sim, c.element), 1) << c.what;
-		const Particle &e = sim->parts[Find(*sim, c.element)];
-		EXPECT_EQ(Px(e.x), 100 + c.dx) << c.what;
-		EXPECT_TRUE(Px(e.y) == 100 + c.dyNear || Px(e.y) == 100 + c.dyFar) << c.what << " row " << Px(e.y);
+		ASSERT_EQ(CountOf(*sim, c.element), 1) << c.what;
+		const Particle &e = sim->parts[FirstOf(*sim, c.element)];
+		EXPECT_EQ(rules::PixelOf(e.x), 100 + c.dx) << c.what;
+		EXPECT_TRUE(rules::PixelOf(e.y) == 100 + c.dyNear || rules::PixelOf(e.y) == 100 + c.dyFar) << c.what << " row " << rules::PixelOf(e.y);
 		EXPECT_FLOAT_EQ(e.vx, c.vx) << c.what;
 		EXPECT_FLOAT_EQ(e.vy, c.vy) << c.what;
 		EXPECT_EQ(sim->player.framesSinceEmit, 0) << c.what;
@@ -525,13 +498,11 @@ TEST(StickFigures, EmittedPhotonsFlyLevelAndSomeVanish)
 	for (int n = 0; n < 30; n++)
 	{
 		auto sim = NewWorld();
-		int i = sim->create_part(-1, 100, 100, PT_STKM);
-		sim->player.element = PT_PHOT;
-		sim->parts[i].ctype = PT_PHOT;
+		int i = CarryingFigure(*sim, PT_PHOT);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = 0x01;
 		rules::Update(*sim, i);
-		int p = Find(*sim, PT_PHOT);
+		int p = FirstOf(*sim, PT_PHOT);
 		if (p < 0)
 		{
 			vanished++;
@@ -550,14 +521,12 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 {
 	srand(1);
 	auto sim = NewWorld();
-	int i = sim->create_part(-1, 100, 100, PT_STKM);
-	sim->player.element = PT_LIGH;
-	sim->parts[i].ctype = PT_LIGH;
+	int i = CarryingFigure(*sim, PT_LIGH);
 	sim->player.lastCommand = 0x02;
 	sim->player.command = 0x08;
 	sim->player.framesSinceEmit = 29;  // 30 after this step's count
 	rules::Update(*sim, i);
-	int bolt = Find(*sim, PT_LIGH);
+	int bolt = FirstOf(*sim, PT_LIGH);
 	ASSERT_GE(bolt, 0);
 	EXPECT_EQ(sim->player.framesSinceEmit, 0);
 	// Under plain gravity the bolt points along it: angle 0.
@@ -572,7 +541,7 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 	for (int n = 0; n < 28; n++)
 	{
 		rules::Update(*sim, i);
-		ASSERT_EQ(Count(*sim, PT_LIGH), 0) << "step " << n;
+		ASSERT_EQ(CountOf(*sim, PT_LIGH), 0) << "step " << n;
 	}
 }
 
@@ -587,7 +556,7 @@ TEST(StickFigures, UseCommandSparksASolidInsteadOfEmitting)
 	int near = Place(*sim, PT_METL, 103, 99);
 	int far = Place(*sim, PT_METL, 103, 97);
 	rules::Update(*sim, i);
-	EXPECT_EQ(Count(*sim, PT_WATR), 0);
+	EXPECT_EQ(CountOf(*sim, PT_WATR), 0);
 	EXPECT_EQ((sim->parts[near].type == PT_SPRK) + (sim->parts[far].type == PT_SPRK), 1);
 	EXPECT_EQ(sim->player.framesSinceEmit, 0);
 }
@@ -683,7 +652,11 @@ TEST(StickFigures, SecondFigureFollowsItsOwnCommands)
 	EXPECT_EQ(sim->parts[b].type, PT_STKM2);
 }
 
-TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
+class Fighter : public rules::ElementWorld
+{
+};
+
+TEST_F(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 {
 	const struct
 	{
@@ -697,7 +670,7 @@ TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Floor(*sim, 40, 500);
 		int stkm = sim->create_part(-1, 300, FloorY - 12, PT_STKM);
 		sim->player.element = PT_DUST;
@@ -724,10 +697,8 @@ TEST(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 	}
 }
 
-TEST(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
+TEST_F(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int figh = sim->create_part(-1, 100, 100, PT_FIGH);
 	ASSERT_GE(figh, 0);
 	EXPECT_EQ(sim->fighterCount, 1);
@@ -753,10 +724,8 @@ TEST(Fighter, StandsStillWithoutATargetAndDiesWithoutARecord)
 	}
 }
 
-TEST(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
+TEST_F(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int stkm = sim->create_part(-1, 150, 100, PT_STKM);
 	ASSERT_GE(stkm, 0);
 	int i = Place(*sim, PT_DMND, 100, 100);
@@ -771,7 +740,7 @@ TEST(Fighter, FighterWithoutAClaimedRecordIsNotSteered)
 	EXPECT_EQ(sim->parts[i].tmp2, 0);
 }
 
-TEST(Fighter, ChoosesTheNearerFigure)
+TEST_F(Fighter, ChoosesTheNearerFigure)
 {
 	const struct
 	{
@@ -787,7 +756,7 @@ TEST(Fighter, ChoosesTheNearerFigure)
 	for (const auto &c : cases)
 	{
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		Floor(*sim, 20, 400);
 		// All three with their feet on the floor.
 		ASSERT_GE(sim->create_part(-1, c.stkmX, FloorY - 12, PT_STKM), 0);

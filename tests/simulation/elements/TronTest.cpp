@@ -53,12 +53,14 @@ int PixelY(const Particle &p)
 }
 }
 
-TEST(Tron, HeadRunsStraightAndLeavesATrailOfItsLength)
+class Tron : public rules::ElementWorld
 {
-	srand(1);
-	auto sim = NewWorld();
+};
+
+TEST_F(Tron, HeadRunsStraightAndLeavesATrailOfItsLength)
+{
 	MakeHead(*sim, 100, 100, Right);
-	Frame(*sim, 10);
+	Frames(*sim, 10);
 	int head = FindHead(*sim);
 	ASSERT_GE(head, 0);
 	EXPECT_EQ(PixelX(sim->parts[head]), 110);
@@ -78,15 +80,13 @@ TEST(Tron, HeadRunsStraightAndLeavesATrailOfItsLength)
 	}
 }
 
-TEST(Tron, TrailGrowsWhenTheGrowthCounterReachesAHundred)
+TEST_F(Tron, TrailGrowsWhenTheGrowthCounterReachesAHundred)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakeHead(*sim, 20, 100, Right);
 	// The counter starts at 5 and gains 1 a frame (2 per new head, less the frame's countdown).
 	for (int f = 1; f <= 98; f++)
 	{
-		Frame(*sim);
+		Frames(*sim);
 		int head = FindHead(*sim);
 		ASSERT_GE(head, 0);
 		EXPECT_EQ(sim->parts[head].tmp2, f < 97 ? 4 : 5) << "frame " << f;
@@ -97,18 +97,16 @@ TEST(Tron, TrailGrowsWhenTheGrowthCounterReachesAHundred)
 	}
 }
 
-TEST(Tron, NoGrowthBitKeepsTheTrailLength)
+TEST_F(Tron, NoGrowthBitKeepsTheTrailLength)
 {
-	srand(1);
-	auto sim = NewWorld();
 	MakeHead(*sim, 20, 100, Right, NoRandom | 0x2);
-	Frame(*sim, 110);
+	Frames(*sim, 110);
 	int head = FindHead(*sim);
 	ASSERT_GE(head, 0);
 	EXPECT_EQ(sim->parts[head].tmp2, 4);
 }
 
-TEST(Tron, HeadTurnsAwayFromAWallAhead)
+TEST_F(Tron, HeadTurnsAwayFromAWallAhead)
 {
 	const struct
 	{
@@ -125,13 +123,13 @@ TEST(Tron, HeadTurnsAwayFromAWallAhead)
 	{
 		SCOPED_TRACE(c.name);
 		srand(1);
-		auto sim = NewWorld();
+		sim = NewWorld();
 		MakeHead(*sim, 100, 100, Right);
 		for (int y = 80; y <= 120; y++)
 			Place(*sim, PT_DMND, 104, y);
 		if (c.blockBelow)
 			Place(*sim, PT_DMND, 103, 101);
-		Frame(*sim, 7);
+		Frames(*sim, 7);
 		int head = FindHead(*sim);
 		ASSERT_GE(head, 0);
 		EXPECT_EQ((sim->parts[head].tmp >> 5) & 3, c.expectDir);
@@ -140,16 +138,14 @@ TEST(Tron, HeadTurnsAwayFromAWallAhead)
 	}
 }
 
-TEST(Tron, BoxedInHeadDiesGlowsAndFades)
+TEST_F(Tron, BoxedInHeadDiesGlowsAndFades)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int head = MakeHead(*sim, 100, 100, Right);
 	Place(*sim, PT_DMND, 99, 100);
 	Place(*sim, PT_DMND, 101, 100);
 	Place(*sim, PT_DMND, 100, 99);
 	Place(*sim, PT_DMND, 100, 101);
-	Frame(*sim);
+	Frames(*sim);
 	const Particle &p = sim->parts[head];
 	EXPECT_EQ(p.type, PT_TRON);
 	EXPECT_TRUE(p.tmp & Dead);
@@ -164,28 +160,25 @@ TEST(Tron, BoxedInHeadDiesGlowsAndFades)
 	EXPECT_TRUE(d.pixelMode & PixelMode::FireAdd);
 	EXPECT_EQ(d.firea, 255);
 
-	Frame(*sim, 3);
+	Frames(*sim, 3);
 	EXPECT_EQ(sim->parts[head].type, PT_TRON);
-	Frame(*sim);
+	Frames(*sim);
 	EXPECT_EQ(sim->parts[head].type, 0) << "gone after as many frames as its trail length";
 }
 
-TEST(Tron, LastingTrailNeverFades)
+TEST_F(Tron, LastingTrailNeverFades)
 {
-	srand(1);
-	auto sim = NewWorld();
 	int t = Place(*sim, PT_TRON, 100, 100);
 	sim->parts[t].tmp = Lasting | 3 << 11;
 	sim->parts[t].tmp2 = 4;
 	sim->parts[t].life = 3;
-	Frame(*sim, 50);
+	Frames(*sim, 50);
 	EXPECT_EQ(sim->parts[t].type, PT_TRON);
 	EXPECT_EQ(sim->parts[t].life, 3);
 }
 
-TEST(Tron, PixelsCountAsFreeWhenTheyWillBeGoneInTime)
+TEST_F(Tron, PixelsCountAsFreeWhenTheyWillBeGoneInTime)
 {
-	auto sim = NewWorld();
 	const struct
 	{
 		const char *name;
@@ -215,9 +208,8 @@ TEST(Tron, PixelsCountAsFreeWhenTheyWillBeGoneInTime)
 	EXPECT_EQ(Element_TRON::canmovetron(sim.get(), 0, 0), 1);
 }
 
-TEST(Tron, OpenSpaceScoreGrowsWithTheSquareOfTheLength)
+TEST_F(Tron, OpenSpaceScoreGrowsWithTheSquareOfTheLength)
 {
-	auto sim = NewWorld();
 	for (int len = 0; len <= 8; len++)
 	{
 		int expect = len < 1 ? 0 : (len - 1) * (len - 1) + 1;
@@ -228,7 +220,7 @@ TEST(Tron, OpenSpaceScoreGrowsWithTheSquareOfTheLength)
 	EXPECT_EQ(Element_TRON::trymovetron(sim.get(), 5, 200, Left, 0, 4), 0);
 }
 
-TEST(Tron, HueTableIsFixed)
+TEST_F(Tron, HueTableIsFixed)
 {
 	EXPECT_EQ(Element_TRON::tron_colour(0), 0xFF0000u);
 	EXPECT_EQ(Element_TRON::tron_colour(15), 0x0000FFu);
@@ -238,9 +230,8 @@ TEST(Tron, HueTableIsFixed)
 	EXPECT_EQ(Element_TRON::tron_colour(22) & 0xFFFF00u, 0xFF0000u);
 }
 
-TEST(Tron, GraphicsShowHueGlowAndFade)
+TEST_F(Tron, GraphicsShowHueGlowAndFade)
 {
-	auto sim = NewWorld();
 	Renderer ren(nullptr, sim.get());
 	const struct
 	{

@@ -13,39 +13,10 @@
 
 namespace {
 
-class VirusWorld : public ::testing::Test
+class VirusWorld : public rules::ElementWorld
 {
 protected:
-	std::unique_ptr<Simulation> sim = rules::NewWorld();
-
-	void SetUp() override { srand(1); }
-
-	int Add(int t, int x, int y)
-	{
-		int i = rules::Place(*sim, t, x, y);
-		EXPECT_GE(i, 0) << "could not place element " << t << " at " << x << "," << y;
-		return i;
-	}
-
-	void Frame()
-	{
-		sim->BeforeSim();
-		sim->UpdateParticles(0, ParticleCapacity);
-		sim->AfterSim();
-	}
-
-	int Count(int t)
-	{
-		int n = 0;
-		for (int i = 0; i <= sim->lastActiveIndex; i++)
-			if (sim->parts[i].type == t)
-				n++;
-		return n;
-	}
-
 	int Viruses() { return Count(PT_VIRS) + Count(PT_VRSS) + Count(PT_VRSG); }
-
-	Particle &P(int i) { return sim->parts[i]; }
 };
 
 TEST_F(VirusWorld, VirusSpreadsThroughWoodAndSoapCuresItBackIntoWood)
