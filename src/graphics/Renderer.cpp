@@ -107,8 +107,7 @@ Renderer::Renderer(Graphics *g, Simulation *s) :
 	warpVid(nullptr),
 	gridSize(0),
 	hookScratch(),
-	particleLooks(nullptr),
-	lookStamp(0)
+	particleLooks(nullptr)
 {
 	particleLooks = new ParticleLook[ElementSlots]();
 	persistentVid = new pixel[Stride * FieldHeight]();

@@ -32,6 +32,7 @@ class Simulation;
 class Graphics;
 struct wall_info;
 struct ParticleLook;
+struct ParticlePass;
 
 // One element's cached graphics-hook answer; ten ints in this order.
 struct GraphicsCacheItem
@@ -184,10 +185,12 @@ public:
 
 private:
 	ParticleLook *particleLooks;  // ElementSlots entries, for the particle pass
-	unsigned lookStamp;           // which pass the looks were worked out for
 
 	void FreeOwned();
 	GraphicsCacheItem HookAnswer(int t, Particle &part, int nx, int ny);
+	// Everything of one particle but a shared flat look's plain pixel; out of line, so that
+	// the particle loop keeps its own state in registers.
+	__attribute__((noinline)) void DrawParticle(const ParticlePass &pass, int i, Particle &part, int t, int nx, int ny);
 	void DrawFigure(const Particle &part, int t, int nx, int ny, int colR, int colG, int colB);
 	void DrawPortalLinks(int i, int t, int nx, int ny, float temp);
 	// False for a streamline in still air, which draws its glyph alone.

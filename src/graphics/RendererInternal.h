@@ -71,10 +71,15 @@ struct ParticleShade
 // its element reuse it.
 struct ParticleLook
 {
-	unsigned stamp;   // the pass this was worked out for; 0 never
-	bool perElement;  // the rest of the pass may reuse answer and plain
+	enum State : unsigned char
+	{
+		Unknown,      // no particle of the element drawn yet this pass
+		PerParticle,  // each particle is worked out on its own
+		Shared,       // the rest of the pass may reuse answer and plain
+		SharedFlat,   // shared, and the look is one plain pixel, written as flat
+	};
+	State state;
 	float glowAbove;  // particles hotter than this glow and are worked out one by one
-	bool flatOnly;    // the look is one plain pixel, written as flat
 	pixel flat;
 	GraphicsCacheItem answer;  // the hook's answer
 	renderer_detail::ParticleShade plain;  // the final look of an undecorated particle

@@ -55,7 +55,13 @@ __attribute__((noinline)) bool AskHook(Renderer *ren, ElementGraphicsFunc hook, 
 	int mode = answer.pixelMode, colA = answer.colA, colR = answer.colR, colG = answer.colG, colB = answer.colB;
 	int fireA = answer.fireA, fireR = answer.fireR, fireG = answer.fireG, fireB = answer.fireB;
 	bool cacheable = hook(ren, &part, nx, ny, &mode, &colA, &colR, &colG, &colB, &fireA, &fireR, &fireG, &fireB) != 0;
-	answer = GraphicsCacheItem{1, mode, Bound(colA), Bound(colR), Bound(colG), Bound(colB), Bound(fireA), Bound(fireR), Bound(fireG), Bound(fireB)};
+	// Shifted up by the limit, every value in range is below 2 * HookLimit, and so is their OR.
+	auto up = [](int v) { return (unsigned)v + (unsigned)HookLimit; };
+	const unsigned shifted = up(colA) | up(colR) | up(colG) | up(colB) | up(fireA) | up(fireR) | up(fireG) | up(fireB);
+	if (shifted < 2u * HookLimit)
+		answer = GraphicsCacheItem{1, mode, colA, colR, colG, colB, fireA, fireR, fireG, fireB};
+	else
+		answer = GraphicsCacheItem{1, mode, Bound(colA), Bound(colR), Bound(colG), Bound(colB), Bound(fireA), Bound(fireR), Bound(fireG), Bound(fireB)};
 	return cacheable;
 }
 
@@ -310,6 +316,9 @@ inline ParticleShade Shade(const PassSettings &pass, const GraphicsCacheItem &an
 			pixelMode = (pixelMode & KeepWithoutGlowOrFire) | PixelMode::Blur;
 	}
 
+	// Negative values have high bits set too, so one test finds whether anything needs the clamp.
+	if ((unsigned)(colA | colR | colG | colB | fireA | fireR | fireG | fireB) <= 255u)
+		return ParticleShade{pixelMode, colA, colR, colG, colB, fireA, fireR, fireG, fireB};
 	return ParticleShade{pixelMode, Clamp255(colA), Clamp255(colR), Clamp255(colG), Clamp255(colB),
 		Clamp255(fireA), Clamp255(fireR), Clamp255(fireG), Clamp255(fireB)};
 }
@@ -333,6 +342,16 @@ GraphicsCacheItem Renderer::HookAnswer(int t, Particle &part, int nx, int ny)
 	return answer;
 }
 
+// What stays the same for a whole particle pass, shared by its fast loop and the full drawing.
+struct ParticlePass
+{
+	PassSettings settings;
+	pixel *frame;
+	bool decorate;        // paint shows
+	bool onlyBlack;       // only near-black opaque paint shows, as black
+	bool lookPerElement;  // no colour mode reads the particle
+};
+
 void Renderer::render_parts()
 {
 	if (!sim)
@@ -355,31 +374,24 @@ void Renderer::render_parts()
 		}
 	}
 
-	// A new stamp marks every element's look as not yet worked out for this pass.
-	if (++lookStamp == 0)
-	{
-		for (int t = 0; t < ElementSlots; t++)
-			particleLooks[t].stamp = 0;
-		lookStamp = 1;
-	}
-	const unsigned stamp = lookStamp;
+	// Every element's look is worked out afresh by its first particle of the pass.
+	ParticleLook *const looks = particleLooks;
+	for (int t = 0; t < ElementSlots; t++)
+		looks[t].state = ParticleLook::Unknown;
 
-	const PassSettings pass{(int)renderMode, colourMode, findingElement};
+	// Colour modes that read the particle itself rule out one look per element.
+	constexpr unsigned PerParticleColours = ColourMode::Heat | ColourMode::Life | ColourMode::HeatGradient;
+	const ParticlePass pass{{(int)renderMode, colourMode, findingElement}, frame,
+		decorationsEnabled && (colourMode & ~ColourMode::HeatGradient) == 0, blackDecorations,
+		!(colourMode & PerParticleColours)};
+	const bool decorate = pass.decorate;
 	const int last = std::min(sim->lastActiveIndex, ParticleCapacity - 1);
 	Particle *const parts = sim->parts;
 	const Element *const elements = sim->elements;
 	const int(*const photons)[FieldWidth] = sim->photons;
-	ParticleLook *const looks = particleLooks;
-	const GraphicsCacheItem *const cache = graphicsCache;
-	const bool decorate = decorationsEnabled && (pass.colours & ~ColourMode::HeatGradient) == 0;
-	const bool onlyBlack = blackDecorations;
-	// Colour modes that read the particle itself rule out one look per element.
-	constexpr unsigned PerParticleColours = ColourMode::Heat | ColourMode::Life | ColourMode::HeatGradient;
-	const bool lookPerElement = !(pass.colours & PerParticleColours);
-	constexpr int Fancies = PixelMode::Blob | PixelMode::Glow | PixelMode::Blur | PixelMode::Spark | PixelMode::Flare |
-		PixelMode::LargeFlare | PixelMode::Orbital | PixelMode::OrbitalAlt | PixelMode::PortalLinks;
-	constexpr int FireModes = PixelMode::FireBlend | PixelMode::FireAdd | PixelMode::FireSpark;
 
+	// The loop itself only places the particle and writes the plain pixels of shared flat
+	// looks; everything else is drawn out of line, which keeps this loop's state in registers.
 	for (int i = 0; i <= last; i++)
 	{
 		Particle &part = parts[i];
@@ -391,162 +403,169 @@ void Renderer::render_parts()
 		if (!(fx > -1.0f && fx < (float)FieldWidth && fy > -1.0f && fy < (float)FieldHeight))
 			continue;
 		const int nx = (int)fx, ny = (int)fy;
-		const Element &element = elements[t];
 		// Under a photon only energy particles and stick figures show.
-		if ((photons[ny][nx] & PmapMask) && !(element.Properties & Energy) && !IsFigureElement(t))
+		if ((photons[ny][nx] & PmapMask) && !(elements[t].Properties & Energy) && !IsFigureElement(t))
 			continue;
-
-		ParticleLook &look = looks[t];
-		const unsigned dcolour = part.dcolour;
-		const bool painted = decorate && (dcolour >> 24);
-		const ParticleShade *shade;
-		ParticleShade computed;
-		if (look.stamp == stamp && look.perElement && !painted && !(part.temp > look.glowAbove))
+		const ParticleLook &look = looks[t];
+		if (look.state == ParticleLook::SharedFlat && !(decorate && (part.dcolour >> 24)) && !(part.temp > look.glowAbove))
 		{
-			// The common case: the element's look, worked out by its first particle.
-			if (look.flatOnly)
-			{
-				frame[ny * Stride + nx] = look.flat;
-				continue;
-			}
-			shade = &look.plain;
+			// The common case: the element's plain pixel, worked out by its first particle.
+			frame[ny * Stride + nx] = look.flat;
+			continue;
 		}
+		DrawParticle(pass, i, part, t, nx, ny);
+	}
+}
+
+void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int t, int nx, int ny)
+{
+	constexpr int Fancies = PixelMode::Blob | PixelMode::Glow | PixelMode::Blur | PixelMode::Spark | PixelMode::Flare |
+		PixelMode::LargeFlare | PixelMode::Orbital | PixelMode::OrbitalAlt | PixelMode::PortalLinks;
+	constexpr int FireModes = PixelMode::FireBlend | PixelMode::FireAdd | PixelMode::FireSpark;
+	pixel *const frame = pass.frame;
+	const Element &element = sim->elements[t];
+	ParticleLook &look = particleLooks[t];
+	const unsigned dcolour = part.dcolour;
+	const bool painted = pass.decorate && (dcolour >> 24);
+	const bool shared = look.state >= ParticleLook::Shared && !(part.temp > look.glowAbove);
+	const ParticleShade *shade;
+	ParticleShade computed;
+	if (shared && !painted)
+		shade = &look.plain;
+	else
+	{
+		int decoA = 0, decoR = 0, decoG = 0, decoB = 0;
+		if (painted)
+		{
+			decoA = (int)(dcolour >> 24);
+			decoR = PixR(dcolour);
+			decoG = PixG(dcolour);
+			decoB = PixB(dcolour);
+			if (pass.onlyBlack)
+			{
+				// Without decorations a thumbnail keeps only near-black opaque paint, as black.
+				if (decoA >= 250 && decoR <= 5 && decoG <= 5 && decoB <= 5)
+				{
+					decoA = 255;
+					decoR = decoG = decoB = 0;
+				}
+				else
+					decoA = 0;
+			}
+		}
+		if (shared)
+			computed = Shade(pass.settings, look.answer, element, t, part, decoA, decoR, decoG, decoB);
 		else
 		{
-			int decoA = 0, decoR = 0, decoG = 0, decoB = 0;
-			if (painted)
+			const GraphicsCacheItem answer = HookAnswer(t, part, nx, ny);
+			computed = Shade(pass.settings, answer, element, t, part, decoA, decoR, decoG, decoB);
+			if (look.state == ParticleLook::Unknown)
 			{
-				decoA = (int)(dcolour >> 24);
-				decoR = PixR(dcolour);
-				decoG = PixG(dcolour);
-				decoB = PixB(dcolour);
-				if (onlyBlack)
+				// The first particle of an element this pass decides whether the rest can
+				// share its look: a cached (or basic) answer and no colour that reads the
+				// particle, other than the hot glow above its threshold.
+				look.state = ParticleLook::PerParticle;
+				if (pass.lookPerElement && (graphicsCache[t].isReady || (pass.settings.colours & ColourMode::Basic)))
 				{
-					// Without decorations a thumbnail keeps only near-black opaque paint, as black.
-					if (decoA >= 250 && decoR <= 5 && decoG <= 5 && decoB <= 5)
-					{
-						decoA = 255;
-						decoR = decoG = decoB = 0;
-					}
-					else
-						decoA = 0;
+					const bool glows = element.Properties & HeatGlow;
+					look.glowAbove = glows ? element.HighTemperature - 800.0f : INFINITY;
+					look.answer = answer;
+					look.plain = (decoA || glows) ? Shade(pass.settings, answer, element, t, part, 0, 0, 0, 0, false) : computed;
+					// Nothing but the plain pixel to draw: soap links, figures and fire
+					// each need the particle.
+					const int drawn = look.plain.pixelMode & (Fancies | PixelMode::Flat | PixelMode::Blend |
+						PixelMode::Add | PixelMode::Figure | PixelMode::SoapLinks | (look.plain.fireA ? FireModes : 0));
+					look.state = drawn == PixelMode::Flat ? ParticleLook::SharedFlat : ParticleLook::Shared;
+					look.flat = PixRGB(look.plain.colR, look.plain.colG, look.plain.colB);
 				}
 			}
-			if (look.stamp == stamp && look.perElement && !(part.temp > look.glowAbove))
-				computed = Shade(pass, look.answer, element, t, part, decoA, decoR, decoG, decoB);
-			else
-			{
-				const GraphicsCacheItem answer = HookAnswer(t, part, nx, ny);
-				computed = Shade(pass, answer, element, t, part, decoA, decoR, decoG, decoB);
-				if (look.stamp != stamp)
-				{
-					// The first particle of an element this pass decides whether the rest can
-					// share its look: a cached (or basic) answer and no colour that reads the
-					// particle, other than the hot glow above its threshold.
-					look.stamp = stamp;
-					look.perElement = lookPerElement && (cache[t].isReady || (pass.colours & ColourMode::Basic));
-					if (look.perElement)
-					{
-						const bool glows = element.Properties & HeatGlow;
-						look.glowAbove = glows ? element.HighTemperature - 800.0f : INFINITY;
-						look.answer = answer;
-						look.plain = (decoA || glows) ? Shade(pass, answer, element, t, part, 0, 0, 0, 0, false) : computed;
-						// Nothing but the plain pixel to draw: soap links, figures and fire
-						// each need the particle.
-						const int drawn = look.plain.pixelMode & (Fancies | PixelMode::Flat | PixelMode::Blend |
-							PixelMode::Add | PixelMode::Figure | PixelMode::SoapLinks | (look.plain.fireA ? FireModes : 0));
-						look.flatOnly = drawn == PixelMode::Flat;
-						look.flat = PixRGB(look.plain.colR, look.plain.colG, look.plain.colB);
-					}
-				}
-			}
-			shade = &computed;
 		}
+		shade = &computed;
+	}
 
-		const int pixelMode = shade->pixelMode;
-		const int colR = shade->colR, colG = shade->colG, colB = shade->colB, colA = shade->colA;
+	const int pixelMode = shade->pixelMode;
+	const int colR = shade->colR, colG = shade->colG, colB = shade->colB, colA = shade->colA;
 
-		if (t == PT_SOAP && (pixelMode & PixelMode::SoapLinks) && (part.ctype & 3) == 3 && part.tmp >= 0 && part.tmp < ParticleCapacity)
+	if (t == PT_SOAP && (pixelMode & PixelMode::SoapLinks) && (part.ctype & 3) == 3 && part.tmp >= 0 && part.tmp < ParticleCapacity)
+	{
+		const Particle &other = sim->parts[part.tmp];
+		draw_line(nx, ny, Coordinate(other.x + 0.5f), Coordinate(other.y + 0.5f), colR, colG, colB, colA);
+	}
+
+	if (pixelMode & PixelMode::Figure)
+	{
+		// A fighter is drawn from its record, so its slot must name a live one.
+		bool drawable = t == PT_STKM || t == PT_STKM2 ||
+			(t == PT_FIGH && part.tmp >= 0 && part.tmp < MaxFighters && sim->fighters[part.tmp].spawned);
+		if (!drawable)
+			return;
+		DrawFigure(part, t, nx, ny, colR, colG, colB);
+	}
+
+	pixel &at = frame[ny * Stride + nx];
+	if (pixelMode & PixelMode::Flat)
+		at = PixRGB(colR, colG, colB);
+	if (pixelMode & PixelMode::Blend)
+		raster::BlendInto(at, colR, colG, colB, colA);
+	if (pixelMode & PixelMode::Add)
+		raster::AddInto(at, colR, colG, colB, colA);
+	if (pixelMode & Fancies)
+	{
+		Fancy fancy{frame, nx, ny, colR, colG, colB, colA};
+		if (pixelMode & PixelMode::Blob)
+			fancy.Blob();
+		if (pixelMode & PixelMode::Glow)
+			fancy.Glow();
+		if (pixelMode & PixelMode::Blur)
+			fancy.Blur();
+		if (pixelMode & PixelMode::Spark)
+			fancy.Spark(part.life);
+		if (pixelMode & PixelMode::Flare)
+			fancy.Flare(part.vx, part.vy, 1.2f);
+		if (pixelMode & PixelMode::LargeFlare)
+			fancy.Flare(part.vx, part.vy, 1.01f);
+		if (pixelMode & PixelMode::Orbital)
+			fancy.Orbits(sim, part, PT_PRTI);
+		if (pixelMode & PixelMode::OrbitalAlt)
+			fancy.Orbits(sim, part, PT_PRTO);
+		if (pixelMode & PixelMode::PortalLinks)
+			DrawPortalLinks(i, t, nx, ny, part.temp);
+	}
+
+	// The particle's fire colour goes into the planes of its cell, weaker at each step.
+	int fireA = shade->fireA;
+	if (fireA && (pixelMode & FireModes))
+	{
+		int fireR = shade->fireR, fireG = shade->fireG, fireB = shade->fireB;
+		const int cy = ny / CellSize, cx = nx / CellSize;
+		unsigned char &planeR = this->fireR[cy][cx], &planeG = this->fireG[cy][cx], &planeB = this->fireB[cy][cx];
+		if (pixelMode & PixelMode::FireBlend)
 		{
-			const Particle &other = parts[part.tmp];
-			draw_line(nx, ny, Coordinate(other.x + 0.5f), Coordinate(other.y + 0.5f), colR, colG, colB, colA);
+			fireA /= 2;
+			planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+			planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+			planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
+			if (!fireA)
+				return;
 		}
-
-		if (pixelMode & PixelMode::Figure)
+		if (pixelMode & PixelMode::FireAdd)
 		{
-			// A fighter is drawn from its record, so its slot must name a live one.
-			bool drawable = t == PT_STKM || t == PT_STKM2 ||
-				(t == PT_FIGH && part.tmp >= 0 && part.tmp < MaxFighters && sim->fighters[part.tmp].spawned);
-			if (!drawable)
-				continue;
-			DrawFigure(part, t, nx, ny, colR, colG, colB);
+			fireA /= 8;
+			fireR = std::min(255, planeR + ((fireR * fireA) >> 8));
+			fireG = std::min(255, planeG + ((fireG * fireA) >> 8));
+			fireB = std::min(255, planeB + ((fireB * fireA) >> 8));
+			planeR = (unsigned char)fireR;
+			planeG = (unsigned char)fireG;
+			planeB = (unsigned char)fireB;
+			if (!fireA)
+				return;
 		}
-
-		pixel &at = frame[ny * Stride + nx];
-		if (pixelMode & PixelMode::Flat)
-			at = PixRGB(colR, colG, colB);
-		if (pixelMode & PixelMode::Blend)
-			raster::BlendInto(at, colR, colG, colB, colA);
-		if (pixelMode & PixelMode::Add)
-			raster::AddInto(at, colR, colG, colB, colA);
-		if (pixelMode & Fancies)
+		if (pixelMode & PixelMode::FireSpark)
 		{
-			Fancy fancy{frame, nx, ny, colR, colG, colB, colA};
-			if (pixelMode & PixelMode::Blob)
-				fancy.Blob();
-			if (pixelMode & PixelMode::Glow)
-				fancy.Glow();
-			if (pixelMode & PixelMode::Blur)
-				fancy.Blur();
-			if (pixelMode & PixelMode::Spark)
-				fancy.Spark(part.life);
-			if (pixelMode & PixelMode::Flare)
-				fancy.Flare(part.vx, part.vy, 1.2f);
-			if (pixelMode & PixelMode::LargeFlare)
-				fancy.Flare(part.vx, part.vy, 1.01f);
-			if (pixelMode & PixelMode::Orbital)
-				fancy.Orbits(sim, part, PT_PRTI);
-			if (pixelMode & PixelMode::OrbitalAlt)
-				fancy.Orbits(sim, part, PT_PRTO);
-			if (pixelMode & PixelMode::PortalLinks)
-				DrawPortalLinks(i, t, nx, ny, part.temp);
-		}
-
-		// The particle's fire colour goes into the planes of its cell, weaker at each step.
-		int fireA = shade->fireA;
-		if (fireA && (pixelMode & FireModes))
-		{
-			int fireR = shade->fireR, fireG = shade->fireG, fireB = shade->fireB;
-			const int cy = ny / CellSize, cx = nx / CellSize;
-			unsigned char &planeR = this->fireR[cy][cx], &planeG = this->fireG[cy][cx], &planeB = this->fireB[cy][cx];
-			if (pixelMode & PixelMode::FireBlend)
-			{
-				fireA /= 2;
-				planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
-				planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
-				planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
-				if (!fireA)
-					continue;
-			}
-			if (pixelMode & PixelMode::FireAdd)
-			{
-				fireA /= 8;
-				fireR = std::min(255, planeR + ((fireR * fireA) >> 8));
-				fireG = std::min(255, planeG + ((fireG * fireA) >> 8));
-				fireB = std::min(255, planeB + ((fireB * fireA) >> 8));
-				planeR = (unsigned char)fireR;
-				planeG = (unsigned char)fireG;
-				planeB = (unsigned char)fireB;
-				if (!fireA)
-					continue;
-			}
-			if (pixelMode & PixelMode::FireSpark)
-			{
-				fireA /= 4;
-				planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
-				planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
-				planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
-			}
+			fireA /= 4;
+			planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+			planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+			planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
 		}
 	}
 }
