@@ -39,12 +39,19 @@ void FillField(Simulation &sim, bool mixed)
 	sim.particleCount = n;
 }
 
-void RenderFrame(benchmark::State &state, bool mixed)
+void RenderFrame(benchmark::State &state, bool mixed, int preset = -1)
 {
 	auto graphics = std::make_unique<Graphics>();
 	auto sim = std::make_unique<Simulation>();
 	FillField(*sim, mixed);
 	auto ren = std::make_unique<Renderer>(graphics.get(), sim.get());
+	if (preset >= 0)
+	{
+		const RenderPreset &p = ren->renderModePresets[preset];
+		ren->SetRenderMode(p.renderModes);
+		ren->SetDisplayMode(p.displayModes);
+		ren->SetColourMode(p.colourMode);
+	}
 	for (auto _ : state)
 	{
 		graphics->Clear();
@@ -68,6 +75,14 @@ void BM_RenderFullFieldMixed(benchmark::State &state)
 	RenderFrame(state, true);
 }
 BENCHMARK(BM_RenderFullFieldMixed)->Unit(benchmark::kMillisecond);
+
+// The fancy display preset over the mixed field: liquids blur, and the whole picture goes
+// through the gravity lens.
+void BM_RenderFullFieldFancy(benchmark::State &state)
+{
+	RenderFrame(state, true, 7);
+}
+BENCHMARK(BM_RenderFullFieldFancy)->Unit(benchmark::kMillisecond);
 
 void BM_RenderParticlesOnly(benchmark::State &state)
 {

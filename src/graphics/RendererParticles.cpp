@@ -9,9 +9,11 @@
 #include "graphics/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "common/Numeric.h"
 #include "graphics/Raster.h"
@@ -70,6 +72,52 @@ inline bool IsFigureElement(int t)
 	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
 }
 
+// The blend rule of Raster.h for a colour and an alpha below 255 known to lie in 0..255 (a
+// particle's final colours are clamped), with the colour packed as red << 16 | blue and
+// green << 8: red and blue are worked out side by side in one word, where neither sum of
+// products (each at most 255 * 255) reaches the other's bits.
+inline void BlendInRange(pixel &p, unsigned redBlue, unsigned green, unsigned alpha)
+{
+	const unsigned keep = 255 - alpha;
+	const unsigned rb = redBlue * alpha + (p & 0xFF00FF) * keep;
+	const unsigned gg = green * alpha + (p & 0xFF00) * keep;
+	p = ((rb >> 8) & 0xFF00FF) | ((gg >> 8) & 0xFF00);
+}
+
+// The blur's blends in drawing order: columns dx from -3 to 3, in each rows dy from -3 to 3;
+// a pixel at distance s = |dx| + |dy| takes 30 if s < 2, then 20 if 1 <= s <= 3, then 10 more if
+// s == 2.
+struct BlurStep
+{
+	signed char dx, dy;
+	unsigned char alpha;
+};
+
+constexpr int BlurStepCount = 37;
+
+constexpr std::array<BlurStep, BlurStepCount> BuildBlurSteps()
+{
+	std::array<BlurStep, BlurStepCount> steps{};
+	int n = 0;
+	for (int dx = -3; dx <= 3; dx++)
+		for (int dy = -3; dy <= 3; dy++)
+		{
+			const int s = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+			if (s < 2)
+				steps[n++] = BlurStep{(signed char)dx, (signed char)dy, 30};
+			if (s >= 1 && s <= 3)
+			{
+				steps[n++] = BlurStep{(signed char)dx, (signed char)dy, 20};
+				if (s == 2)
+					steps[n++] = BlurStep{(signed char)dx, (signed char)dy, 10};
+			}
+		}
+	return steps;
+}
+
+constexpr std::array<BlurStep, BlurStepCount> BlurSteps = BuildBlurSteps();
+static_assert(BlurSteps[BlurStepCount - 1].dx == 3 && BlurSteps[BlurStepCount - 1].dy == 0, "every blur step counted");
+
 // Every drawing mode beyond the plain pixel ones, for one particle (colours already final).
 struct Fancy
 {
@@ -79,8 +127,30 @@ struct Fancy
 	void Blend(int x, int y, int alpha) const { raster::blendpixel(vid, x, y, r, g, b, alpha); }
 	void Add(int x, int y, int alpha) const { raster::addpixel(vid, x, y, r, g, b, alpha); }
 
+	// Whether every pixel within reach of the centre lies in the frame, so that a pattern
+	// can skip its per-pixel tests.
+	bool Inside(int reach) const
+	{
+		return nx >= reach && ny >= reach && nx + reach < raster::FrameWidth && ny + reach < raster::FrameHeight;
+	}
+
 	void Blob() const
 	{
+		if (Inside(1))
+		{
+			const unsigned redBlue = (unsigned)r << 16 | (unsigned)b, green = (unsigned)g << 8;
+			pixel *centre = vid + ny * Stride + nx;
+			centre[0] = PixRGB(r, g, b);
+			BlendInRange(centre[1], redBlue, green, 223);
+			BlendInRange(centre[-1], redBlue, green, 223);
+			BlendInRange(centre[Stride], redBlue, green, 223);
+			BlendInRange(centre[-Stride], redBlue, green, 223);
+			BlendInRange(centre[1 - Stride], redBlue, green, 112);
+			BlendInRange(centre[-1 - Stride], redBlue, green, 112);
+			BlendInRange(centre[1 + Stride], redBlue, green, 112);
+			BlendInRange(centre[-1 + Stride], redBlue, green, 112);
+			return;
+		}
 		if (raster::InFrame(nx, ny))
 			vid[ny * Stride + nx] = PixRGB(r, g, b);
 		Blend(nx + 1, ny, 223);
@@ -118,21 +188,23 @@ struct Fancy
 		}
 	}
 
+	// Unrolled, so that every step's offset and alpha are constants.
+	template <size_t... K>
+	static void BlurInside(pixel *centre, unsigned redBlue, unsigned green, std::index_sequence<K...>)
+	{
+		(BlendInRange(centre[BlurSteps[K].dy * Stride + BlurSteps[K].dx], redBlue, green, BlurSteps[K].alpha), ...);
+	}
+
 	void Blur() const
 	{
-		for (int dx = -3; dx <= 3; dx++)
-			for (int dy = -3; dy <= 3; dy++)
-			{
-				int s = std::abs(dx) + std::abs(dy);
-				if (s < 2)
-					Blend(nx + dx, ny + dy, 30);
-				if (s >= 1 && s <= 3)
-				{
-					Blend(nx + dx, ny + dy, 20);
-					if (s == 2)
-						Blend(nx + dx, ny + dy, 10);
-				}
-			}
+		if (Inside(3))
+		{
+			const unsigned redBlue = (unsigned)r << 16 | (unsigned)b, green = (unsigned)g << 8;
+			BlurInside(vid + ny * Stride + nx, redBlue, green, std::make_index_sequence<BlurStepCount>());
+			return;
+		}
+		for (const BlurStep &step : BlurSteps)
+			Blend(nx + step.dx, ny + step.dy, step.alpha);
 	}
 
 	void Cross(int k, float g) const
