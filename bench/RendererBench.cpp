@@ -84,6 +84,14 @@ void BM_RenderFullFieldFancy(benchmark::State &state)
 }
 BENCHMARK(BM_RenderFullFieldFancy)->Unit(benchmark::kMillisecond);
 
+// The heat display over the mixed field: every particle's colour comes from its temperature,
+// so none shares its element's look.
+void BM_RenderFullFieldHeat(benchmark::State &state)
+{
+	RenderFrame(state, true, 6);
+}
+BENCHMARK(BM_RenderFullFieldHeat)->Unit(benchmark::kMillisecond);
+
 void BM_RenderParticlesOnly(benchmark::State &state)
 {
 	auto graphics = std::make_unique<Graphics>();

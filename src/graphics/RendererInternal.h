@@ -77,10 +77,13 @@ struct ParticleLook
 		PerParticle,  // each particle is worked out on its own
 		Shared,       // the rest of the pass may reuse answer and plain
 		SharedFlat,   // shared, and the look is one plain pixel, written as flat
+		FlatByParticle,  // one flat pixel whose colour alone is worked out per particle
 	};
 	State state;
 	float glowAbove;  // particles hotter than this glow and are worked out one by one
 	pixel flat;
 	GraphicsCacheItem answer;  // the hook's answer
-	renderer_detail::ParticleShade plain;  // the final look of an undecorated particle
+	// The final look of an undecorated particle; for FlatByParticle, the shade before the heat
+	// gradient.
+	renderer_detail::ParticleShade plain;
 };

@@ -280,10 +280,41 @@ struct PassSettings
 	int finding;       // element highlighted, 0 for none
 };
 
+// The grey of the life colour mode.
+inline int LifeGrey(int life)
+{
+	int s = life < 5 ? life : (int)sqrtf((float)life);
+	return (int)(sinf((float)(s * 0.4)) * 100 + 128);
+}
+
+// What the heat gradient adds to each channel.
+inline float GradientOffset(float temp)
+{
+	return sinf((float)(0.05 * Trunc(temp - 40.0f))) * 16;
+}
+
+// The finder: its element in red, everything else dimmed.
+inline void Find(int finding, int t, int &r, int &g, int &b)
+{
+	if (finding == t)
+	{
+		r = 255;
+		g = b = 0;
+	}
+	else
+	{
+		r /= 10;
+		g /= 10;
+		b /= 10;
+	}
+}
+
 // Steps after the hook: hot glow, the render-mode fallbacks and mask, the colour mode, the
-// decoration, the finder, the heat gradient and the clamp.
+// decoration, the finder, the heat gradient and the clamp. beforeGradient, when given,
+// receives the shade as it stands before the heat gradient and the clamp.
 inline ParticleShade Shade(const PassSettings &pass, const GraphicsCacheItem &answer, const Element &element, int t,
-	const Particle &part, int decoA, int decoR, int decoG, int decoB, bool hotGlow = true)
+	const Particle &part, int decoA, int decoR, int decoG, int decoB, bool hotGlow = true,
+	ParticleShade *beforeGradient = nullptr)
 {
 	int pixelMode = answer.pixelMode, colA = answer.colA;
 	int colR = answer.colR, colG = answer.colG, colB = answer.colB;
@@ -328,10 +359,7 @@ inline ParticleShade Shade(const PassSettings &pass, const GraphicsCacheItem &an
 	}
 	else if (colours & ColourMode::Life)
 	{
-		int life = part.life;
-		int s = life < 5 ? life : (int)sqrtf((float)life);
-		int grey = (int)(sinf((float)(s * 0.4)) * 100 + 128);
-		colR = colG = colB = grey;
+		colR = colG = colB = LifeGrey(part.life);
 		colA = 255;
 		pixelMode = RewriteForColourMode(pixelMode);
 	}
@@ -378,9 +406,12 @@ inline ParticleShade Shade(const PassSettings &pass, const GraphicsCacheItem &an
 		}
 	}
 
+	if (beforeGradient)
+		*beforeGradient = ParticleShade{pixelMode, colA, colR, colG, colB, fireA, fireR, fireG, fireB};
+
 	if (colours & ColourMode::HeatGradient)
 	{
-		float d = sinf((float)(0.05 * Trunc(part.temp - 40.0f))) * 16;
+		float d = GradientOffset(part.temp);
 		colR = (int)(d + (float)colR);
 		colG = (int)(d + (float)colG);
 		colB = (int)(d + (float)colB);
@@ -422,7 +453,41 @@ struct ParticlePass
 	bool decorate;        // paint shows
 	bool onlyBlack;       // only near-black opaque paint shows, as black
 	bool lookPerElement;  // no colour mode reads the particle
+	// The colour mode when it is exactly one of those that read the particle; an element whose
+	// look is otherwise fixed then only needs its colour worked out per particle.
+	unsigned particleColour;
 };
+
+// The pixel of a particle whose element's look is one flat pixel coloured by the particle
+// itself (ParticleLook::FlatByParticle); the same steps as Shade takes for it.
+inline pixel FlatColour(const ParticlePass &pass, const ParticleLook &look, const Particle &part, int t)
+{
+	int r, g, b;
+	switch (pass.particleColour)
+	{
+	case ColourMode::Heat:
+	{
+		const unsigned char *heat = Renderer::HeatColour(part.temp);
+		r = heat[0];
+		g = heat[1];
+		b = heat[2];
+		break;
+	}
+	case ColourMode::Life:
+		r = g = b = LifeGrey(part.life);
+		break;
+	default:
+	{
+		// The heat gradient over the element's colour, finder included, then the clamp.
+		const float d = GradientOffset(part.temp);
+		return PixRGB(Clamp255((int)(d + (float)look.plain.colR)), Clamp255((int)(d + (float)look.plain.colG)),
+			Clamp255((int)(d + (float)look.plain.colB)));
+	}
+	}
+	if (pass.settings.finding)
+		Find(pass.settings.finding, t, r, g, b);
+	return PixRGB(r, g, b);
+}
 
 void Renderer::render_parts()
 {
@@ -453,9 +518,11 @@ void Renderer::render_parts()
 
 	// Colour modes that read the particle itself rule out one look per element.
 	constexpr unsigned PerParticleColours = ColourMode::Heat | ColourMode::Life | ColourMode::HeatGradient;
+	const unsigned particleColour =
+		(colourMode == ColourMode::Heat || colourMode == ColourMode::Life || colourMode == ColourMode::HeatGradient) ? colourMode : 0;
 	const ParticlePass pass{{(int)renderMode, colourMode, findingElement}, frame,
 		decorationsEnabled && (colourMode & ~ColourMode::HeatGradient) == 0, blackDecorations,
-		!(colourMode & PerParticleColours)};
+		!(colourMode & PerParticleColours), particleColour};
 	const bool decorate = pass.decorate;
 	const int last = std::min(sim->lastActiveIndex, ParticleCapacity - 1);
 	Particle *const parts = sim->parts;
@@ -499,7 +566,12 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 	ParticleLook &look = particleLooks[t];
 	const unsigned dcolour = part.dcolour;
 	const bool painted = pass.decorate && (dcolour >> 24);
-	const bool shared = look.state >= ParticleLook::Shared && !(part.temp > look.glowAbove);
+	if (look.state == ParticleLook::FlatByParticle && !painted && !(part.temp > look.glowAbove))
+	{
+		frame[ny * Stride + nx] = FlatColour(pass, look, part, t);
+		return;
+	}
+	const bool shared = (look.state == ParticleLook::Shared || look.state == ParticleLook::SharedFlat) && !(part.temp > look.glowAbove);
 	const ParticleShade *shade;
 	ParticleShade computed;
 	if (shared && !painted)
@@ -549,6 +621,26 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 						PixelMode::Add | PixelMode::Figure | PixelMode::SoapLinks | (look.plain.fireA ? FireModes : 0));
 					look.state = drawn == PixelMode::Flat ? ParticleLook::SharedFlat : ParticleLook::Shared;
 					look.flat = PixRGB(look.plain.colR, look.plain.colG, look.plain.colB);
+				}
+				else if (pass.particleColour && (graphicsCache[t].isReady || (pass.settings.colours & ColourMode::Basic)))
+				{
+					// Only the colour reads the particle: when the rest is one flat pixel (and,
+					// under the heat gradient, the colour before it needs no clamp), the rest of
+					// the pass works out just the colour. The hot glow shows only under the
+					// gradient; hotter particles are worked out one by one.
+					const bool gradient = pass.particleColour == ColourMode::HeatGradient;
+					const bool glows = gradient && (element.Properties & HeatGlow);
+					ParticleShade before;
+					const ParticleShade first = Shade(pass.settings, answer, element, t, part, 0, 0, 0, 0, false, &before);
+					const int drawn = first.pixelMode & (Fancies | PixelMode::Flat | PixelMode::Blend | PixelMode::Add |
+						PixelMode::Figure | PixelMode::SoapLinks | (first.fireA ? FireModes : 0));
+					const bool inRange = (unsigned)(before.colR | before.colG | before.colB) <= 255u;
+					if (drawn == PixelMode::Flat && (!gradient || inRange))
+					{
+						look.state = ParticleLook::FlatByParticle;
+						look.glowAbove = glows ? element.HighTemperature - 800.0f : INFINITY;
+						look.plain = before;
+					}
 				}
 			}
 		}

@@ -199,6 +199,24 @@ TEST(RendererIdentity, FramesHashAsRecorded)
 				s.ren->findingElement = PT_FIRE;
 			},
 			0xb20f229978f6a0c0ull},
+		{"heat, finding wood",
+			[](RendererScene &s) {
+				Preset(s, 6);
+				s.ren->findingElement = PT_WOOD;
+			},
+			0x42f8c7dbfee90142ull},
+		{"life gradient, finding gas",
+			[](RendererScene &s) {
+				Preset(s, 10);
+				s.ren->findingElement = PT_GAS;
+			},
+			0x44fce51fd5b4a29bull},
+		{"heat gradient, finding sand",
+			[](RendererScene &s) {
+				Preset(s, 9);
+				s.ren->findingElement = PT_SAND;
+			},
+			0xe312395034a6293eull},
 		{"finding a figure", [](RendererScene &s) { s.ren->findingElement = PT_STKM; }, 0x39c661f1648ad233ull},
 		{"grid, gravity field and zones",
 			[](RendererScene &s) {
