@@ -51,19 +51,22 @@ inline int RewriteForColourMode(int pixelMode)
 }
 
 // Out of line, so that the pass's own colour variables never have their address taken and
-// stay in registers; the answer is bounded here, before anything caches or uses it.
+// stay in registers; the hook writes straight into the answer, which is bounded here, before
+// anything caches or uses it.
 __attribute__((noinline)) bool AskHook(Renderer *ren, ElementGraphicsFunc hook, Particle &part, int nx, int ny, GraphicsCacheItem &answer)
 {
-	int mode = answer.pixelMode, colA = answer.colA, colR = answer.colR, colG = answer.colG, colB = answer.colB;
-	int fireA = answer.fireA, fireR = answer.fireR, fireG = answer.fireG, fireB = answer.fireB;
-	bool cacheable = hook(ren, &part, nx, ny, &mode, &colA, &colR, &colG, &colB, &fireA, &fireR, &fireG, &fireB) != 0;
+	bool cacheable = hook(ren, &part, nx, ny, &answer.pixelMode, &answer.colA, &answer.colR, &answer.colG, &answer.colB,
+		&answer.fireA, &answer.fireR, &answer.fireG, &answer.fireB) != 0;
 	// Shifted up by the limit, every value in range is below 2 * HookLimit, and so is their OR.
 	auto up = [](int v) { return (unsigned)v + (unsigned)HookLimit; };
-	const unsigned shifted = up(colA) | up(colR) | up(colG) | up(colB) | up(fireA) | up(fireR) | up(fireG) | up(fireB);
-	if (shifted < 2u * HookLimit)
-		answer = GraphicsCacheItem{1, mode, colA, colR, colG, colB, fireA, fireR, fireG, fireB};
-	else
-		answer = GraphicsCacheItem{1, mode, Bound(colA), Bound(colR), Bound(colG), Bound(colB), Bound(fireA), Bound(fireR), Bound(fireG), Bound(fireB)};
+	const unsigned shifted = up(answer.colA) | up(answer.colR) | up(answer.colG) | up(answer.colB) | up(answer.fireA) |
+		up(answer.fireR) | up(answer.fireG) | up(answer.fireB);
+	if (shifted >= 2u * HookLimit)
+	{
+		for (int *v : {&answer.colA, &answer.colR, &answer.colG, &answer.colB, &answer.fireA, &answer.fireR, &answer.fireG, &answer.fireB})
+			*v = Bound(*v);
+	}
+	answer.isReady = 1;
 	return cacheable;
 }
 
