@@ -8,6 +8,9 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/Numeric.h"
 #include "graphics/Gradients.h"
@@ -199,7 +202,17 @@ void Renderer::RenderBegin()
 	{
 		// Each channel steps down by one per frame, so a trail fades out within 255 frames.
 		const pixel *src = vid;
-		for (int k = 0; k < Stride * FieldHeight; k++)
+		int k = 0;
+#ifdef __SSE2__
+		// Four pixels at a time: a saturating byte subtract is the same step.
+		const __m128i ones = _mm_set1_epi32(0x010101), channels = _mm_set1_epi32(0xFFFFFF);
+		for (; k + 4 <= Stride * FieldHeight; k += 4)
+		{
+			const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + k));
+			_mm_storeu_si128(reinterpret_cast<__m128i *>(persistentVid + k), _mm_subs_epu8(_mm_and_si128(p, channels), ones));
+		}
+#endif
+		for (; k < Stride * FieldHeight; k++)
 		{
 			pixel p = src[k];
 			pixel step = ((p & 0xFF0000) ? 0x010000u : 0u) | ((p & 0x00FF00) ? 0x000100u : 0u) | ((p & 0x0000FF) ? 0x000001u : 0u);
