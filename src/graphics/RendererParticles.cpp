@@ -5,7 +5,9 @@
 // The loop is the hottest code of a frame (up to 235008 particles, 60 times a second): it reads
 // the particle array and the maps directly, calls a hook only until its answer is cached, and
 // works an element's final look out once per pass, so that an undecorated particle of a cached
-// element costs a table read and a pixel write.
+// element costs a table read and a pixel write, done in the loop itself; under the colour modes
+// that read the particle, such an element's particles only work out their colour. Everything
+// else is drawn out of line (DrawParticle), halos inside the frame without per-pixel tests.
 #include "graphics/Renderer.h"
 
 #include <algorithm>
