@@ -77,6 +77,7 @@ struct ParticleLook
 		PerParticle,  // each particle is worked out on its own
 		Shared,       // the rest of the pass may reuse answer and plain
 		SharedFlat,   // shared, and the look is one plain pixel, written as flat
+		SharedFire,   // shared, and the look only lights the fire planes
 		FlatByParticle,  // one flat pixel whose colour alone is worked out per particle
 	};
 	State state;

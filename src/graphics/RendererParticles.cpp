@@ -450,6 +450,44 @@ GraphicsCacheItem Renderer::HookAnswer(int t, Particle &part, int nx, int ny)
 	return answer;
 }
 
+// The particle's fire colour goes into the planes of its cell, weaker at each step.
+inline void DepositFire(const ParticleShade &shade, unsigned char (*planesR)[CellColumns], unsigned char (*planesG)[CellColumns],
+	unsigned char (*planesB)[CellColumns], int nx, int ny)
+{
+	const int pixelMode = shade.pixelMode;
+	int fireA = shade.fireA, fireR = shade.fireR, fireG = shade.fireG, fireB = shade.fireB;
+	const int cy = ny / CellSize, cx = nx / CellSize;
+	unsigned char &planeR = planesR[cy][cx], &planeG = planesG[cy][cx], &planeB = planesB[cy][cx];
+	if (pixelMode & PixelMode::FireBlend)
+	{
+		fireA /= 2;
+		planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+		planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+		planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
+		if (!fireA)
+			return;
+	}
+	if (pixelMode & PixelMode::FireAdd)
+	{
+		fireA /= 8;
+		fireR = std::min(255, planeR + ((fireR * fireA) >> 8));
+		fireG = std::min(255, planeG + ((fireG * fireA) >> 8));
+		fireB = std::min(255, planeB + ((fireB * fireA) >> 8));
+		planeR = (unsigned char)fireR;
+		planeG = (unsigned char)fireG;
+		planeB = (unsigned char)fireB;
+		if (!fireA)
+			return;
+	}
+	if (pixelMode & PixelMode::FireSpark)
+	{
+		fireA /= 4;
+		planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
+		planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
+		planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
+	}
+}
+
 // What stays the same for a whole particle pass, shared by its fast loop and the full drawing.
 struct ParticlePass
 {
@@ -576,7 +614,13 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 		frame[ny * Stride + nx] = FlatColour(pass, look, part, t);
 		return;
 	}
-	const bool shared = (look.state == ParticleLook::Shared || look.state == ParticleLook::SharedFlat) && !(part.temp > look.glowAbove);
+	if (look.state == ParticleLook::SharedFire && !painted && !(part.temp > look.glowAbove))
+	{
+		// A cloud: the element's look only lights the fire planes.
+		DepositFire(look.plain, fireR, fireG, fireB, nx, ny);
+		return;
+	}
+	const bool shared = (look.state == ParticleLook::Shared || look.state == ParticleLook::SharedFire || look.state == ParticleLook::SharedFlat) && !(part.temp > look.glowAbove);
 	const ParticleShade *shade;
 	ParticleShade computed;
 	if (shared && !painted)
@@ -624,7 +668,8 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 					// each need the particle.
 					const int drawn = look.plain.pixelMode & (Fancies | PixelMode::Flat | PixelMode::Blend |
 						PixelMode::Add | PixelMode::Figure | PixelMode::SoapLinks | (look.plain.fireA ? FireModes : 0));
-					look.state = drawn == PixelMode::Flat ? ParticleLook::SharedFlat : ParticleLook::Shared;
+					look.state = drawn == PixelMode::Flat ? ParticleLook::SharedFlat :
+						((drawn & ~FireModes) == 0 && drawn ? ParticleLook::SharedFire : ParticleLook::Shared);
 					look.flat = PixRGB(look.plain.colR, look.plain.colG, look.plain.colB);
 				}
 				else if (pass.particleColour && (graphicsCache[t].isReady || (pass.settings.colours & ColourMode::Basic)))
@@ -701,42 +746,8 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 			DrawPortalLinks(i, t, nx, ny, part.temp);
 	}
 
-	// The particle's fire colour goes into the planes of its cell, weaker at each step.
-	int fireA = shade->fireA;
-	if (fireA && (pixelMode & FireModes))
-	{
-		int fireR = shade->fireR, fireG = shade->fireG, fireB = shade->fireB;
-		const int cy = ny / CellSize, cx = nx / CellSize;
-		unsigned char &planeR = this->fireR[cy][cx], &planeG = this->fireG[cy][cx], &planeB = this->fireB[cy][cx];
-		if (pixelMode & PixelMode::FireBlend)
-		{
-			fireA /= 2;
-			planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
-			planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
-			planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
-			if (!fireA)
-				return;
-		}
-		if (pixelMode & PixelMode::FireAdd)
-		{
-			fireA /= 8;
-			fireR = std::min(255, planeR + ((fireR * fireA) >> 8));
-			fireG = std::min(255, planeG + ((fireG * fireA) >> 8));
-			fireB = std::min(255, planeB + ((fireB * fireA) >> 8));
-			planeR = (unsigned char)fireR;
-			planeG = (unsigned char)fireG;
-			planeB = (unsigned char)fireB;
-			if (!fireA)
-				return;
-		}
-		if (pixelMode & PixelMode::FireSpark)
-		{
-			fireA /= 4;
-			planeR = (unsigned char)((fireR * fireA + (255 - fireA) * planeR) >> 8);
-			planeG = (unsigned char)((fireG * fireA + (255 - fireA) * planeG) >> 8);
-			planeB = (unsigned char)((fireB * fireA + (255 - fireA) * planeB) >> 8);
-		}
-	}
+	if (shade->fireA && (pixelMode & FireModes))
+		DepositFire(*shade, fireR, fireG, fireB, nx, ny);
 }
 
 void Renderer::DrawPortalLinks(int i, int t, int nx, int ny, float temp)
