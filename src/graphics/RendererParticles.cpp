@@ -566,7 +566,8 @@ void Renderer::render_parts()
 	const ParticlePass pass{{(int)renderMode, colourMode, findingElement}, frame,
 		decorationsEnabled && (colourMode & ~ColourMode::HeatGradient) == 0, blackDecorations,
 		!(colourMode & PerParticleColours), particleColour};
-	const bool decorate = pass.decorate;
+	// The paint's alpha bits when paint shows, so that one test tells a painted particle.
+	const unsigned paintAlpha = pass.decorate ? 0xFF000000u : 0u;
 	const int last = std::min(sim->lastActiveIndex, ParticleCapacity - 1);
 	Particle *const parts = sim->parts;
 	const Element *const elements = sim->elements;
@@ -589,7 +590,7 @@ void Renderer::render_parts()
 		if ((photons[ny][nx] & PmapMask) && !(elements[t].Properties & Energy) && !IsFigureElement(t))
 			continue;
 		const ParticleLook &look = looks[t];
-		if (look.state == ParticleLook::SharedFlat && !(decorate && (part.dcolour >> 24)) && !(part.temp > look.glowAbove))
+		if (look.state == ParticleLook::SharedFlat && !(part.dcolour & paintAlpha) && !(part.temp > look.glowAbove))
 		{
 			// The common case: the element's plain pixel, worked out by its first particle.
 			frame[ny * Stride + nx] = look.flat;
