@@ -450,6 +450,9 @@ GraphicsCacheItem Renderer::HookAnswer(int t, Particle &part, int nx, int ny)
 	return answer;
 }
 
+namespace
+{
+
 // The particle's fire colour goes into the planes of its cell, weaker at each step.
 inline void DepositFire(const ParticleShade &shade, unsigned char (*planesR)[CellColumns], unsigned char (*planesG)[CellColumns],
 	unsigned char (*planesB)[CellColumns], int nx, int ny)
@@ -488,6 +491,8 @@ inline void DepositFire(const ParticleShade &shade, unsigned char (*planesR)[Cel
 	}
 }
 
+}
+
 // What stays the same for a whole particle pass, shared by its fast loop and the full drawing.
 struct ParticlePass
 {
@@ -500,6 +505,9 @@ struct ParticlePass
 	// look is otherwise fixed then only needs its colour worked out per particle.
 	unsigned particleColour;
 };
+
+namespace
+{
 
 // The pixel of a particle whose element's look is one flat pixel coloured by the particle
 // itself (ParticleLook::FlatByParticle); the same steps as Shade takes for it.
@@ -530,6 +538,8 @@ inline pixel FlatColour(const ParticlePass &pass, const ParticleLook &look, cons
 	if (pass.settings.finding)
 		Find(pass.settings.finding, t, r, g, b);
 	return PixRGB(r, g, b);
+}
+
 }
 
 void Renderer::render_parts()
