@@ -4,8 +4,9 @@
 // engine; the thumbnail renderer owns a second one. One thread uses an
 // instance at a time; there is no locking.
 //
-// The primitives clip per pixel to the frame (the xor family to the 612 x 384
-// simulation field) and are implemented in Raster.h, which the renderer shares.
+// The primitives (Primitives.h, shared with the renderer) clip per pixel to the
+// frame (the xor family to the 612 x 384 simulation field) and are implemented
+// in Raster.h.
 // The class also carries the text layout of the built-in font and the static
 // image helpers: the colour-ramp builder, the packed VLI codec and the image
 // scalers.
@@ -20,13 +21,17 @@
 #pragma once
 #include "graphics/Icons.h"
 #include "graphics/Pixel.h"
+#include "graphics/Primitives.h"
 #include "graphics/Raster.h"
 #include "graphics/VideoBuffer.h"
 
 #include <string>
 
-class Graphics
+class Graphics : public Primitives<Graphics>
 {
+	friend class Primitives<Graphics>;
+	pixel *DrawTarget() { return frame; }
+
 public:
 	static constexpr int FrameWidth = raster::FrameWidth;
 	static constexpr int FrameHeight = raster::FrameHeight;
@@ -49,21 +54,7 @@ public:
 	void Clear();
 	VideoBuffer DumpFrame();
 
-	void blendpixel(int x, int y, int r, int g, int b, int a);
-	void addpixel(int x, int y, int r, int g, int b, int a);
-	void draw_line(int x1, int y1, int x2, int y2, int r, int g, int b, int a);
-	void xor_line(int x1, int y1, int x2, int y2);
-	void drawrect(int x, int y, int w, int h, int r, int g, int b, int a);
-	void fillrect(int x, int y, int w, int h, int r, int g, int b, int a);
-	void clearrect(int x, int y, int w, int h);
-	void gradientrect(int x, int y, int w, int h, int r, int g, int b, int a, int r2, int g2, int b2, int a2);
-	void xor_rect(int x, int y, int w, int h);
-	void xor_bitmap(const unsigned char *bitmap, int x, int y, int w, int h);
-	void drawcircle(int x, int y, int rx, int ry, int r, int g, int b, int a);
-	void fillcircle(int x, int y, int rx, int ry, int r, int g, int b, int a);
-	void draw_image(const pixel *pixels, int x, int y, int w, int h, int a);
-	void draw_image(const VideoBuffer &image, int x, int y, int a);
-	void draw_image(const VideoBuffer *image, int x, int y, int a);
+	// The primitives (Primitives.h) draw into frame; this one only the interface uses.
 	void draw_rgba_image(const unsigned char *data, int x, int y, float alpha);
 
 	// A ramp of resolution RGB byte triples (entry i at 3i) through the stops,
@@ -71,14 +62,8 @@ public:
 	// result is malloc'd and freed by the caller; null on failure.
 	static unsigned char *GenerateGradient(pixel *colours, float *positions, int stops, int resolution);
 
-	// Text (the glyph's or text's top-left corner at x, y). drawchar blends,
-	// addchar adds; both return x + the glyph's width. drawtext returns x, or
-	// 0 for an empty text.
-	int drawchar(int x, int y, int c, int r, int g, int b, int a);
-	int addchar(int x, int y, int c, int r, int g, int b, int a);
-	int drawtext(int x, int y, const char *text, int r, int g, int b, int a);
-	int drawtext(int x, int y, const std::string &text, int r, int g, int b, int a);
-	void drawtext_outline(int x, int y, const char *text, int r, int g, int b, int a);
+	// An icon (Icons.h) as its glyph layers from x, y; returns what its last
+	// layer's drawchar returns.
 	int draw_icon(int x, int y, Icon icon, unsigned char alpha = 255, bool inverted = false);
 
 	// Measuring. A colour code (0x08 pair or 0x0F quadruple) never counts as

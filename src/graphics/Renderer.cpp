@@ -1,5 +1,5 @@
 // The renderer's state: construction, the three kinds of modes and their compiled words, the
-// display presets, the order of one frame, and the small services and primitives on vid.
+// display presets, the order of one frame, and the small services on vid.
 #include "graphics/Renderer.h"
 
 #include <algorithm>
@@ -8,6 +8,9 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/Numeric.h"
 #include "graphics/Gradients.h"
@@ -107,8 +110,7 @@ Renderer::Renderer(Graphics *g, Simulation *s) :
 	warpVid(nullptr),
 	gridSize(0),
 	hookScratch(),
-	particleLooks(nullptr),
-	lookStamp(0)
+	particleLooks(nullptr)
 {
 	particleLooks = new ParticleLook[ElementSlots]();
 	persistentVid = new pixel[Stride * FieldHeight]();
@@ -200,7 +202,17 @@ void Renderer::RenderBegin()
 	{
 		// Each channel steps down by one per frame, so a trail fades out within 255 frames.
 		const pixel *src = vid;
-		for (int k = 0; k < Stride * FieldHeight; k++)
+		int k = 0;
+#ifdef __SSE2__
+		// Four pixels at a time: a saturating byte subtract is the same step.
+		const __m128i ones = _mm_set1_epi32(0x010101), channels = _mm_set1_epi32(0xFFFFFF);
+		for (; k + 4 <= Stride * FieldHeight; k += 4)
+		{
+			const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + k));
+			_mm_storeu_si128(reinterpret_cast<__m128i *>(persistentVid + k), _mm_subs_epu8(_mm_and_si128(p, channels), ones));
+		}
+#endif
+		for (; k < Stride * FieldHeight; k++)
 		{
 			pixel p = src[k];
 			pixel step = ((p & 0xFF0000) ? 0x010000u : 0u) | ((p & 0x00FF00) ? 0x000100u : 0u) | ((p & 0x0000FF) ? 0x000001u : 0u);
@@ -364,108 +376,6 @@ void Renderer::clearScreen(float alpha)
 	(void)alpha;
 	if (graphics)
 		graphics->Clear();
-}
-
-void Renderer::blendpixel(int x, int y, int r, int g, int b, int a)
-{
-	raster::blendpixel(vid, x, y, r, g, b, a);
-}
-
-void Renderer::addpixel(int x, int y, int r, int g, int b, int a)
-{
-	raster::addpixel(vid, x, y, r, g, b, a);
-}
-
-void Renderer::draw_line(int x1, int y1, int x2, int y2, int r, int g, int b, int a)
-{
-	raster::draw_line(vid, x1, y1, x2, y2, r, g, b, a);
-}
-
-void Renderer::xor_line(int x1, int y1, int x2, int y2)
-{
-	raster::xor_line(vid, x1, y1, x2, y2);
-}
-
-void Renderer::drawrect(int x, int y, int w, int h, int r, int g, int b, int a)
-{
-	raster::drawrect(vid, x, y, w, h, r, g, b, a);
-}
-
-void Renderer::fillrect(int x, int y, int w, int h, int r, int g, int b, int a)
-{
-	raster::fillrect(vid, x, y, w, h, r, g, b, a);
-}
-
-void Renderer::clearrect(int x, int y, int w, int h)
-{
-	raster::clearrect(vid, x, y, w, h);
-}
-
-void Renderer::gradientrect(int x, int y, int w, int h, int r, int g, int b, int a, int r2, int g2, int b2, int a2)
-{
-	// Kept for callers written against the surface; the renderer draws no gradients.
-	(void)x; (void)y; (void)w; (void)h; (void)r; (void)g; (void)b; (void)a; (void)r2; (void)g2; (void)b2; (void)a2;
-}
-
-void Renderer::xor_rect(int x, int y, int w, int h)
-{
-	raster::xor_rect(vid, x, y, w, h);
-}
-
-void Renderer::xor_bitmap(const unsigned char *bitmap, int x, int y, int w, int h)
-{
-	raster::xor_bitmap(vid, bitmap, x, y, w, h);
-}
-
-void Renderer::drawcircle(int x, int y, int rx, int ry, int r, int g, int b, int a)
-{
-	raster::drawcircle(vid, x, y, rx, ry, r, g, b, a);
-}
-
-void Renderer::fillcircle(int x, int y, int rx, int ry, int r, int g, int b, int a)
-{
-	raster::fillcircle(vid, x, y, rx, ry, r, g, b, a);
-}
-
-void Renderer::draw_image(const pixel *pixels, int x, int y, int w, int h, int a)
-{
-	raster::draw_image(vid, pixels, x, y, w, h, a);
-}
-
-void Renderer::draw_image(const VideoBuffer &image, int x, int y, int a)
-{
-	raster::draw_image(vid, image.pixels, x, y, image.width, image.height, a);
-}
-
-void Renderer::draw_image(const VideoBuffer *image, int x, int y, int a)
-{
-	if (image)
-		draw_image(*image, x, y, a);
-}
-
-int Renderer::drawtext(int x, int y, const char *text, int r, int g, int b, int a)
-{
-	return raster::drawtext(vid, x, y, text, r, g, b, a);
-}
-
-int Renderer::drawtext(int x, int y, const std::string &text, int r, int g, int b, int a)
-{
-	return raster::drawtext(vid, x, y, text.c_str(), r, g, b, a);
-}
-
-int Renderer::drawchar(int x, int y, int c, int r, int g, int b, int a)
-{
-	return raster::drawchar(vid, x, y, c, r, g, b, a);
-}
-
-int Renderer::addchar(int x, int y, int c, int r, int g, int b, int a)
-{
-	return raster::addchar(vid, x, y, c, r, g, b, a);
-}
-
-void Renderer::drawtext_outline(int x, int y, const char *text, int r, int g, int b, int a)
-{
-	raster::drawtext_outline(vid, x, y, text, r, g, b, a);
 }
 
 void Renderer::drawblob(int x, int y, unsigned char r, unsigned char g, unsigned char b)

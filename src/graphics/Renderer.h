@@ -7,11 +7,11 @@
 // image, spreads the fire planes, draws the EMP flash, gravity zones and signs, and finally bends
 // the whole picture through the gravity field (Warp display). RenderEnd draws the zoom window.
 // The passes live in RendererParticles.cpp, RendererFire.cpp, RendererAir.cpp and
-// RendererSigns.cpp; modes, presets and primitives in Renderer.cpp.
+// RendererSigns.cpp; modes and presets in Renderer.cpp.
 //
 // Every pass draws into `vid`, which is the surface's frame except while Warp display renders,
-// when it is the off-screen `warpVid`; the primitives below draw into `vid` too, with the pixel
-// rules of Raster.h.
+// when it is the off-screen `warpVid`; the primitives the renderer shares with Graphics
+// (Primitives.h) draw into `vid` too, with the pixel rules of Raster.h.
 //
 // Threads: a renderer is used by one thread at a time and has no lock; it reads its world
 // without locks, so the world must not be stepped during a frame. Element graphics hooks run on
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "graphics/Pixel.h"
+#include "graphics/Primitives.h"
 #include "graphics/RenderModes.h"
 #include "graphics/VideoBuffer.h"
 #include "simulation/Particle.h"
@@ -32,6 +33,7 @@ class Simulation;
 class Graphics;
 struct wall_info;
 struct ParticleLook;
+struct ParticlePass;
 
 // One element's cached graphics-hook answer; ten ints in this order.
 struct GraphicsCacheItem
@@ -57,8 +59,11 @@ struct RenderPreset
 extern wall_info *Renderer_wtypes;
 extern int Renderer_wtypesCount;
 
-class Renderer
+class Renderer : public Primitives<Renderer>
 {
+	friend class Primitives<Renderer>;
+	pixel *DrawTarget() { return vid; }
+
 public:
 	static constexpr int PresetCount = 11;
 
@@ -151,27 +156,6 @@ public:
 	// Clears the whole surface (alpha is not used).
 	void clearScreen(float alpha);
 
-	// Primitives on vid, as the Graphics operations of the same names.
-	void blendpixel(int x, int y, int r, int g, int b, int a);
-	void addpixel(int x, int y, int r, int g, int b, int a);
-	void draw_line(int x1, int y1, int x2, int y2, int r, int g, int b, int a);
-	void xor_line(int x1, int y1, int x2, int y2);
-	void drawrect(int x, int y, int w, int h, int r, int g, int b, int a);
-	void fillrect(int x, int y, int w, int h, int r, int g, int b, int a);
-	void clearrect(int x, int y, int w, int h);
-	void gradientrect(int x, int y, int w, int h, int r, int g, int b, int a, int r2, int g2, int b2, int a2);
-	void xor_rect(int x, int y, int w, int h);
-	void xor_bitmap(const unsigned char *bitmap, int x, int y, int w, int h);
-	void drawcircle(int x, int y, int rx, int ry, int r, int g, int b, int a);
-	void fillcircle(int x, int y, int rx, int ry, int r, int g, int b, int a);
-	void draw_image(const pixel *pixels, int x, int y, int w, int h, int a);
-	void draw_image(const VideoBuffer &image, int x, int y, int a);
-	void draw_image(const VideoBuffer *image, int x, int y, int a);
-	int drawtext(int x, int y, const char *text, int r, int g, int b, int a);
-	int drawtext(int x, int y, const std::string &text, int r, int g, int b, int a);
-	int drawchar(int x, int y, int c, int r, int g, int b, int a);
-	int addchar(int x, int y, int c, int r, int g, int b, int a);
-	void drawtext_outline(int x, int y, const char *text, int r, int g, int b, int a);
 	// A soft 3 x 3 halo around (x, y); the centre itself is left alone.
 	void drawblob(int x, int y, unsigned char r, unsigned char g, unsigned char b);
 	void DrawBlob(int x, int y, unsigned char r, unsigned char g, unsigned char b);
@@ -184,10 +168,12 @@ public:
 
 private:
 	ParticleLook *particleLooks;  // ElementSlots entries, for the particle pass
-	unsigned lookStamp;           // which pass the looks were worked out for
 
 	void FreeOwned();
 	GraphicsCacheItem HookAnswer(int t, Particle &part, int nx, int ny);
+	// Everything of one particle but a shared flat look's plain pixel; out of line, so that
+	// the particle loop keeps its own state in registers.
+	__attribute__((noinline)) void DrawParticle(const ParticlePass &pass, int i, Particle &part, int t, int nx, int ny);
 	void DrawFigure(const Particle &part, int t, int nx, int ny, int colR, int colG, int colB);
 	void DrawPortalLinks(int i, int t, int nx, int ny, float temp);
 	// False for a streamline in still air, which draws its glyph alone.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/Numeric.h"
 #include "graphics/Raster.h"
@@ -30,6 +33,21 @@ inline bool BothEven(int x, int y)
 inline bool BothOdd(int x, int y)
 {
 	return (x & 1) && (y & 1);
+}
+
+// Four pixels of one cell row: each channel of the source added to the target's, up to 255.
+// The top byte of the result is 0, as PixRGB makes it.
+inline void AddSaturated(pixel *target, const pixel *source)
+{
+#ifdef __SSE2__
+	const __m128i sum = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(target)),
+		_mm_loadu_si128(reinterpret_cast<const __m128i *>(source)));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(target), _mm_and_si128(sum, _mm_set1_epi32(0xFFFFFF)));
+#else
+	for (int k = 0; k < CellSize; k++)
+		target[k] = PixRGB(std::min(255, PixR(target[k]) + PixR(source[k])), std::min(255, PixG(target[k]) + PixG(source[k])),
+			std::min(255, PixB(target[k]) + PixB(source[k])));
+#endif
 }
 
 constexpr pixel Grey = 0x808080;
@@ -339,22 +357,37 @@ void Renderer::render_gravlensing(const pixel *source)
 	if (!vid || !sim || !source)
 		return;
 	for (int y = 0; y < FieldHeight; y++)
-		for (int x = 0; x < FieldWidth; x++)
+	{
+		const float *const rowX = sim->gravX[y / CellSize], *const rowY = sim->gravY[y / CellSize];
+		pixel *const line = vid + y * Stride;
+		const pixel *const sourceLine = source + y * Stride;
+		for (int cx = 0; cx < CellColumns; cx++)
 		{
-			const float gx = sim->gravX[y / CellSize][x / CellSize];
-			const float gy = sim->gravY[y / CellSize][x / CellSize];
-			// The channels sample at slightly different distances: colour fringes.
-			const int bx = Trunc((float)x - gx + 0.5f), by = Trunc((float)y - gy + 0.5f);
-			const int rx = Trunc((float)x - 0.75f * gx + 0.5f), ry = Trunc((float)y - 0.75f * gy + 0.5f);
-			const int gxs = Trunc((float)x - 0.875f * gx + 0.5f), gys = Trunc((float)y - 0.875f * gy + 0.5f);
-			if (!raster::InField(bx, by) || !raster::InField(rx, ry) || !raster::InField(gxs, gys))
+			const float gx = rowX[cx], gy = rowY[cx];
+			const int x0 = CellSize * cx;
+			if (gx == 0.0f && gy == 0.0f)
+			{
+				// No field: every channel samples the pixel itself, so the cell's four pixels
+				// each add their own source pixel, channel by channel up to 255.
+				AddSaturated(line + x0, sourceLine + x0);
 				continue;
-			pixel &target = vid[y * Stride + x];
-			const int r = std::min(255, PixR(target) + PixR(source[ry * Stride + rx]));
-			const int g = std::min(255, PixG(target) + PixG(source[gys * Stride + gxs]));
-			const int b = std::min(255, PixB(target) + PixB(source[by * Stride + bx]));
-			target = PixRGB(r, g, b);
+			}
+			for (int x = x0; x < x0 + CellSize; x++)
+			{
+				// The channels sample at slightly different distances: colour fringes.
+				const int bx = Trunc((float)x - gx + 0.5f), by = Trunc((float)y - gy + 0.5f);
+				const int rx = Trunc((float)x - 0.75f * gx + 0.5f), ry = Trunc((float)y - 0.75f * gy + 0.5f);
+				const int gxs = Trunc((float)x - 0.875f * gx + 0.5f), gys = Trunc((float)y - 0.875f * gy + 0.5f);
+				if (!raster::InField(bx, by) || !raster::InField(rx, ry) || !raster::InField(gxs, gys))
+					continue;
+				pixel &target = line[x];
+				const int r = std::min(255, PixR(target) + PixR(source[ry * Stride + rx]));
+				const int g = std::min(255, PixG(target) + PixG(source[gys * Stride + gxs]));
+				const int b = std::min(255, PixB(target) + PixB(source[by * Stride + bx]));
+				target = PixRGB(r, g, b);
+			}
 		}
+	}
 }
 
 VideoBuffer *Renderer::WallIcon(int wallID, int width, int height)

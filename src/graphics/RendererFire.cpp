@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "graphics/Raster.h"
 #include "graphics/RendererInternal.h"
@@ -36,6 +39,42 @@ void Renderer::prepare_alpha(int size, float intensity)
 namespace
 {
 
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define VELLISAND_FIRE_AVX2 1
+
+// Where the processor has AVX2, four pixels take one 16-lane step instead of two 8-lane ones.
+// Asked once; the answer cannot change while the program runs.
+bool HasAvx2()
+{
+	static const bool has = __builtin_cpu_supports("avx2");
+	return has;
+}
+
+// The AVX2 form of FireKernel::Splash below: the same lanes, the same steps, the same bytes.
+__attribute__((target("avx2"))) void SplashAvx2(const uint16_t (*weights)[12][4], pixel *frame, int x0, int y0, int r,
+	int g, int b, int rowStart, int columnStart)
+{
+	const __m256i colour = _mm256_setr_epi16((short)b, (short)g, (short)r, 0, (short)b, (short)g, (short)r, 0, (short)b,
+		(short)g, (short)r, 0, (short)b, (short)g, (short)r, 0);
+	const __m256i bias = _mm256_set1_epi16(256);
+	const __m256i one = _mm256_set1_epi16(1);
+	for (int row = rowStart; row < 12; row++)
+	{
+		pixel *line = frame + (y0 + row) * Stride + x0;
+		for (int column = columnStart; column < 12; column += 4)
+		{
+			const __m256i old = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(line + column)));
+			const __m256i weight = _mm256_load_si256(reinterpret_cast<const __m256i *>(weights[row][column]));
+			const __m256i t = _mm256_sub_epi16(_mm256_add_epi16(_mm256_mullo_epi16(colour, weight), bias), old);
+			// Unsigned shift: t is at most 255 * 255 + 256 and at least 1.
+			const __m256i sum = _mm256_sub_epi16(_mm256_add_epi16(old, _mm256_srli_epi16(t, 8)), one);
+			_mm_storeu_si128(reinterpret_cast<__m128i *>(line + column),
+				_mm_packus_epi16(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1)));
+		}
+	}
+}
+#endif
+
 // One cell's light over 12 x 12 pixels, by the add rule: each channel becomes
 // min(255, (old * 255 + c * a) >> 8), which is old - 1 + ((c * a + 256 - old) >> 8) and so fits
 // in 16-bit lanes. The SSE2 path does four pixels per step and gives the same bytes as the
@@ -43,8 +82,9 @@ namespace
 struct FireKernel
 {
 #ifdef __SSE2__
-	// Kernel weights spread over the four byte lanes of each pixel (the top lane 0).
-	alignas(16) uint16_t weights[12][12][4];
+	// Kernel weights spread over the four byte lanes of each pixel (the top lane 0); four
+	// pixels' worth from every fourth column is one aligned 32-byte load.
+	alignas(32) uint16_t weights[12][12][4];
 #endif
 	int alpha[12][12];
 
@@ -66,6 +106,13 @@ struct FireKernel
 	// columnStart columns, which lie outside the frame.
 	void Splash(pixel *frame, int x0, int y0, int r, int g, int b, int rowStart, int columnStart) const
 	{
+#ifdef VELLISAND_FIRE_AVX2
+		if (HasAvx2())
+		{
+			SplashAvx2(weights, frame, x0, y0, r, g, b, rowStart, columnStart);
+			return;
+		}
+#endif
 #ifdef __SSE2__
 		const __m128i colour = _mm_setr_epi16((short)b, (short)g, (short)r, 0, (short)b, (short)g, (short)r, 0);
 		const __m128i bias = _mm_set1_epi16(256);

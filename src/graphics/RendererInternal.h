@@ -71,11 +71,20 @@ struct ParticleShade
 // its element reuse it.
 struct ParticleLook
 {
-	unsigned stamp;   // the pass this was worked out for; 0 never
-	bool perElement;  // the rest of the pass may reuse answer and plain
+	enum State : unsigned char
+	{
+		Unknown,      // no particle of the element drawn yet this pass
+		PerParticle,  // each particle is worked out on its own
+		Shared,       // the rest of the pass may reuse answer and plain
+		SharedFlat,   // shared, and the look is one plain pixel, written as flat
+		SharedFire,   // shared, and the look only lights the fire planes
+		FlatByParticle,  // one flat pixel whose colour alone is worked out per particle
+	};
+	State state;
 	float glowAbove;  // particles hotter than this glow and are worked out one by one
-	bool flatOnly;    // the look is one plain pixel, written as flat
 	pixel flat;
 	GraphicsCacheItem answer;  // the hook's answer
-	renderer_detail::ParticleShade plain;  // the final look of an undecorated particle
+	// The final look of an undecorated particle; for FlatByParticle, the shade before the heat
+	// gradient.
+	renderer_detail::ParticleShade plain;
 };

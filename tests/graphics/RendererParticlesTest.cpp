@@ -170,6 +170,30 @@ TEST(RendererParticles, HookValuesOutOfRangeAreClamped)
 	EXPECT_EQ(scene.At(10, 10), 0xFF001Eu);
 }
 
+// A red beyond 255 only meets the clamp after the heat gradient has moved it.
+int BrightHook(GRAPHICS_FUNC_ARGS)
+{
+	(void)ren; (void)cpart; (void)nx; (void)ny; (void)cola; (void)firea; (void)firer; (void)fireg; (void)fireb;
+	*pixel_mode = PixelMode::Flat;
+	*colr = 300;
+	*colg = 100;
+	*colb = 0;
+	return 1;
+}
+
+TEST(RendererParticles, HeatGradientMovesTheColourBeforeTheClamp)
+{
+	RendererScene scene;
+	scene.DefineElement(TestElement, Slate).Graphics = BrightHook;
+	// At 9 K the gradient takes 16 sin(1.55) = 15.997 from every channel.
+	for (int k = 0; k < 3; k++)
+		scene.Put(TestElement, 10.0f + k, 10, 9.0f);
+	scene.ren->SetColourMode(ColourMode::HeatGradient);
+	scene.Parts();
+	for (int k = 0; k < 3; k++)
+		EXPECT_EQ(scene.At(10 + k, 10), 0xFF5400u) << k;
+}
+
 TEST(RendererParticles, DecorationMixesByItsAlpha)
 {
 	struct Case
