@@ -335,7 +335,8 @@ public:
 		float fin_xf, fin_yf, clear_xf, clear_yf;
 		int fin_x, fin_y, clear_x, clear_y;
 	};
-	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary);
+	// refusedCleanly, when given, learns whether a refusal changed nothing at all.
+	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary, bool *refusedCleanly = nullptr);
 	void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
 	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
 
