@@ -519,7 +519,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 }
 
 // Stop at the last clear point; a particle that gets nowhere is marked stagnant.
-void Simulation::SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary)
+__attribute__((always_inline)) inline void Simulation::SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary)
 {
 	Particle &part = parts[i];
 	int moved = 0;
@@ -570,7 +570,13 @@ __attribute__((noinline)) void Simulation::SpreadLiquid(int i, int t, int x, int
 			const int *clearRow = pmap[clear_y];
 			const uint8_t *clearWalls = wallMap[clear_y / CellSize];
 			const int low = std::max(clear_x - rt, 0), high = std::min(clear_x + rt - 1, FieldWidth - 1);
-			for (int j = clear_x + s; j >= low && j <= high; j += s)
+			int j = clear_x + s;
+			// Through the liquid's own kind, with no walls about, nothing is tried and the walk
+			// goes on: that stretch is crossed in one tight loop.
+			if (finRow && passNoWalls)
+				while (j >= low && j <= high && TYP(finRow[j]) == t && TYP(clearRow[j]) == t)
+					j += s;
+			for (; j >= low && j <= high; j += s)
 			{
 				const int cell = j / CellSize;
 				if (finRow && (TYP(finRow[j]) != t || finWalls[cell]))

@@ -323,6 +323,9 @@ public:
 	uint8_t passHeatRoles[ElementSlots];
 	// The gravity terms are the same for every particle of an element during this pass.
 	bool passUniformGravity = false;
+	// No cell of the field has a wall during this pass (no rule builds walls), so the movement
+	// step need not look them up.
+	bool passNoWalls = false;
 	void PreparePassElements();
 
 	// The movement that ends a particle's update in UpdateParticles: particle i of element t,
@@ -337,7 +340,7 @@ public:
 	};
 	// refusedCleanly, when given, learns whether a refusal changed nothing at all.
 	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary, bool *refusedCleanly = nullptr);
-	void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
+	inline void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
 	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
 
 	// Per-world state of single element rules (kept here so worlds on different threads never share it).

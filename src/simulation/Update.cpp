@@ -172,6 +172,11 @@ void Simulation::PreparePassElements()
 	for (int k = 0; k < CellRows * CellColumns; k++)
 		newtonianBits |= gxBits[k] | gyBits[k];
 	passUniformGravity = newtonianBits == 0 && gravityMode != 2;
+	uint8_t anyWall = 0;
+	for (int cy = 0; cy < CellRows; cy++)
+		for (int cx = 0; cx < CellColumns; cx++)
+			anyWall |= wallMap[cy][cx];
+	passNoWalls = anyWall == 0;
 	const float zero = 0.0f;
 
 	for (int t = 0; t < ElementSlots; t++)
@@ -548,8 +553,15 @@ void Simulation::UpdateParticles(int start, int end)
 				}
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
-				for (unsigned m = shareMask; m; m &= m - 1)
-					parts[ID(neighbours[__builtin_ctz(m)])].temp = T;
+				// Every neighbour's store is made, the left-out ones into a scratch value, so
+				// that the eight are written without a branch each.
+				float leftOut;
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
+				{
+					float *target = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &leftOut;
+					*target = T;
+				}
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
