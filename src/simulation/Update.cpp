@@ -537,31 +537,25 @@ void Simulation::UpdateParticles(int start, int end)
 						}
 					}
 				}
-				// A neighbour that does not take part adds +0 to the sum, which never changes it
-				// (the sum starts at +0 and so is never -0): the additions that count are those
-				// of the sharing neighbours, in survey order, as they would be alone.
+				// Each neighbour's temperature is read from its record if it takes part and
+				// from a scratch +0 if not, and the result is stored back the same way, so the
+				// eight are handled without a branch each. +0 never changes the sum (which
+				// starts at +0 and so is never -0): the additions that count are those of the
+				// sharing neighbours, in survey order, as they would be alone.
+				float scratch = 0.0f;
+				float *heat[8];
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
+					heat[k] = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &scratch;
 				float sum = 0.0f;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-				{
-					uint32_t bits;
-					memcpy(&bits, &parts[ID(neighbours[k])].temp, sizeof bits);
-					bits &= 0u - ((shareMask >> k) & 1u);
-					float temp;
-					memcpy(&temp, &bits, sizeof temp);
-					sum += temp;
-				}
+					sum += *heat[k];
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
-				// Every neighbour's store is made, the left-out ones into a scratch value, so
-				// that the eight are written without a branch each.
-				float leftOut;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-				{
-					float *target = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &leftOut;
-					*target = T;
-				}
+					*heat[k] = T;
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
