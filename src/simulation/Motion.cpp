@@ -374,8 +374,6 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	using movement_inline::MoveKinds;
 	using movement_inline::SpecialMover;
 	Particle &part = parts[i];
-	if (part.vx == 0.0f && part.vy == 0.0f)
-		return;
 	const PassElement &el = passElements[t];
 
 	MoveTarget to;

@@ -330,7 +330,8 @@ public:
 
 	// The movement that ends a particle's update in UpdateParticles: particle i of element t,
 	// whose update started at pixel (x, y), moves along its velocity. The neighbour counts and
-	// the gravity terms (gx, gy) are those the update worked out.
+	// the gravity terms (gx, gy) are those the update worked out. The pass calls it only for a
+	// particle with some velocity.
 	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
 	// Where a move goes: the target, and the furthest point on the way there known to be enterable.
 	struct MoveTarget
