@@ -326,6 +326,8 @@ public:
 	// No cell of the field has a wall during this pass (no rule builds walls), so the movement
 	// step need not look them up.
 	bool passNoWalls = false;
+	// Nor any wall power left.
+	bool passNoWallPower = false;
 	void PreparePassElements();
 
 	// The movement that ends a particle's update in UpdateParticles: particle i of element t,

@@ -172,11 +172,16 @@ void Simulation::PreparePassElements()
 	for (int k = 0; k < CellRows * CellColumns; k++)
 		newtonianBits |= gxBits[k] | gyBits[k];
 	passUniformGravity = newtonianBits == 0 && gravityMode != 2;
-	uint8_t anyWall = 0;
+	uint8_t anyWall = 0, anyPower = 0;
 	for (int cy = 0; cy < CellRows; cy++)
 		for (int cx = 0; cx < CellColumns; cx++)
+		{
 			anyWall |= wallMap[cy][cx];
+			anyPower |= wallPowerMap[cy][cx];
+		}
 	passNoWalls = anyWall == 0;
+	// Only conductive walls take power, so without walls none appears during the pass.
+	passNoWallPower = passNoWalls && anyPower == 0;
 	const float zero = 0.0f;
 
 	for (int t = 0; t < ElementSlots; t++)
@@ -286,6 +291,9 @@ void Simulation::UpdateParticles(int start, int end)
 	PreparePassElements();
 	const uint8_t *heatRole = passHeatRoles;
 	const bool uniformGravity = passUniformGravity;
+	const bool noWalls = passNoWalls;
+	// No spark meets a wall and no conductor a powered cell.
+	const uint32_t sparkFlags = passNoWallPower ? 0u : (uint32_t)PassSparks;
 
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
@@ -308,7 +316,7 @@ void Simulation::UpdateParticles(int start, int end)
 		const int cx = (int)((unsigned)x / CellSize), cy = (int)((unsigned)y / CellSize);
 
 		// Walls of the cell: what a wall does not admit is destroyed (stick figures excepted).
-		if (int wall = wallMap[cy][cx])
+		if (int wall = noWalls ? 0 : wallMap[cy][cx])
 		{
 			bool kept;
 			switch (wall)
@@ -651,7 +659,7 @@ void Simulation::UpdateParticles(int start, int end)
 		// (the cell itself away from the edges). Inside the live area that cell always lies in
 		// the grid, so it is found without a branch, and a conductor that is not sparked costs
 		// one branch.
-		if (flags & PassSparks)
+		if (flags & sparkFlags)
 		{
 			const int nx = cx + ((x & (CellSize - 1)) == CellSize - 1) - ((x & (CellSize - 1)) == 0);
 			const int ny = cy + ((y & (CellSize - 1)) == CellSize - 1) - ((y & (CellSize - 1)) == 0);
