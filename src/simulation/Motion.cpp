@@ -353,11 +353,13 @@ __attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, 
 // One attempt of the movement step: ordinary movers take the lean inline path in void and solid
 // edge mode (a refusal that changed nothing counts as 0), the others go through do_move. Only
 // the general path can change the mover's element; from then on every attempt takes do_move.
-__attribute__((always_inline)) inline int Simulation::MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary)
+__attribute__((always_inline)) inline int Simulation::MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary, bool *refusedCleanly)
 {
 	if (__builtin_expect(ordinary, 1))
 	{
 		const int r = MoveOrdinary(i, x, y, nxf, nyf, (int)(nxf + 0.5f), (int)(nyf + 0.5f), t);
+		if (refusedCleanly)
+			*refusedCleanly = r == MoveRefusedCleanly;
 		if (r == MoveRefusedCleanly)
 			return 0;
 		if (parts[i].type != t)
@@ -372,8 +374,6 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	using movement_inline::MoveKinds;
 	using movement_inline::SpecialMover;
 	Particle &part = parts[i];
-	if (part.vx == 0.0f && part.vy == 0.0f)
-		return;
 	const PassElement &el = passElements[t];
 
 	MoveTarget to;
@@ -445,14 +445,18 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 			return;
 	}
 
-	r = MoveAttempt(i, x, y, to.fin_xf, to.fin_yf, t, ordinary);
+	// A refusal that changed nothing is given again by the same pixel while nothing else has
+	// changed: then the slide that ends in the pixel already refused is not tried.
+	bool refusedCleanly = false;
+	r = MoveAttempt(i, x, y, to.fin_xf, to.fin_yf, t, ordinary, &refusedCleanly);
 	if (r || !part.type)
 		return;
 
 	// Slide along the obstacle on one axis.
 	if (to.fin_x != x)
 	{
-		r = MoveAttempt(i, x, y, to.fin_xf, to.clear_yf, t, ordinary);
+		bool slideRefusedCleanly = false;
+		r = MoveAttempt(i, x, y, to.fin_xf, to.clear_yf, t, ordinary, &slideRefusedCleanly);
 		if (r == 1)
 		{
 			part.vx *= collision;
@@ -461,8 +465,9 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		}
 		if (r || !part.type)
 			return;
+		refusedCleanly &= slideRefusedCleanly;
 	}
-	if (to.fin_y != y)
+	if (to.fin_y != y && !(refusedCleanly && RoundPixel(to.clear_xf) == to.fin_x))
 	{
 		r = MoveAttempt(i, x, y, to.clear_xf, to.fin_yf, t, ordinary);
 		if (r == 1)
@@ -512,7 +517,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 }
 
 // Stop at the last clear point; a particle that gets nowhere is marked stagnant.
-void Simulation::SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary)
+__attribute__((always_inline)) inline void Simulation::SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary)
 {
 	Particle &part = parts[i];
 	int moved = 0;
@@ -563,7 +568,13 @@ __attribute__((noinline)) void Simulation::SpreadLiquid(int i, int t, int x, int
 			const int *clearRow = pmap[clear_y];
 			const uint8_t *clearWalls = wallMap[clear_y / CellSize];
 			const int low = std::max(clear_x - rt, 0), high = std::min(clear_x + rt - 1, FieldWidth - 1);
-			for (int j = clear_x + s; j >= low && j <= high; j += s)
+			int j = clear_x + s;
+			// Through the liquid's own kind, with no walls about, nothing is tried and the walk
+			// goes on: that stretch is crossed in one tight loop.
+			if (finRow && passNoWalls)
+				while (j >= low && j <= high && TYP(finRow[j]) == t && TYP(clearRow[j]) == t)
+					j += s;
+			for (; j >= low && j <= high; j += s)
 			{
 				const int cell = j / CellSize;
 				if (finRow && (TYP(finRow[j]) != t || finWalls[cell]))

@@ -53,7 +53,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 	Particle &part = parts[i];
 	if (nx != x || ny != y)
 	{
-		if (!PixelInField(nx, ny) || wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
+		if (!PixelInField(nx, ny) || (!passNoWalls && wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize]))
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
 		const int o = r ? TYP(parts[ID(r)].type) : 0;
@@ -68,7 +68,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 		if (rule == 1)
 		{
 			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
-			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
+			    (!passNoWalls && wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE))
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
 			{
@@ -85,6 +85,14 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 		}
 		else if (rule != 2)
 			return DoMoveGeneral(i, x, y, nxf, nyf);
+	}
+	else if ((unsigned)(x - LiveAreaMin) <= (unsigned)(LiveAreaMaxX - LiveAreaMin) &&
+	         (unsigned)(y - LiveAreaMin) <= (unsigned)(LiveAreaMaxY - LiveAreaMin) && pmap[y][x] == PMAP(i, m))
+	{
+		// Staying in its own pixel, whose entry is its own: only the position changes.
+		part.x = nxf;
+		part.y = nyf;
+		return 1;
 	}
 
 	part.x = nxf;

@@ -323,11 +323,17 @@ public:
 	uint8_t passHeatRoles[ElementSlots];
 	// The gravity terms are the same for every particle of an element during this pass.
 	bool passUniformGravity = false;
+	// No cell of the field has a wall during this pass (no rule builds walls), so the movement
+	// step need not look them up.
+	bool passNoWalls = false;
+	// Nor any wall power left.
+	bool passNoWallPower = false;
 	void PreparePassElements();
 
 	// The movement that ends a particle's update in UpdateParticles: particle i of element t,
 	// whose update started at pixel (x, y), moves along its velocity. The neighbour counts and
-	// the gravity terms (gx, gy) are those the update worked out.
+	// the gravity terms (gx, gy) are those the update worked out. The pass calls it only for a
+	// particle with some velocity.
 	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
 	// Where a move goes: the target, and the furthest point on the way there known to be enterable.
 	struct MoveTarget
@@ -335,8 +341,9 @@ public:
 		float fin_xf, fin_yf, clear_xf, clear_yf;
 		int fin_x, fin_y, clear_x, clear_y;
 	};
-	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary);
-	void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
+	// refusedCleanly, when given, learns whether a refusal changed nothing at all.
+	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary, bool *refusedCleanly = nullptr);
+	inline void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
 	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
 
 	// Per-world state of single element rules (kept here so worlds on different threads never share it).

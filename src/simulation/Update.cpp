@@ -172,6 +172,16 @@ void Simulation::PreparePassElements()
 	for (int k = 0; k < CellRows * CellColumns; k++)
 		newtonianBits |= gxBits[k] | gyBits[k];
 	passUniformGravity = newtonianBits == 0 && gravityMode != 2;
+	uint8_t anyWall = 0, anyPower = 0;
+	for (int cy = 0; cy < CellRows; cy++)
+		for (int cx = 0; cx < CellColumns; cx++)
+		{
+			anyWall |= wallMap[cy][cx];
+			anyPower |= wallPowerMap[cy][cx];
+		}
+	passNoWalls = anyWall == 0;
+	// Only conductive walls take power, so without walls none appears during the pass.
+	passNoWallPower = passNoWalls && anyPower == 0;
 	const float zero = 0.0f;
 
 	for (int t = 0; t < ElementSlots; t++)
@@ -281,6 +291,9 @@ void Simulation::UpdateParticles(int start, int end)
 	PreparePassElements();
 	const uint8_t *heatRole = passHeatRoles;
 	const bool uniformGravity = passUniformGravity;
+	const bool noWalls = passNoWalls;
+	// No spark meets a wall and no conductor a powered cell.
+	const uint32_t sparkFlags = passNoWallPower ? 0u : (uint32_t)PassSparks;
 
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
@@ -303,7 +316,7 @@ void Simulation::UpdateParticles(int start, int end)
 		const int cx = (int)((unsigned)x / CellSize), cy = (int)((unsigned)y / CellSize);
 
 		// Walls of the cell: what a wall does not admit is destroyed (stick figures excepted).
-		if (int wall = wallMap[cy][cx])
+		if (int wall = noWalls ? 0 : wallMap[cy][cx])
 		{
 			bool kept;
 			switch (wall)
@@ -532,24 +545,25 @@ void Simulation::UpdateParticles(int start, int end)
 						}
 					}
 				}
-				// A neighbour that does not take part adds +0 to the sum, which never changes it
-				// (the sum starts at +0 and so is never -0): the additions that count are those
-				// of the sharing neighbours, in survey order, as they would be alone.
+				// Each neighbour's temperature is read from its record if it takes part and
+				// from a scratch +0 if not, and the result is stored back the same way, so the
+				// eight are handled without a branch each. +0 never changes the sum (which
+				// starts at +0 and so is never -0): the additions that count are those of the
+				// sharing neighbours, in survey order, as they would be alone.
+				float scratch = 0.0f;
+				float *heat[8];
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
+					heat[k] = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &scratch;
 				float sum = 0.0f;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-				{
-					uint32_t bits;
-					memcpy(&bits, &parts[ID(neighbours[k])].temp, sizeof bits);
-					bits &= 0u - ((shareMask >> k) & 1u);
-					float temp;
-					memcpy(&temp, &bits, sizeof temp);
-					sum += temp;
-				}
+					sum += *heat[k];
 				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
 				part.temp = T;
-				for (unsigned m = shareMask; m; m &= m - 1)
-					parts[ID(neighbours[__builtin_ctz(m)])].temp = T;
+#pragma GCC unroll 8
+				for (int k = 0; k < 8; k++)
+					*heat[k] = T;
 
 				// Pressure raises boiling points and lowers condensation points.
 				float ctemph = T, ctempl = T;
@@ -645,7 +659,7 @@ void Simulation::UpdateParticles(int start, int end)
 		// (the cell itself away from the edges). Inside the live area that cell always lies in
 		// the grid, so it is found without a branch, and a conductor that is not sparked costs
 		// one branch.
-		if (flags & PassSparks)
+		if (flags & sparkFlags)
 		{
 			const int nx = cx + ((x & (CellSize - 1)) == CellSize - 1) - ((x & (CellSize - 1)) == 0);
 			const int ny = cy + ((y & (CellSize - 1)) == CellSize - 1) - ((y & (CellSize - 1)) == 0);

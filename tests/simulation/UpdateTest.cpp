@@ -268,6 +268,17 @@ TEST(UpdateTest, ConductorsNextToAFreshlyPoweredWallSpark)
 	EXPECT_EQ(sim->parts[i].ctype, PT_METL);
 }
 
+TEST(UpdateTest, PowerLeftInACellWhoseWallIsGoneStillSparksConductors)
+{
+	// Placing a save over a powered wall can clear the wall and leave its power to run down.
+	auto sim = NewWorld();
+	sim->wallPowerMap[25][10] = 12;
+	int i = sim->create_part(-3, 44, 101, PT_METL);
+	Update(*sim);
+	EXPECT_EQ(sim->parts[i].type, PT_SPRK);
+	EXPECT_EQ(sim->parts[i].ctype, PT_METL);
+}
+
 TEST(UpdateTest, SparksPowerTheConductiveWallTheyTouch)
 {
 	auto sim = NewWorld();

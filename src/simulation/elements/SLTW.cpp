@@ -1,6 +1,7 @@
 #include "simulation/elements/SLTW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/NeighbourTypes.h"
 #include "simulation/elements/WATR.h"
 
 Element_SLTW::Element_SLTW()
@@ -41,6 +42,9 @@ int Element_SLTW::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
+	// Most salt water touches nothing it reacts with.
+	if (!NeighbourTypeSet<PT_FIRE, PT_PLNT, PT_SALT, PT_RBDM, PT_LRBD>::AnyAround(pmap, x, y))
+		return 0;
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{

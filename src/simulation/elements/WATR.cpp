@@ -1,6 +1,7 @@
 #include "simulation/elements/WATR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/NeighbourTypes.h"
 
 Element_WATR::Element_WATR()
 {
@@ -39,6 +40,9 @@ int Element_WATR::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
+	// Most water touches nothing it reacts with.
+	if (!NeighbourTypeSet<PT_FIRE, PT_SALT, PT_SLTW, PT_RBDM, PT_LRBD>::AnyAround(pmap, x, y))
+		return 0;
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++)
 		{
