@@ -96,7 +96,8 @@ Bytes Sign(int x, int y, int justification, const std::string &text)
 {
 	Bytes out = {(unsigned char)x, (unsigned char)(x >> 8), (unsigned char)y, (unsigned char)(y >> 8), (unsigned char)justification,
 	             (unsigned char)text.size()};
-	out.insert(out.end(), text.begin(), text.end());
+	for (char c : text)
+		out.push_back((unsigned char)c);
 	return out;
 }
 

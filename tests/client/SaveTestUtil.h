@@ -2,6 +2,7 @@
 // sections, the document of a written VSF1 file taken apart again, and checks of what was read.
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <bzlib.h>
@@ -50,7 +51,8 @@ inline std::vector<char> MakeVSF(const Bytes &body, int width, int height, int v
 	unsigned size = announced >= 0 ? (unsigned)announced : (unsigned)body.size();
 	std::vector<char> file = {'V', 'S', 'F', '1', (char)version, (char)cellSize, (char)width, (char)height,
 	                          (char)(size & 0xFF), (char)((size >> 8) & 0xFF), (char)((size >> 16) & 0xFF), (char)((size >> 24) & 0xFF)};
-	file.insert(file.end(), compressed.begin(), compressed.end());
+	file.resize(12 + compressed.size());
+	std::copy(compressed.begin(), compressed.end(), file.begin() + 12);
 	return file;
 }
 
@@ -180,7 +182,8 @@ inline std::vector<char> MakeLSv(const Bytes &body, int version, int flags, int 
 	file.push_back((char)height);
 	for (int k = 0; k < 4; k++)
 		file.push_back((char)((size >> (8 * k)) & 0xFF));
-	file.insert(file.end(), compressed.begin(), compressed.end());
+	file.resize(12 + compressed.size());
+	std::copy(compressed.begin(), compressed.end(), file.begin() + 12);
 	return file;
 }
 
