@@ -27,18 +27,7 @@ inline bool Conductive(const Simulation &sim, int cx, int cy)
 {
 	if (cx < 0 || cx >= CellColumns || cy < 0 || cy >= CellRows)
 		return false;
-	switch (sim.wallMap[cy][cx])
-	{
-	case WL_WALLELEC:
-	case WL_EWALL:
-	case WL_DETECT:
-	case WL_ALLOWLIQUID:
-	case WL_ALLOWALLELEC:
-	case WL_EHOLE:
-		return true;
-	default:
-		return false;
-	}
+	return WallConducts(sim.wallMap[cy][cx]);
 }
 
 // Conductive and off (power below 8), so powering it would change something.

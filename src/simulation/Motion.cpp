@@ -10,6 +10,7 @@
 
 #include "common/Numeric.h"
 #include "simulation/Gravity.h"
+#include "simulation/GravityModes.h"
 
 namespace
 {
@@ -46,24 +47,7 @@ inline float WrapCoordinate(float v, int maxPixel)
 // element of gravity g plus the Newtonian field of the cell.
 void GravityAt(const Simulation &sim, int x, int y, float g, float &gx, float &gy)
 {
-	gx = 0.0f;
-	gy = 0.0f;
-	switch (sim.gravityMode)
-	{
-	case 1:
-		break;
-	case 2:
-	{
-		float dx = (float)(x - 306), dy = (float)(y - 192);
-		float d = hypotf(dx, dy);
-		gx = g * dx / (0.01f - d);
-		gy = g * dy / (0.01f - d);
-		break;
-	}
-	default:
-		gy = g;
-		break;
-	}
+	GravityModePull(sim.gravityMode, g, x, y, gx, gy);
 	if (InField(x, y))
 	{
 		gx += sim.gravX[y / CellSize][x / CellSize];

@@ -21,6 +21,48 @@ inline bool PixelInField(int x, int y)
 	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
 }
 
+// A swap: the occupant r of the target (nx, ny) takes the mover's pixel (x, y), keeping its
+// fractional offset.
+__attribute__((always_inline)) inline void SwapBack(Simulation &sim, int r, int x, int y, int nx, int ny)
+{
+	const int oi = ID(r);
+	Particle &occupant = sim.parts[oi];
+	sim.pmap[ny][nx] = 0;
+	occupant.x += (float)(x - nx);
+	occupant.y += (float)(y - ny);
+	const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
+	if (PixelInField(ox, oy))
+		sim.pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
+}
+
+// The end of every move that goes ahead: the particle takes its new position and its entry
+// leaves the old pixel (whichever map holds it); one whose new pixel (nx, ny) lies outside the
+// live area is removed. False when it was removed.
+__attribute__((always_inline)) inline bool LeavePixel(Simulation &sim, Particle &part, int i, int x, int y, float nxf,
+                                                     float nyf, int nx, int ny)
+{
+	part.x = nxf;
+	part.y = nyf;
+	if (PixelInField(x, y))
+	{
+		int &entry = sim.pmap[y][x];
+		if (entry && ID(entry) == i)
+			entry = 0;
+		else
+		{
+			int &photon = sim.photons[y][x];
+			if (photon && ID(photon) == i)
+				photon = 0;
+		}
+	}
+	if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
+	{
+		sim.kill_part(i);
+		return false;
+	}
+	return true;
+}
+
 // What the inline path must leave to the general one, by element id.
 constexpr uint8_t SpecialOccupant = 0x1;  // has a rule of its own when something moves into it
 constexpr uint8_t SpecialMover = 0x2;     // has a rule of its own when it moves into something
@@ -71,17 +113,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 			    (!passNoWalls && wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE))
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
-			{
-				// Swap: the occupant takes the mover's pixel, keeping its fractional offset.
-				const int oi = ID(r);
-				Particle &occupant = parts[oi];
-				pmap[ny][nx] = 0;
-				occupant.x += (float)(x - nx);
-				occupant.y += (float)(y - ny);
-				const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
-				if (PixelInField(ox, oy))
-					pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
-			}
+				SwapBack(*this, r, x, y, nx, ny);
 		}
 		else if (rule != 2)
 			return DoMoveGeneral(i, x, y, nxf, nyf);
@@ -95,25 +127,8 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 		return 1;
 	}
 
-	part.x = nxf;
-	part.y = nyf;
-	if (PixelInField(x, y))
-	{
-		int &entry = pmap[y][x];
-		if (entry && ID(entry) == i)
-			entry = 0;
-		else
-		{
-			int &photon = photons[y][x];
-			if (photon && ID(photon) == i)
-				photon = 0;
-		}
-	}
-	if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
-	{
-		kill_part(i);
+	if (!LeavePixel(*this, part, i, x, y, nxf, nyf, nx, ny))
 		return -1;
-	}
 	// Not an energy element, so its entry goes into pmap.
 	pmap[ny][nx] = PMAP(i, m);
 	return 1;
@@ -151,17 +166,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
-			{
-				// Swap: the occupant takes the mover's pixel, keeping its fractional offset.
-				const int oi = ID(r);
-				Particle &occupant = parts[oi];
-				pmap[ny][nx] = 0;
-				occupant.x += (float)(x - nx);
-				occupant.y += (float)(y - ny);
-				const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
-				if (PixelInField(ox, oy))
-					pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
-			}
+				SwapBack(*this, r, x, y, nx, ny);
 			break;
 		case 2:
 			// Entering without touching the occupant; the movers with pass-through effects
@@ -172,25 +177,8 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 		}
 	}
 
-	part.x = nxf;
-	part.y = nyf;
-	if (PixelInField(x, y))
-	{
-		int &entry = pmap[y][x];
-		if (entry && ID(entry) == i)
-			entry = 0;
-		else
-		{
-			int &photon = photons[y][x];
-			if (photon && ID(photon) == i)
-				photon = 0;
-		}
-	}
-	if (nx < LiveAreaMin || nx > LiveAreaMaxX || ny < LiveAreaMin || ny > LiveAreaMaxY)
-	{
-		kill_part(i);
+	if (!LeavePixel(*this, part, i, x, y, nxf, nyf, nx, ny))
 		return -1;
-	}
 	const int t = part.type;
 	if (t)
 	{

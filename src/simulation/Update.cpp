@@ -13,6 +13,7 @@
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
+#include "simulation/GravityModes.h"
 
 namespace
 {
@@ -398,23 +399,7 @@ void Simulation::UpdateParticles(int start, int end)
 			gy = 0.0f;
 			if (flags & PassPulled)
 			{
-				const float g = pe->gravity;
-				switch (gravityMode)
-				{
-				case 1:
-					break;
-				case 2:
-				{
-					float dx = (float)(x - 306), dy = (float)(y - 192);
-					float d = hypotf(dx, dy);
-					gx = g * dx / (0.01f - d);
-					gy = g * dy / (0.01f - d);
-					break;
-				}
-				default:
-					gy = g;
-					break;
-				}
+				GravityModePull(gravityMode, pe->gravity, x, y, gx, gy);
 				if (flags & PassSubtractsNewtonian)
 				{
 					gx -= gravX[cy][cx];
@@ -665,19 +650,8 @@ void Simulation::UpdateParticles(int start, int end)
 			const int ny = cy + ((y & (CellSize - 1)) == CellSize - 1) - ((y & (CellSize - 1)) == 0);
 			if (t == PT_SPRK)
 			{
-				switch (wallMap[ny][nx])
-				{
-				case WL_WALLELEC:
-				case WL_EWALL:
-				case WL_DETECT:
-				case WL_ALLOWLIQUID:
-				case WL_ALLOWALLELEC:
-				case WL_EHOLE:
+				if (WallConducts(wallMap[ny][nx]))
 					set_emap(nx, ny);
-					break;
-				default:
-					break;
-				}
 			}
 			else if ((wallPowerMap[ny][nx] == 12) & (part.life == 0))
 			{

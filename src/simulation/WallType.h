@@ -39,5 +39,22 @@ enum WallId
 
 constexpr int WallTypeCount = 18;
 
+// The walls that sparks travel through and that power conductors beside them.
+inline bool WallConducts(int wall)
+{
+	switch (wall)
+	{
+	case WL_WALLELEC:
+	case WL_EWALL:
+	case WL_DETECT:
+	case WL_ALLOWLIQUID:
+	case WL_ALLOWALLELEC:
+	case WL_EHOLE:
+		return true;
+	default:
+		return false;
+	}
+}
+
 // Returns a newly allocated (malloc) copy of the table; the caller frees it.
 wall_info *LoadWalls(int &count);

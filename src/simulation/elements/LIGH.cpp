@@ -56,22 +56,12 @@ constexpr float MaxTemp = 9999.0f;
 // A segment longer than this ends outside the field wherever it starts.
 constexpr double LongestSegment = 1000.0;
 constexpr int StrongestBolt = 12998;  // 0.65 * 9999 * (55 / 40 + 1)
+}
 
 // Saves and the property tool can hand a bolt any life, direction or role; conversions and
 // sums saturate or wrap instead of overflowing. Bolts made in play never come near the limits,
 // so their results are unchanged.
-int SaturatedInt(double v)
-{
-	if (v != v)
-		return 0;
-	if (v <= (double)INT_MIN)
-		return INT_MIN;
-	if (v >= (double)INT_MAX)
-		return INT_MAX;
-	return (int)v;
-}
-}
-
+//
 // tmp is the direction of travel in degrees (0 right, 90 up); tmp2 the role: 4 a freshly drawn
 // bolt, 1 a tip that continues, 2 a tip that forks, 0 a body pixel, 3 a body pixel that lasts
 // a frame longer, -1 spent.
@@ -82,7 +72,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	// The bolt's strength grows with its heat and, in steps of 40, with its size.
 	// Capped at the strongest bolt play can make (life 55 at 9999 K): a bolt with any other life
 	// from a save or the property tool would otherwise push the air and heat without bound.
-	int power = SaturatedInt(0.65 * (self.temp * (float)(self.life / 40 + 1)));
+	int power = SaturatingInt(0.65 * (self.temp * (float)(self.life / 40 + 1)));
 	power = power < 0 ? 0 : (power > StrongestBolt ? StrongestBolt : power);
 	float heatShare = (float)(power / 10);
 	float pressureShare = (float)(power / 35);
