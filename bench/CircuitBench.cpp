@@ -9,20 +9,15 @@
 
 #include "simulation/Simulation.h"
 
+#include "../tests/simulation/Scenes.h"
+
 namespace
 {
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	sim.UpdateParticles(0, ParticleCapacity);
-	sim.AfterSim();
-}
-
 void RunFrames(benchmark::State &state, Simulation &sim)
 {
 	srand(1);
 	for (auto _ : state)
-		Frame(sim);
+		scenes::Frame(sim);
 	state.counters["particles"] = sim.particleCount;
 	state.counters["sparks"] = sim.elementCount[PT_SPRK];
 }
@@ -35,7 +30,7 @@ void BM_Frame_PoweredMetal(benchmark::State &state)
 			sim->create_part(-3, x, y, (x - LiveAreaMin) % 32 ? PT_METL : PT_BTRY);
 	// Let the current fill the plate before measuring.
 	for (int f = 0; f < 30; f++)
-		Frame(*sim);
+		scenes::Frame(*sim);
 	RunFrames(state, *sim);
 }
 BENCHMARK(BM_Frame_PoweredMetal)->Unit(benchmark::kMillisecond);

@@ -9,21 +9,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 
-namespace
-{
-// A field half full of sand, water and stone in a fixed pattern.
-std::unique_ptr<Simulation> MixedWorld()
-{
-	auto sim = std::make_unique<Simulation>();
-	srand(1);
-	const int types[] = {PT_SAND, PT_WATR, PT_STNE, PT_OIL};
-	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
-		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			if (rand() & 1)
-				sim->create_part(-3, x, y, types[rand() % 4]);
-	return sim;
-}
-}
+#include "../tests/simulation/Scenes.h"
 
 // Fill the empty field with dust, then erase it again with one eraser fill.
 static void BM_FloodFillAndEraseWholeField(benchmark::State &state)
@@ -40,7 +26,7 @@ BENCHMARK(BM_FloodFillAndEraseWholeField)->Unit(benchmark::kMillisecond);
 
 static void BM_SnapshotAndRestore(benchmark::State &state)
 {
-	auto sim = MixedWorld();
+	auto sim = scenes::HalfMixedWorld();
 	for (auto _ : state)
 	{
 		std::unique_ptr<Snapshot> snap(sim->CreateSnapshot());
@@ -51,7 +37,7 @@ BENCHMARK(BM_SnapshotAndRestore)->Unit(benchmark::kMillisecond);
 
 static void BM_SaveAndLoadWholeField(benchmark::State &state)
 {
-	auto sim = MixedWorld();
+	auto sim = scenes::HalfMixedWorld();
 	for (auto _ : state)
 	{
 		std::unique_ptr<GameSave> save(sim->Save(true));

@@ -17,42 +17,24 @@
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 
+#include "../tests/simulation/Scenes.h"
+
 namespace
 {
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
-void FillRows(Simulation &sim, int top, int bottom, int type)
-{
-	for (int y = top; y < bottom; y++)
-		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			sim.create_part(-3, x, y, type);
-}
+using scenes::Frame;
 
 std::unique_ptr<Simulation> SandAndWater()
 {
 	auto sim = std::make_unique<Simulation>();
-	const int height = LiveAreaMaxY - LiveAreaMin + 1;
-	FillRows(*sim, LiveAreaMin, LiveAreaMin + height / 3, PT_SAND);
-	FillRows(*sim, LiveAreaMin + height / 3, LiveAreaMin + 2 * height / 3, PT_WATR);
+	scenes::SandAndWater(*sim);
 	return sim;
 }
 
 std::unique_ptr<Simulation> FullMix()
 {
 	auto sim = std::make_unique<Simulation>();
-	const int mix[] = {PT_SAND, PT_WATR, PT_OIL, PT_STNE, PT_METL, PT_WOOD, PT_GAS, PT_SALT};
 	srand(1);
-	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
-		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			sim->create_part(-3, x, y, mix[rand() % 8]);
+	scenes::FullMix(*sim);
 	return sim;
 }
 

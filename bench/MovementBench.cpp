@@ -7,25 +7,11 @@
 
 #include "simulation/Simulation.h"
 
-namespace
-{
-// A field half full of sand, water and stone in a fixed pattern.
-std::unique_ptr<Simulation> MixedWorld()
-{
-	auto sim = std::make_unique<Simulation>();
-	srand(1);
-	const int types[] = {PT_SAND, PT_WATR, PT_STNE, PT_OIL};
-	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
-		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			if (rand() & 1)
-				sim->create_part(-3, x, y, types[rand() % 4]);
-	return sim;
-}
-}
+#include "../tests/simulation/Scenes.h"
 
 static void BM_EvalMoveWholeField(benchmark::State &state)
 {
-	auto sim = MixedWorld();
+	auto sim = scenes::HalfMixedWorld();
 	for (auto _ : state)
 	{
 		int sum = 0;
@@ -67,7 +53,7 @@ BENCHMARK(BM_DoMoveSwap);
 
 static void BM_CreateAndKill(benchmark::State &state)
 {
-	auto sim = MixedWorld();
+	auto sim = scenes::HalfMixedWorld();
 	int x = LiveAreaMin, y = LiveAreaMin;
 	for (auto _ : state)
 	{

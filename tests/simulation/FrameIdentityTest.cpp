@@ -23,6 +23,7 @@
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/Scenes.h"
 
 namespace
 {
@@ -105,15 +106,7 @@ struct SyncGravity
 	}
 };
 
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
+using scenes::Frame;
 
 void FillRect(Simulation &sim, int x1, int y1, int x2, int y2, int type)
 {
@@ -130,20 +123,8 @@ void WallRect(Simulation &sim, int cx1, int cy1, int cx2, int cy2, int wall)
 }
 
 // The benchmark scenes.
-void SandAndWater(Simulation &sim)
-{
-	const int height = LiveAreaMaxY - LiveAreaMin + 1;
-	FillRect(sim, LiveAreaMin, LiveAreaMin, LiveAreaMaxX, LiveAreaMin + height / 3 - 1, PT_SAND);
-	FillRect(sim, LiveAreaMin, LiveAreaMin + height / 3, LiveAreaMaxX, LiveAreaMin + 2 * height / 3 - 1, PT_WATR);
-}
-
-void FullMix(Simulation &sim)
-{
-	const int mix[] = {PT_SAND, PT_WATR, PT_OIL, PT_STNE, PT_METL, PT_WOOD, PT_GAS, PT_SALT};
-	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
-		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			sim.create_part(-3, x, y, mix[rand() % 8]);
-}
+using scenes::FullMix;
+using scenes::SandAndWater;
 
 // Liquids that have already settled in a basin: the sideways search runs for every surface
 // particle, most of them stagnant.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "simulation/Air.h"
+#include "simulation/Scenes.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
 #include "simulation/elements/LOLZ.h"
@@ -15,16 +16,7 @@
 
 namespace
 {
-// One frame as the game screen drives it.
-void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
+using scenes::Frame;
 
 // FNV-1a over the particle array and the air and heat grids.
 uint64_t Hash(const Simulation &sim)
