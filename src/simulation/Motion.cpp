@@ -436,31 +436,30 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	if (r || !part.type)
 		return;
 
-	// Slide along the obstacle on one axis.
-	if (to.fin_x != x)
-	{
-		bool slideRefusedCleanly = false;
-		r = MoveAttempt(i, x, y, to.fin_xf, to.clear_yf, t, ordinary, &slideRefusedCleanly);
+	// A move tried after the first was refused: one that goes ahead loses speed to the
+	// collision, and any that did something (a move, a removal) ends the step. True then.
+	auto afterCollision = [&](float nxf, float nyf, bool *refused = nullptr) {
+		r = MoveAttempt(i, x, y, nxf, nyf, t, ordinary, refused);
 		if (r == 1)
 		{
 			part.vx *= collision;
 			part.vy *= collision;
-			return;
+			return true;
 		}
-		if (r || !part.type)
+		return r || !part.type;
+	};
+
+	// Slide along the obstacle on one axis.
+	if (to.fin_x != x)
+	{
+		bool slideRefusedCleanly = false;
+		if (afterCollision(to.fin_xf, to.clear_yf, &slideRefusedCleanly))
 			return;
 		refusedCleanly &= slideRefusedCleanly;
 	}
 	if (to.fin_y != y && !(refusedCleanly && RoundPixel(to.clear_xf) == to.fin_x))
 	{
-		r = MoveAttempt(i, x, y, to.clear_xf, to.fin_yf, t, ordinary);
-		if (r == 1)
-		{
-			part.vx *= collision;
-			part.vy *= collision;
-			return;
-		}
-		if (r || !part.type)
+		if (afterCollision(to.clear_xf, to.fin_yf))
 			return;
 	}
 
@@ -474,23 +473,9 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		float scale = 1.0f / std::max(fabsf(a), fabsf(b));
 		a *= scale;
 		b *= scale;
-		r = MoveAttempt(i, x, y, to.clear_xf + a, to.clear_yf + b, t, ordinary);
-		if (r == 1)
-		{
-			part.vx *= collision;
-			part.vy *= collision;
+		if (afterCollision(to.clear_xf + a, to.clear_yf + b))
 			return;
-		}
-		if (r || !part.type)
-			return;
-		r = MoveAttempt(i, x, y, to.clear_xf + b * s, to.clear_yf - a * s, t, ordinary);
-		if (r == 1)
-		{
-			part.vx *= collision;
-			part.vy *= collision;
-			return;
-		}
-		if (r || !part.type)
+		if (afterCollision(to.clear_xf + b * s, to.clear_yf - a * s))
 			return;
 	}
 
