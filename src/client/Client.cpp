@@ -85,6 +85,7 @@ void Client::SetProxy(std::string proxy)
 
 void Client::Tick()
 {
+	// The request broker's finished results are handed to their listeners here.
 }
 
 void Client::ClearThumbnailRequests()

@@ -11,7 +11,6 @@
 
 EllipseBrush::EllipseBrush(ui::Point r) : Brush(r)
 {
-	SetExtent(r);
 	GenerateBitmap();
 	updateOutline();
 }
@@ -49,7 +48,6 @@ void EllipseBrush::GenerateBitmap()
 
 TriangleBrush::TriangleBrush(ui::Point r) : Brush(r)
 {
-	SetExtent(r);
 	GenerateBitmap();
 	updateOutline();
 }

@@ -402,7 +402,9 @@ TEST(ToolIcons, SampleAndSignIconsHaveAGreyFrameAndTheirGlyph)
 			for (int x = 1; x < 25; x++)
 			{
 				if (x < 8)
+				{
 					EXPECT_EQ(icon->pixels[y * 26 + x], 0u) << x << "," << y;
+				}
 				drawn += icon->pixels[y * 26 + x] != 0;
 			}
 		EXPECT_GT(drawn, 0);
