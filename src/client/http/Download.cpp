@@ -137,8 +137,10 @@ void Download::CheckProgress(int* total, int* done)
 		http_async_get_length(transfer, total, done);
 	else
 	{
-		*total = 0;
-		*done = 0;
+		if (total)
+			*total = 0;
+		if (done)
+			*done = 0;
 	}
 	manager.Unlock();
 }
