@@ -244,7 +244,12 @@ void DownloadManager::Update()
 		{
 			std::lock_guard<std::mutex> list(listLock);
 			std::lock_guard<std::mutex> lock(downloadLock);
-			if (pendingAdds.empty())
+			// A download started since the pass above found this worker still running,
+			// so it did not start another: it must be polled before the worker ends.
+			bool startedMeanwhile = false;
+			for (Download* download : downloads)
+				startedMeanwhile = startedMeanwhile || (download->started && !download->resultReady && !download->canceled);
+			if (pendingAdds.empty() && !startedMeanwhile)
 			{
 				workerRunning = false;
 				return;
