@@ -16,13 +16,13 @@
 #include <new>
 #include <string>
 
-#include "simulation/WorldInvariants.h"
 #include "client/GameSave.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Snapshot.h"
+#include "simulation/WorldInvariants.h"
 
 namespace
 {

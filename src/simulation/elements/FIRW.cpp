@@ -1,8 +1,8 @@
 #include "simulation/elements/FIRW.h"
 
-#include "simulation/FireworkColours.h"
 #include "simulation/ElementCommon.h"
 #include "simulation/ElementGraphics.h"
+#include "simulation/FireworkColours.h"
 
 Element_FIRW::Element_FIRW()
 {
