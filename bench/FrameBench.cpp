@@ -33,7 +33,7 @@ std::unique_ptr<Simulation> SandAndWater()
 std::unique_ptr<Simulation> FullMix()
 {
 	auto sim = std::make_unique<Simulation>();
-	srand(1);
+	sim->rng.Seed(1);
 	scenes::FullMix(*sim);
 	return sim;
 }
@@ -59,7 +59,7 @@ void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndG
 		scene.sim->aheatEnable = 1;
 		scene.sim->grav->start_grav_async();
 	}
-	srand(1);
+	scene.sim->rng.Seed(1);
 	for (int f = 0; f < FirstTimedFrame; f++)
 		Frame(*scene.sim);
 }
