@@ -52,6 +52,8 @@ void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndG
 {
 	if (scene.sim && scene.newtonian)
 		scene.sim->grav->stop_grav_async();
+	// The old world goes before the new one is built, so that only one lives at a time.
+	scene.sim.reset();
 	scene.sim = build();
 	scene.newtonian = heatAndGravity;
 	if (heatAndGravity)

@@ -29,21 +29,25 @@ void RandomGenerator::Seed(unsigned seed)
 	for (int k = 34; k < Kept; k++)
 		r[k] = r[k - 31] + r[k - 3];
 	std::memcpy(words + BlockWords, r + Kept - History, sizeof(uint32_t) * History);
-	next = BufferWords;
+	next = BlockWords;
 }
 
 void RandomGenerator::Refill()
 {
 	std::memcpy(words, words + BlockWords, sizeof(uint32_t) * History);
 	typedef uint32_t Lanes __attribute__((vector_size(16)));
-	for (unsigned k = History; k < BufferWords; k += 4)
+#pragma GCC unroll 4
+	for (unsigned k = 0; k < BlockWords; k += 4)
 	{
+		const uint32_t *at = words + History + k;
 		Lanes a, b, c;
-		std::memcpy(&a, words + k - 31, sizeof a);
-		std::memcpy(&b, words + k - 34, sizeof b);
-		std::memcpy(&c, words + k - 6, sizeof c);
+		std::memcpy(&a, at - 31, sizeof a);
+		std::memcpy(&b, at - 34, sizeof b);
+		std::memcpy(&c, at - 6, sizeof c);
 		Lanes sum = a + b + c;
-		std::memcpy(words + k, &sum, sizeof sum);
+		std::memcpy(words + History + k, &sum, sizeof sum);
+		sum >>= 1;
+		std::memcpy(outputs + k, &sum, sizeof sum);
 	}
-	next = History;
+	next = 0;
 }

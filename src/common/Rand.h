@@ -24,22 +24,22 @@ public:
 	// The next value, 0 to 2^31 - 1.
 	int operator()()
 	{
-		if (next == BufferWords)
+		if (next == BlockWords)
 			Refill();
-		return (int)(words[next++] >> 1);
+		return (int)outputs[next++];
 	}
 
 private:
 	// Values are made a block at a time. Two steps of the recurrence give
 	// r[n] = r[n - 31] + r[n - 34] + r[n - 6], whose nearest term lies six places back, so four
-	// neighbouring values come from one vector addition; the block keeps the 34 values before
-	// it in front of it.
+	// neighbouring values come from one vector addition; words keeps the 34 values before the
+	// block in front of it, and outputs the block's values already shifted.
 	static constexpr unsigned History = 34;
 	static constexpr unsigned BlockWords = 256;
-	static constexpr unsigned BufferWords = History + BlockWords;
 
 	void Refill();
 
-	uint32_t words[BufferWords];
-	unsigned next;  // index in words of the next output
+	uint32_t words[History + BlockWords];
+	uint32_t outputs[BlockWords];
+	unsigned next;  // index in outputs of the next value
 };
