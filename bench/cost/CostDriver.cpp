@@ -16,7 +16,7 @@
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"
 
-#include "../../tests/simulation/Scenes.h"
+#include "simulation/Scenes.h"
 
 namespace
 {
@@ -49,7 +49,7 @@ __attribute__((noinline)) long long CostedWork(Work work, const Subject &s)
 		for (int f = 0; f < CountedFrames; f++)
 		{
 			units += s.sim->particleCount;
-			scenes::Frame(*s.sim);
+			s.sim->Frame();
 		}
 		break;
 	case Work::Draws:
@@ -95,7 +95,7 @@ int main(int argc, char **argv)
 		// As the frame benchmarks run them: the generator seeded again before the first frame.
 		sim->rng.Seed(1);
 		for (int f = 0; f < UncountedFrames; f++)
-			scenes::Frame(*sim);
+			sim->Frame();
 		work = std::strcmp(what, "render") ? Work::Frames : Work::Render;
 	}
 	else if (!std::strcmp(what, "draws"))
