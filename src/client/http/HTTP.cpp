@@ -347,20 +347,8 @@ int StepReceive(http_request_context* cx, time_t now)
 	// A closed connection counts as no data yet; the idle limit ends the wait.
 	if (received <= 0)
 		return Wait(cx, now);
-	for (ssize_t i = 0; i < received; i++)
-	{
-		LineResult result = ParseByte(cx, block[i]);
-		if (result == LineResult::Failed)
-		{
-			http_fail(cx, HTTP_MALFORMED_RESPONSE);
-			return 1;
-		}
-		if (result == LineResult::Done)
-		{
-			cx->state = HTTP_STATE_DONE;
-			return 1;
-		}
-	}
+	if (http_feed_reply(cx, block, (size_t)received))
+		return 1;
 	cx->last_activity = now;
 	return 0;
 }
@@ -375,6 +363,25 @@ void http_fail(http_request_context* cx, int status)
 {
 	cx->status = status;
 	cx->state = HTTP_STATE_DONE;
+}
+
+int http_feed_reply(http_request_context* cx, const char* bytes, size_t count)
+{
+	for (size_t i = 0; i < count; i++)
+	{
+		LineResult result = ParseByte(cx, bytes[i]);
+		if (result == LineResult::Failed)
+		{
+			http_fail(cx, HTTP_MALFORMED_RESPONSE);
+			return 1;
+		}
+		if (result == LineResult::Done)
+		{
+			cx->state = HTTP_STATE_DONE;
+			return 1;
+		}
+	}
+	return 0;
 }
 
 void http_init(const char* proxy)

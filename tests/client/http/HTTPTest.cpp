@@ -291,6 +291,20 @@ TEST_F(HTTPTest, StartOnABusyContextGivesItUp)
 	http_async_req_close(ctx);
 }
 
+TEST_F(HTTPTest, ConnectionClosedWithoutAReplyTimesOut)
+{
+	ScriptedServer server({ { Step::Read(), Step::Close() } });
+	http_request_context* cx = (http_request_context*)http_async_req_start(nullptr, server.Url("/").c_str(), nullptr, 0, 0);
+	while (cx->state != HTTP_STATE_RECEIVING)
+		ASSERT_EQ(http_async_req_status(cx), 0);
+	ASSERT_TRUE(server.WaitScriptsDone());
+	// A closed connection reads as no data yet, until 16 seconds pass without progress.
+	EXPECT_EQ(http_async_req_status(cx), 0);
+	cx->last_activity -= 16;
+	EXPECT_EQ(http_async_req_status(cx), 1);
+	EXPECT_EQ(Stop(cx).status, HTTP_TIMED_OUT);
+}
+
 TEST(HTTPAuthTest, HeaderLinesForEachCombination)
 {
 	http_init(nullptr);
