@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <netdb.h>
 #include <string>
 #include <sys/socket.h>
@@ -26,6 +27,8 @@ namespace
 // Written by http_init and http_done on the frontend's thread, read by every poller.
 std::atomic<bool> http_ready{ false };
 std::atomic<bool> proxy_in_use{ false };
+// A restart may resolve a new proxy while a worker's request is being resolved.
+std::mutex proxyMutex;
 sockaddr_in proxy_address;
 
 constexpr size_t InitialBuffer = 256;
@@ -396,6 +399,7 @@ void http_init(const char* proxy)
 		sockaddr_in address;
 		if (Resolve(proxy, address))
 		{
+			std::lock_guard<std::mutex> lock(proxyMutex);
 			proxy_address = address;
 			proxy_in_use = true;
 		}
@@ -511,7 +515,10 @@ int http_async_req_status(void* ctx)
 	{
 	case HTTP_STATE_RESOLVE:
 		if (proxy_in_use)
+		{
+			std::lock_guard<std::mutex> lock(proxyMutex);
 			cx->address = proxy_address;
+		}
 		else if (!Resolve(cx->host, cx->address))
 		{
 			http_fail(cx, HTTP_SERVER_NOT_FOUND);

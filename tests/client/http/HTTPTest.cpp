@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "client/ScriptedServer.h"
@@ -303,6 +304,17 @@ TEST_F(HTTPTest, ConnectionClosedWithoutAReplyTimesOut)
 	cx->last_activity -= 16;
 	EXPECT_EQ(http_async_req_status(cx), 1);
 	EXPECT_EQ(Stop(cx).status, HTTP_TIMED_OUT);
+}
+
+TEST_F(HTTPTest, HandlerServerAnswersEveryRequest)
+{
+	ScriptedServer server(std::function<std::string(const std::string&)>([](const std::string& request) {
+		std::string path = request.substr(4, request.find(' ', 4) - 4);
+		return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(path.size()) + "\r\n\r\n" + path;
+	}));
+	EXPECT_EQ(Get(server.Url("/first")).body, "/first");
+	EXPECT_EQ(Get(server.Url("/second?x=1")).body, "/second?x=1");
+	EXPECT_EQ(server.Connections(), 2);
 }
 
 TEST(HTTPAuthTest, HeaderLinesForEachCombination)
