@@ -502,7 +502,7 @@ void Simulation::UpdateParticles(int start, int end)
 		// mostly lie to the right in the same row: the record below and two to the right, which
 		// the survey read along with the neighbours, is the one the next particle will want.
 		// Only a hint; a guess that fails costs nothing but the request.
-		__builtin_prefetch(&parts[(unsigned)neighbours.grid[11] >> PmapBits].temp);
+		__builtin_prefetch(&parts[EntrySlot(neighbours.grid[11])].temp);
 		const int freeNeighbours = neighbours.freeNeighbours, otherNeighbours = neighbours.otherNeighbours;
 
 		bool transitioned = false;
@@ -604,7 +604,7 @@ void Simulation::UpdateParticles(int start, int end)
 				float *heat[8];
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-					heat[k] = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &scratch;
+					heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
 				float sum = 0.0f;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
