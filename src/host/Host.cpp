@@ -8,6 +8,7 @@
 
 #include "client/Client.h"
 #include "client/GameSave.h"
+#include "client/SaveDirectory.h"
 #include "client/SaveFile.h"
 #include "game/GameController.h"
 #include "graphics/Graphics.h"
@@ -122,6 +123,9 @@ void Init()
 	state.framebuffer.assign((size_t)FramePitch * WindowHeight, 0);
 	LibRetro::SetPixelFormat(RETRO_PIXEL_FORMAT_XRGB8888);
 
+	// Everything the client keeps lives under the frontend's save directory, asked afresh each
+	// time; the source must be in place before the client first reads its preferences.
+	SetSaveDirSource(&LibRetro::GetSaveDir);
 	Client &client = Client::Ref();
 	int scale = client.GetPrefInteger("Scale", 1);
 	state.issueTracker = client.GetPrefString("IssueTrackerAddress", "https://vellisand.org/issues");
