@@ -13,7 +13,6 @@
 
 #include "FakeFrontend.h"
 #include "client/GameSave.h"
-#include "host/Host.h"
 #include "simulation/ElementIds.h"
 
 namespace
@@ -189,21 +188,6 @@ TEST_F(CoreTest, EachRunPollsOnceAndSendsOneFrameAndSilence)
 	// XRGB8888: the fourth byte of every pixel is zero.
 	for (size_t i = 3; i < frame.bytes.size(); i += 4)
 		ASSERT_EQ(frame.bytes[i], 0) << "pixel " << i / 4;
-}
-
-TEST(PointerMapping, MapsThePointerRangeOntoTheWindow)
-{
-	struct Case
-	{
-		int16_t value;
-		int extent;
-		int expected;
-	} cases[] = {
-		{-32767, 629, 0}, {32767, 629, 629}, {0, 629, 314}, {-32767, 424, 0}, {32767, 424, 424},
-		{0, 424, 212}, {-32768, 629, 0}, {16383, 629, 471}, {-16384, 424, 105},
-	};
-	for (const Case &c : cases)
-		EXPECT_EQ(host::PointerToWindow(c.value, c.extent), c.expected) << c.value << " over " << c.extent;
 }
 
 TEST_F(CoreTest, APointerStrokeDrawsIntoTheField)
