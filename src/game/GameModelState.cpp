@@ -49,6 +49,17 @@ bool MissingId(const Json::Value &id)
 	Json::Int64 value = id.asInt64();
 	return value == 0 || value == -1;
 }
+
+// Makes owned a copy of other (null for none), unless other is owned itself.
+template<class Record>
+void ReplaceWithCopy(Record *&owned, Record *other)
+{
+	if (other == owned)
+		return;
+	Record *copy = other ? new Record(*other) : nullptr;
+	delete owned;
+	owned = copy;
+}
 }
 
 template<class Method>
@@ -132,12 +143,7 @@ void GameModel::ApplySave(GameSave *gameSave, bool restartGravity)
 
 void GameModel::SetSave(SaveInfo *info)
 {
-	if (info != save)
-	{
-		SaveInfo *copy = info ? new SaveInfo(*info) : nullptr;
-		delete save;
-		save = copy;
-	}
+	ReplaceWithCopy(save, info);
 	delete saveFile;
 	saveFile = nullptr;
 
@@ -172,12 +178,7 @@ void GameModel::SetSave(SaveInfo *info)
 
 void GameModel::SetSaveFile(SaveFile *file)
 {
-	if (file != saveFile)
-	{
-		SaveFile *copy = file ? new SaveFile(*file) : nullptr;
-		delete saveFile;
-		saveFile = copy;
-	}
+	ReplaceWithCopy(saveFile, file);
 	delete save;
 	save = nullptr;
 
@@ -388,12 +389,7 @@ ui::Point GameModel::AdjustZoomCoords(ui::Point p)
 
 void GameModel::SetPlaceSave(GameSave *newSave)
 {
-	if (newSave != placeSave)
-	{
-		GameSave *copy = newSave ? new GameSave(*newSave) : nullptr;
-		delete placeSave;
-		placeSave = copy;
-	}
+	ReplaceWithCopy(placeSave, newSave);
 	notifyPlaceSaveChanged();
 }
 
