@@ -11,6 +11,7 @@
 #include "client/SaveDirectory.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "common/Singleton.h"
 #include "game/BitmapBrush.h"
 #include "game/EllipseBrush.h"
 #include "game/Favorite.h"

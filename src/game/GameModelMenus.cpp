@@ -3,6 +3,7 @@
 // tool slots of the two slot sets; the favourites menu. See GameModel.h.
 #include "game/GameModel.h"
 
+#include "common/Singleton.h"
 #include "game/Favorite.h"
 #include "game/GameModelObserver.h"
 #include "game/Menu.h"
