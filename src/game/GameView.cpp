@@ -1,5 +1,6 @@
 // The game view's construction, its bottom bar and split buttons, the model's notifications
 // that concern them, the notification buttons, the log, the save to place and the quit prompt.
+#include "common/Singleton.h"
 #include "game/GameView.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ public:
 	void ConfirmCallback(ConfirmPrompt::DialogueResult result) override
 	{
 		if (result == ConfirmPrompt::Accepted)
-			ui::Engine::Ref().Exit();
+			Singleton<ui::Engine>::Ref().Exit();
 	}
 };
 

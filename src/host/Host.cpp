@@ -1,4 +1,5 @@
 // The core's lifecycle: start-up, shut-down, reset, content and save states.
+#include "common/Singleton.h"
 #include "host/Host.h"
 
 #include <cstdio>
@@ -131,7 +132,7 @@ void Init()
 	state.issueTracker = client.GetPrefString("IssueTrackerAddress", "https://vellisand.org/issues");
 	client.Initialise("");
 
-	ui::Engine &engine = ui::Engine::Ref();
+	ui::Engine &engine = Singleton<ui::Engine>::Ref();
 	engine.g = new Graphics();
 	engine.Scale = scale;
 	engine.Fullscreen = false;

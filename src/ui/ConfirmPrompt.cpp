@@ -1,4 +1,5 @@
 // The yes-or-no dialog: its layout, its two buttons and the blocking form.
+#include "common/Singleton.h"
 #include "ui/ConfirmPrompt.h"
 
 #include "graphics/Graphics.h"
@@ -36,7 +37,7 @@ public:
 	{
 		if (continuation)
 			continuation(result == ConfirmPrompt::Accepted);
-		ui::Engine::Ref().Break();
+		Singleton<ui::Engine>::Ref().Break();
 	}
 };
 }
@@ -74,7 +75,7 @@ void ConfirmPrompt::Build(std::string title, std::string message, std::string bu
 		panel->Size.Y = messageLabel->Size.Y + 4;
 
 	Size.Y += panel->Size.Y + 12;
-	Position.Y = (ui::Engine::Ref().GetHeight() - Size.Y) / 2;
+	Position.Y = (Singleton<ui::Engine>::Ref().GetHeight() - Size.Y) / 2;
 
 	auto *cancel = new ui::Button(ui::Point(0, Size.Y - 16), ui::Point(Size.X - 75, 16), "Cancel");
 	cancel->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Singleton.h"
 #include "client/Client.h"
 #include "client/SaveDirectory.h"
 #include "client/SaveFile.h"
@@ -24,7 +25,7 @@ protected:
 	std::unique_ptr<Graphics> graphics;
 	std::unique_ptr<GameController> controller;
 	GameView *view = nullptr;
-	ui::Engine &engine = ui::Engine::Ref();
+	ui::Engine &engine = Singleton<ui::Engine>::Ref();
 
 	void SetUp() override
 	{
