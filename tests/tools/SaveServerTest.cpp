@@ -189,7 +189,7 @@ TEST_F(SaveServerTest, UploadedSavesAreListedViewedAndServedStatically)
 	EXPECT_EQ(view["Name"].asString(), "Lava lamp");
 	EXPECT_EQ(view["Description"].asString(), "about Lava lamp");
 	EXPECT_TRUE(view["Published"].asBool());
-	EXPECT_EQ(view["Version"].asInt(), 1);
+	EXPECT_EQ(view["Version"].asInt(), 0);
 	int status = 0;
 	RawGet(port, "/Browse/View.json?ID=" + std::to_string(second), &status);
 	EXPECT_EQ(status, 403);
@@ -200,7 +200,9 @@ TEST_F(SaveServerTest, UploadedSavesAreListedViewedAndServedStatically)
 	EXPECT_EQ(RawGet(port, "/" + std::to_string(first) + "_" + date + ".vsc"), "VSF1first");
 	RawGet(port, "/" + std::to_string(first) + "_1.vsc", &status);
 	EXPECT_EQ(status, 404);
-	for (std::string thumbnail : { "_small.vli", "_1_small.vli" })
+	RawGet(port, "/" + std::to_string(first) + "_1_small.vli", &status);
+	EXPECT_EQ(status, 404);
+	for (std::string thumbnail : { std::string("_small.vli"), "_" + date + "_small.vli" })
 	{
 		std::string image = RawGet(port, "/" + std::to_string(first) + thumbnail, &status);
 		EXPECT_EQ(status, 200) << thumbnail;

@@ -833,7 +833,8 @@ HttpReply SaveServer::Upload(const HttpRequest& request)
 	save["Published"] = publish && publish->data == "Public";
 	save["DateCreated"] = now;
 	save["Date"] = now;
-	save["Version"] = 1;
+	// 0 names the current version; older versions would carry their date.
+	save["Version"] = 0;
 	save["Views"] = 0;
 	save["Tags"] = Json::Value(Json::arrayValue);
 	save["Votes"] = Json::Value(Json::objectValue);
@@ -895,7 +896,7 @@ HttpReply SaveServer::Profile(const HttpRequest& request)
 	return StatusReply(1);
 }
 
-// The static host: "/<id>[_<date>].vsc" save files, "/<id>[_<version>]_small.vli"
+// The static host: "/<id>[_<date>].vsc" save files, "/<id>[_<date>]_small.vli"
 // thumbnails and "/avatars/<name>.vli" avatars.
 HttpReply SaveServer::Static(const HttpRequest& request)
 {
@@ -928,8 +929,8 @@ HttpReply SaveServer::Static(const HttpRequest& request)
 		return ErrorStatus(404);
 	if (underscore != std::string::npos)
 	{
-		// Thumbnails are keyed by the save's version, save files by its date.
-		std::string expected = std::to_string(thumbnail ? (*save)["Version"].asInt64() : (*save)["Date"].asInt64());
+		// A version is named by its date, for save files and thumbnails alike.
+		std::string expected = std::to_string((*save)["Date"].asInt64());
 		if (stem.substr(underscore + 1) != expected)
 			return ErrorStatus(404);
 	}
