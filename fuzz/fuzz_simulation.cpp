@@ -16,7 +16,7 @@
 #include <new>
 #include <string>
 
-#include "../tests/simulation/WorldInvariants.h"
+#include "simulation/WorldInvariants.h"
 #include "client/GameSave.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
@@ -95,12 +95,7 @@ int FuzzElement(FuzzedDataProvider &in)
 
 void Frame(Simulation &sim, int frame)
 {
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
+	sim.Frame();
 	std::string broken = CheckWorldInvariants(sim);
 	if (!broken.empty())
 	{

@@ -70,6 +70,7 @@ void Client::Initialise(std::string proxy)
 	std::string dataDir = SaveDirPath("Vellisand");
 	if (!dataDir.empty())
 		mkdir(dataDir.c_str(), 0755);  // an existing folder is fine
+	loadStampIndex();
 }
 
 bool Client::IsFirstRun()
@@ -85,6 +86,8 @@ void Client::SetProxy(std::string proxy)
 
 void Client::Tick()
 {
+	// The request broker's finished results are handed to their listeners here.
+	RequestBroker::Ref().FlushThumbQueue();
 }
 
 void Client::ClearThumbnailRequests()
@@ -103,6 +106,7 @@ void Client::ClearThumbnailRequests()
 
 void Client::Shutdown()
 {
+	RequestBroker::Ref().Shutdown();
 	ClearThumbnailRequests();
 	http_done();
 	WritePrefs();

@@ -57,6 +57,26 @@ TEST(ClientTest, FirstRunWithoutPreferencesFile)
 	EXPECT_EQ(client.GetPrefInteger("Scale", 1), 1);
 }
 
+TEST(ClientTest, InitialiseMakesTheDataFolderAndShutdownWritesThePreferences)
+{
+	TempSaveDir dir;
+	{
+		Client client;
+		client.Initialise("");
+		struct stat info;
+		ASSERT_EQ(stat(dir.File("Vellisand").c_str(), &info), 0);
+		EXPECT_TRUE(S_ISDIR(info.st_mode));
+		client.SetPref("Renderer.ColourMode", 3u);
+		client.ClearThumbnailRequests();  // all slots empty: nothing to do
+		client.Shutdown();
+		// Still answers after the shut-down.
+		EXPECT_EQ(client.GetPrefUInteger("Renderer.ColourMode", 0), 3u);
+	}
+	Client next;
+	EXPECT_FALSE(next.IsFirstRun());
+	EXPECT_EQ(next.GetPrefUInteger("Renderer.ColourMode", 0), 3u);
+}
+
 TEST(ClientTest, SessionStoredAndRestoredAcrossRuns)
 {
 	TempSaveDir dir;

@@ -2,6 +2,7 @@
 // (see Multipart.h).
 #include "client/http/Multipart.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -105,6 +106,8 @@ void* StartArrayPost(const char* uri, const char* const* names, const char* cons
 		if (boundary.empty())
 			return nullptr;
 		body = Body(list, boundary);
+		if (body.size() > (size_t)INT_MAX)
+			return nullptr;
 	}
 	void* ctx = http_async_req_start(nullptr, uri, body.empty() ? nullptr : body.data(), (int)body.size(), 0);
 	if (!ctx)
