@@ -178,23 +178,30 @@ std::string SaveDetailsPath(int saveID, int saveDate)
 }
 
 const RequestBroker::ListenerHandle NoListener(0, nullptr);
+
+// "http://" + host + path, or "" while the host setting is empty: the request then
+// fails without opening a connection.
+std::string Address(const std::string& host, const std::string& path)
+{
+	return host.empty() ? "" : "http://" + host + path;
+}
 }
 
 RequestBroker::Request* Client::GetUserInfoAsync(std::string username)
 {
-	return new APIRequest("http://" + SaveServerHost() + "/User.json?Name=" + format::URLEncode(username),
+	return new APIRequest(Address(SaveServerHost(), "/User.json?Name=" + format::URLEncode(username)),
 	                      new UserInfoParser(), NoListener, 0);
 }
 
 RequestBroker::Request* Client::SaveUserInfoAsync(UserInfo info)
 {
 	std::map<std::string, std::string> form = { { "Biography", info.Biography }, { "Location", info.Location } };
-	return new APIRequest("http://" + SaveServerHost() + "/Profile.json", form, new StatusParser(), NoListener, 0);
+	return new APIRequest(Address(SaveServerHost(), "/Profile.json"), form, new StatusParser(), NoListener, 0);
 }
 
 RequestBroker::Request* Client::GetSaveAsync(int saveID, int saveDate)
 {
-	return new APIRequest("http://" + SaveServerHost() + SaveDetailsPath(saveID, saveDate), new SaveInfoParser(),
+	return new APIRequest(Address(SaveServerHost(), SaveDetailsPath(saveID, saveDate)), new SaveInfoParser(),
 	                      NoListener, 0);
 }
 
@@ -202,12 +209,12 @@ RequestBroker::Request* Client::GetCommentsAsync(int saveID, int start, int coun
 {
 	std::string path = "/Browse/Comments.json?ID=" + format::NumberToString(saveID) +
 	                   "&Start=" + format::NumberToString(start) + "&Count=" + format::NumberToString(count);
-	return new APIRequest("http://" + SaveServerHost() + path, new CommentsParser(), NoListener, 0);
+	return new APIRequest(Address(SaveServerHost(), path), new CommentsParser(), NoListener, 0);
 }
 
 RequestBroker::Request* Client::GetSaveDataAsync(int saveID, int saveDate)
 {
-	WebRequest* request = new WebRequest("http://" + StaticServerHost() + SaveDataPath(saveID, saveDate), NoListener, 0);
+	WebRequest* request = new WebRequest(Address(StaticServerHost(), SaveDataPath(saveID, saveDate)), NoListener, 0);
 	request->Authenticate = false;
 	return request;
 }

@@ -87,14 +87,14 @@ TEST_F(ClientStampsTest, AStampThatCannotBeWrittenIsNotListed)
 {
 	std::string kept = client->AddStamp(&save);
 	std::string index = Index();
-	chmod(StampFolder().c_str(), 0555);
-	bool writable = access(StampFolder().c_str(), W_OK) == 0; // root writes anyway
-	std::string id = client->AddStamp(&save);
-	chmod(StampFolder().c_str(), 0755);
-	if (writable)
-		GTEST_SKIP() << "the folder stays writable for this user";
-	EXPECT_EQ(id, "");
+	// With a plain file where the stamp folder should be, nothing can be written there.
+	std::string aside = StampFolder() + ".aside";
+	ASSERT_EQ(rename(StampFolder().c_str(), aside.c_str()), 0);
+	std::ofstream(StampFolder()) << "in the way";
+	EXPECT_EQ(client->AddStamp(&save), "");
 	EXPECT_EQ(All(), std::vector<std::string>({ kept }));
+	remove(StampFolder().c_str());
+	ASSERT_EQ(rename(aside.c_str(), StampFolder().c_str()), 0);
 	EXPECT_EQ(Index(), index);
 }
 

@@ -406,3 +406,20 @@ TEST_F(RequestBrokerTest, CommentRepliesAreReadByTheirRules)
 		delete comments;
 	}
 }
+
+TEST_F(RequestBrokerTest, WithoutServerSettingsRequestsFailWithoutConnecting)
+{
+	Client::Ref().SetPref(Client::SaveServerHostKey, "");
+	Client::Ref().SetPref(Client::StaticServerHostKey, "");
+	server.ClearLog();
+	Recorder recorder;
+	recorder.imagesOwned = false;
+	RequestBroker::Ref().Start(Client::Ref().GetSaveAsync(1, 0), &recorder, 1);
+	RequestBroker::Ref().Start(Client::Ref().GetSaveDataAsync(1, 0), &recorder, 2);
+	RequestBroker::Ref().RetrieveThumbnail(1, 0, 8, 8, &recorder);
+	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 3; }));
+	for (auto& delivery : recorder.deliveries)
+		EXPECT_TRUE(delivery.failed);
+	EXPECT_EQ(Client::Ref().GetLastError(), Client::NoServerError);
+	EXPECT_TRUE(server.Requests().empty());
+}

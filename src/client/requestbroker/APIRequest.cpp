@@ -64,6 +64,11 @@ APIRequest::~APIRequest()
 
 RequestBroker::ProcessStatus APIRequest::Process(RequestBroker& broker)
 {
+	if (URL.empty())
+	{
+		Client::Ref().SetLastError(Client::NoServerError);
+		return RequestBroker::Failed;
+	}
 	if (!HTTPContext)
 	{
 		// Without a context (no boundary fits the form) the call is tried again next pass.

@@ -46,6 +46,8 @@ RequestBroker::ProcessStatus ImageRequest::Process(RequestBroker& broker)
 			image = cached.second; // the newest entry with this address wins
 	if (!image)
 	{
+		if (URL.empty())
+			return RequestBroker::Failed;
 		if (!HTTPContext)
 		{
 			for (RequestBroker::Request* other : broker.activeList)

@@ -17,6 +17,13 @@ namespace
 {
 const size_t MaxActiveRequests = 6;
 const time_t IdleSecondsBeforeExit = 3;
+
+// "" while no static host is set; such an image request fails without a connection.
+std::string StaticAddress(const std::string& path)
+{
+	std::string host = Client::Ref().StaticServerHost();
+	return host.empty() ? "" : "http://" + host + path;
+}
 }
 
 RequestBroker::Request::Request(RequestType type, ListenerHandle listener, int identifier) :
@@ -65,7 +72,7 @@ void RequestBroker::RetrieveThumbnail(int saveID, int saveVersion, int width, in
 	std::string path = "/" + format::NumberToString(saveID);
 	if (saveVersion)
 		path += "_" + format::NumberToString(saveVersion);
-	RetrieveImage("http://" + Client::Ref().StaticServerHost() + path + "_small.vli", width, height, listener);
+	RetrieveImage(StaticAddress(path + "_small.vli"), width, height, listener);
 }
 
 void RequestBroker::RetrieveThumbnail(int saveID, int width, int height, RequestListener* listener)
@@ -75,8 +82,7 @@ void RequestBroker::RetrieveThumbnail(int saveID, int width, int height, Request
 
 void RequestBroker::RetrieveAvatar(std::string username, int width, int height, RequestListener* listener)
 {
-	RetrieveImage("http://" + Client::Ref().StaticServerHost() + "/avatars/" + format::URLEncode(username) + ".vli",
-	              width, height, listener);
+	RetrieveImage(StaticAddress("/avatars/" + format::URLEncode(username) + ".vli"), width, height, listener);
 }
 
 void RequestBroker::RetrieveImage(std::string url, int width, int height, RequestListener* listener)

@@ -31,6 +31,11 @@ WebRequest::~WebRequest()
 
 RequestBroker::ProcessStatus WebRequest::Process(RequestBroker& broker)
 {
+	if (URL.empty())
+	{
+		Client::Ref().SetLastError(Client::NoServerError);
+		return RequestBroker::Failed;
+	}
 	if (!HTTPContext)
 	{
 		HTTPContext = StartServerExchange(URL, Post, PostData, Authenticate);
