@@ -28,6 +28,24 @@ bool ParseBody(unsigned char* body, Json::Value& document)
 	return body && serverreply::Parse(reinterpret_cast<char*>(body), document, errors);
 }
 
+// A parser's reading: the result of read on the body's document, or null for a body
+// that is not JSON or whose reading throws.
+template<typename Read>
+void* ReadBody(unsigned char* body, Read read)
+{
+	try
+	{
+		Json::Value document;
+		if (!ParseBody(body, document))
+			return nullptr;
+		return read(document);
+	}
+	catch (const std::exception&)
+	{
+		return nullptr;
+	}
+}
+
 SaveInfo* ReadSaveInfo(const Json::Value& reply)
 {
 	std::list<std::string> tags;
@@ -54,19 +72,11 @@ class StatusParser : public APIResultParser
 public:
 	void* ProcessResponse(unsigned char* body, int) override
 	{
-		try
-		{
-			Json::Value document;
-			if (!ParseBody(body, document) || !document.isObject() || !document.isMember("Status"))
-				return nullptr;
-			const Json::Value& status = document["Status"];
+		return ReadBody(body, [](const Json::Value& document) -> void* {
+			const Json::Value& status = Member(document, "Status");
 			// A token that owns nothing: only whether it is null matters.
 			return status.isIntegral() && status.asInt() == 1 ? reinterpret_cast<void*>(1) : nullptr;
-		}
-		catch (const std::exception&)
-		{
-			return nullptr;
-		}
+		});
 	}
 	void Cleanup(void*) override {}
 };
@@ -76,11 +86,7 @@ class UserInfoParser : public APIResultParser
 public:
 	void* ProcessResponse(unsigned char* body, int) override
 	{
-		try
-		{
-			Json::Value document;
-			if (!ParseBody(body, document))
-				return nullptr;
+		return ReadBody(body, [](const Json::Value& document) {
 			const Json::Value& user = Member(document, "User");
 			const Json::Value& saves = Member(user, "Saves");
 			const Json::Value& forum = Member(user, "Forum");
@@ -90,11 +96,7 @@ public:
 			                    Member(saves, "Count").asInt(), float(Member(saves, "AverageScore").asInt()),
 			                    Member(saves, "HighestScore").asInt(), Member(forum, "Topics").asInt(),
 			                    Member(forum, "Replies").asInt(), Member(forum, "Reputation").asInt());
-		}
-		catch (const std::exception&)
-		{
-			return nullptr;
-		}
+		});
 	}
 	void Cleanup(void* result) override { delete static_cast<UserInfo*>(result); }
 };
@@ -102,20 +104,7 @@ public:
 class SaveInfoParser : public APIResultParser
 {
 public:
-	void* ProcessResponse(unsigned char* body, int) override
-	{
-		try
-		{
-			Json::Value document;
-			if (!ParseBody(body, document))
-				return nullptr;
-			return ReadSaveInfo(document);
-		}
-		catch (const std::exception&)
-		{
-			return nullptr;
-		}
-	}
+	void* ProcessResponse(unsigned char* body, int) override { return ReadBody(body, ReadSaveInfo); }
 	void Cleanup(void* result) override { delete static_cast<SaveInfo*>(result); }
 };
 
@@ -235,14 +224,10 @@ SaveInfo* Client::GetSave(int saveID, int saveDate)
 		return nullptr;
 	}
 	Json::Value document;
-	std::string errors;
-	bool parsed = serverreply::Parse(body, document, errors);
+	bool parsed = serverreply::ReadReply(*this, body, document);
 	free(body);
 	if (!parsed)
-	{
-		SetLastError(serverreply::ReadFailure(errors));
 		return nullptr;
-	}
 	try
 	{
 		return ReadSaveInfo(document);

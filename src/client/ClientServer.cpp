@@ -157,12 +157,8 @@ int Client::Login(std::string username, std::string password, User& user)
 	if (ParseServerReturn(body.get(), status, true))
 		return 1;
 	Json::Value document;
-	std::string errors;
-	if (!serverreply::Parse(BodyText(body.get()), document, errors))
-	{
-		SetLastError(serverreply::ReadFailure(errors));
+	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
 		return 1;
-	}
 	try
 	{
 		int userID = serverreply::Member(document, "UserID").asInt();
@@ -287,12 +283,8 @@ std::vector<SaveInfo*>* Client::SearchSaves(int start, int count, std::string qu
 	if (ParseServerReturn(body.get(), status, true))
 		return nullptr;
 	Json::Value document;
-	std::string errors;
-	if (!serverreply::Parse(BodyText(body.get()), document, errors))
-	{
-		SetLastError(serverreply::ReadFailure(errors));
+	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
 		return nullptr;
-	}
 	std::unique_ptr<std::vector<SaveInfo*>> saves(new std::vector<SaveInfo*>());
 	try
 	{
@@ -339,12 +331,8 @@ std::vector<std::pair<std::string, int>>* Client::GetTags(int start, int count, 
 		return nullptr;
 	}
 	Json::Value document;
-	std::string errors;
-	if (!serverreply::Parse(BodyText(body.get()), document, errors))
-	{
-		SetLastError(serverreply::ReadFailure(errors));
+	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
 		return nullptr;
-	}
 	try
 	{
 		std::unique_ptr<std::vector<std::pair<std::string, int>>> tags(new std::vector<std::pair<std::string, int>>());
@@ -380,12 +368,8 @@ std::list<std::string>* Client::editTag(const char* operation, int saveID, std::
 	if (ParseServerReturn(body.get(), status, true))
 		return nullptr;
 	Json::Value document;
-	std::string errors;
-	if (!serverreply::Parse(BodyText(body.get()), document, errors))
-	{
-		SetLastError(serverreply::ReadFailure(errors));
+	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
 		return nullptr;
-	}
 	try
 	{
 		std::unique_ptr<std::list<std::string>> tags(new std::list<std::string>());

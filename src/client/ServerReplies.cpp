@@ -1,6 +1,8 @@
 // The JSON reading helpers of Client's server calls.
 #include "client/ServerReplies.h"
 
+#include "client/Client.h"
+
 #include <cstring>
 #include <sstream>
 
@@ -31,6 +33,15 @@ const Json::Value& Member(const Json::Value& object, const char* name)
 		throw Json::LogicError(std::string("a value without members where \"") + name + "\" was expected");
 	const Json::Value* found = object.find(name, name + strlen(name));
 	return found ? *found : none;
+}
+
+bool ReadReply(Client& client, const std::string& text, Json::Value& document)
+{
+	std::string errors;
+	if (Parse(text, document, errors))
+		return true;
+	client.SetLastError(ReadFailure(errors));
+	return false;
 }
 
 std::string ReadFailure(const std::string& reason)

@@ -12,6 +12,8 @@
 
 #include <string>
 
+class Client;
+
 namespace serverreply
 {
 // Parses text as one JSON document. False with the reader's description in errors.
@@ -24,6 +26,10 @@ Json::Value ArrayOf(const Json::Value& value);
 // The member of an object (null when absent, or for a null value); throws for anything
 // that is neither an object nor null.
 const Json::Value& Member(const Json::Value& object, const char* name);
+
+// Parse, and on failure the client's last error "Could not read response: " and the
+// reader's description.
+bool ReadReply(Client& client, const std::string& text, Json::Value& document);
 
 // "Could not read response: " and the reason.
 std::string ReadFailure(const std::string& reason);

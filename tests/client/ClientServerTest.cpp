@@ -496,8 +496,8 @@ TEST_F(ClientServerTest, SaveDetailsAndDataComeBackOrSayWhyNot)
 {
 	LogIn("alice", "secret");
 	int id = Upload("Lamp");
-	client.AddTag(id, "b");
-	client.AddTag(id, "a");
+	delete client.AddTag(id, "b");
+	delete client.AddTag(id, "a");
 	server.ClearLog();
 	std::unique_ptr<SaveInfo> save(client.GetSave(id, 0));
 	ASSERT_NE(save, nullptr) << client.GetLastError();

@@ -166,9 +166,12 @@ TEST_F(RequestBrokerTest, TheCacheForgetsTheOldestOf257Images)
 {
 	Recorder recorder;
 	std::string base = "http://" + server.Host() + "/avatars/alice.vli?n=";
+	// One at a time, so that the images enter the cache in this order.
 	for (int i = 0; i < 257; i++)
+	{
 		RequestBroker::Ref().RetrieveImage(base + std::to_string(i), 8, 8, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 257; }));
+		ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == i + 1; }));
+	}
 	RequestBroker::Ref().RetrieveImage(base + "1", 8, 8, &recorder);
 	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 258; }));
 	EXPECT_EQ(CountRequests("/avatars/alice.vli?n=1"), 1);
@@ -317,8 +320,8 @@ TEST_F(RequestBrokerTest, SaveDetailsCommentsAndDataArriveAsRecords)
 {
 	User alice = LogIn();
 	int id = Upload("Lamp");
-	Client::Ref().AddTag(id, "b");
-	Client::Ref().AddTag(id, "a");
+	delete Client::Ref().AddTag(id, "b");
+	delete Client::Ref().AddTag(id, "a");
 	Client::Ref().AddComment(id, "First!");
 	server.ClearLog();
 	Recorder recorder;

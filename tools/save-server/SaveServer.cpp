@@ -133,6 +133,13 @@ const FormPart* FindPart(const std::vector<FormPart>& parts, const std::string& 
 	return nullptr;
 }
 
+void Tally(const Json::Value& save, int& up, int& down)
+{
+	up = down = 0;
+	for (auto& vote : save["Votes"])
+		(vote.asInt() > 0 ? up : down)++;
+}
+
 bool Contains(const Json::Value& array, const std::string& text)
 {
 	for (auto& item : array)
@@ -403,6 +410,19 @@ Json::Value* SaveServer::FindSave(const std::string& idText)
 	return save["Deleted"].asBool() ? nullptr : &save;
 }
 
+const char* SaveServer::KeyedSave(const HttpRequest& request, Json::Value*& user, Json::Value*& save)
+{
+	std::string key;
+	user = SessionUser(request, &key);
+	save = nullptr;
+	if (!user)
+		return "Not authenticated";
+	if (request.Query("Key") != key)
+		return "Invalid session key";
+	save = FindSave(request.Query("ID"));
+	return save ? nullptr : "Save not found";
+}
+
 bool SaveServer::MayManage(const Json::Value& user, const Json::Value& save)
 {
 	std::string rank = user["Elevation"].asString();
@@ -512,15 +532,9 @@ HttpReply SaveServer::Comments(const HttpRequest& request)
 
 HttpReply SaveServer::Report(const HttpRequest& request)
 {
-	std::string key;
-	Json::Value* user = SessionUser(request, &key);
-	if (!user)
-		return StatusReply(0, "Not authenticated");
-	if (request.Query("Key") != key)
-		return StatusReply(0, "Invalid session key");
-	Json::Value* save = FindSave(request.Query("ID"));
-	if (!save)
-		return StatusReply(0, "Save not found");
+	Json::Value *user, *save;
+	if (const char* refusal = KeyedSave(request, user, save))
+		return StatusReply(0, refusal);
 	std::vector<FormPart> parts;
 	ParseMultipart(request, parts);
 	const FormPart* reason = FindPart(parts, "Reason");
@@ -536,17 +550,12 @@ HttpReply SaveServer::Report(const HttpRequest& request)
 
 HttpReply SaveServer::View(const HttpRequest& request)
 {
-	std::string key;
-	Json::Value* user = SessionUser(request, &key);
+	Json::Value* user = SessionUser(request);
 	Json::Value* save = FindSave(request.Query("ID"));
 	if (request.method == "POST")
 	{
-		if (!user)
-			return StatusReply(0, "Not authenticated");
-		if (request.Query("Key") != key)
-			return StatusReply(0, "Invalid session key");
-		if (!save)
-			return StatusReply(0, "Save not found");
+		if (const char* refusal = KeyedSave(request, user, save))
+			return StatusReply(0, refusal);
 		std::vector<FormPart> parts;
 		ParseMultipart(request, parts);
 		if (!FindPart(parts, "ActionPublish"))
@@ -567,9 +576,8 @@ HttpReply SaveServer::View(const HttpRequest& request)
 	reply["ID"] = (*save)["ID"];
 	reply["DateCreated"] = (*save)["DateCreated"];
 	reply["Date"] = (*save)["Date"];
-	int up = 0, down = 0;
-	for (auto& vote : (*save)["Votes"])
-		(vote.asInt() > 0 ? up : down)++;
+	int up, down;
+	Tally(*save, up, down);
 	reply["ScoreUp"] = up;
 	reply["ScoreDown"] = down;
 	std::string me = user ? std::to_string((*user)["ID"].asInt()) : "";
@@ -588,15 +596,9 @@ HttpReply SaveServer::View(const HttpRequest& request)
 
 HttpReply SaveServer::Delete(const HttpRequest& request)
 {
-	std::string key;
-	Json::Value* user = SessionUser(request, &key);
-	if (!user)
-		return StatusReply(0, "Not authenticated");
-	if (request.Query("Key") != key)
-		return StatusReply(0, "Invalid session key");
-	Json::Value* save = FindSave(request.Query("ID"));
-	if (!save)
-		return StatusReply(0, "Save not found");
+	Json::Value *user, *save;
+	if (const char* refusal = KeyedSave(request, user, save))
+		return StatusReply(0, refusal);
 	if (!MayManage(*user, *save))
 		return StatusReply(0, "You cannot change this save");
 	std::string mode = request.Query("Mode");
@@ -612,15 +614,9 @@ HttpReply SaveServer::Delete(const HttpRequest& request)
 
 HttpReply SaveServer::Favourite(const HttpRequest& request)
 {
-	std::string key;
-	Json::Value* user = SessionUser(request, &key);
-	if (!user)
-		return StatusReply(0, "Not authenticated");
-	if (request.Query("Key") != key)
-		return StatusReply(0, "Invalid session key");
-	Json::Value* save = FindSave(request.Query("ID"));
-	if (!save)
-		return StatusReply(0, "Save not found");
+	Json::Value *user, *save;
+	if (const char* refusal = KeyedSave(request, user, save))
+		return StatusReply(0, refusal);
 	std::string me = std::to_string((*user)["ID"].asInt());
 	Json::Value kept(Json::arrayValue);
 	for (auto& fan : (*save)["Favourites"])
@@ -636,9 +632,8 @@ HttpReply SaveServer::Favourite(const HttpRequest& request)
 Json::Value SaveServer::SaveSummary(const Json::Value& save)
 {
 	Json::Value summary(Json::objectValue);
-	int up = 0, down = 0;
-	for (auto& vote : save["Votes"])
-		(vote.asInt() > 0 ? up : down)++;
+	int up, down;
+	Tally(save, up, down);
 	summary["ID"] = save["ID"];
 	summary["Created"] = save["DateCreated"];
 	summary["Updated"] = save["Date"];
@@ -705,10 +700,9 @@ HttpReply SaveServer::Browse(const HttpRequest& request)
 			found.push_back(&save);
 	}
 	auto score = [](const Json::Value* save) {
-		int total = 0;
-		for (auto& vote : (*save)["Votes"])
-			total += vote.asInt();
-		return total;
+		int up, down;
+		Tally(*save, up, down);
+		return up - down;
 	};
 	std::sort(found.begin(), found.end(), [&](const Json::Value* a, const Json::Value* b) {
 		long long keyA = byDate ? (*a)["Date"].asInt64() : score(a);
@@ -758,15 +752,9 @@ HttpReply SaveServer::Tags(const HttpRequest& request)
 
 HttpReply SaveServer::EditTag(const HttpRequest& request)
 {
-	std::string key;
-	Json::Value* user = SessionUser(request, &key);
-	if (!user)
-		return StatusReply(0, "Not authenticated");
-	if (request.Query("Key") != key)
-		return StatusReply(0, "Invalid session key");
-	Json::Value* save = FindSave(request.Query("ID"));
-	if (!save)
-		return StatusReply(0, "Save not found");
+	Json::Value *user, *save;
+	if (const char* refusal = KeyedSave(request, user, save))
+		return StatusReply(0, refusal);
 	std::string tag = request.Query("Tag");
 	std::string op = request.Query("Op");
 	Json::Value& tags = (*save)["Tags"];
@@ -856,9 +844,9 @@ HttpReply SaveServer::UserInfo(const HttpRequest& request)
 	for (auto& save : db["Saves"])
 		if (save["UserID"].asInt() == user["ID"].asInt() && save["Published"].asBool() && !save["Deleted"].asBool())
 		{
-			int score = 0;
-			for (auto& vote : save["Votes"])
-				score += vote.asInt();
+			int up, down;
+			Tally(save, up, down);
+			int score = up - down;
 			highest = count == 0 ? score : std::max(highest, score);
 			total += score;
 			count++;

@@ -46,6 +46,9 @@ private:
 	// The user record of a valid session sent in the request's headers, or null.
 	Json::Value* SessionUser(const HttpRequest& request, std::string* sessionKey = nullptr);
 	Json::Value* FindSave(const std::string& idText);
+	// For the calls that carry the session key in "Key=": the session's user and the save
+	// named by "ID=", or the refusal text.
+	const char* KeyedSave(const HttpRequest& request, Json::Value*& user, Json::Value*& save);
 	Json::Value* FindUserByID(int id);
 	bool MayManage(const Json::Value& user, const Json::Value& save);
 	Json::Value SaveSummary(const Json::Value& save);

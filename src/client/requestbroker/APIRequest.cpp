@@ -11,6 +11,8 @@
 #include "client/requestbroker/APIResultParser.h"
 #include "common/Format.h"
 
+namespace
+{
 void* StartServerExchange(const std::string& url, bool post, const std::map<std::string, std::string>& postData,
                           bool authenticate)
 {
@@ -36,6 +38,35 @@ void* StartServerExchange(const std::string& url, bool post, const std::map<std:
 	if (context && loggedIn)
 		http_auth_headers(context, userText.c_str(), user.SessionID.c_str());
 	return context;
+}
+}
+
+bool FinishExchange(void*& context, char*& body, int& status, int& length)
+{
+	if (!http_async_req_status(context))
+		return false;
+	status = 0;
+	length = 0;
+	body = http_async_req_stop(context, &status, &length);
+	context = nullptr;
+	return true;
+}
+
+RequestBroker::ProcessStatus AdvanceExchange(void*& context, const std::string& url, bool post,
+                                             const std::map<std::string, std::string>& postData, bool authenticate,
+                                             char*& body, int& status, int& length)
+{
+	if (url.empty())
+	{
+		Client::Ref().SetLastError(Client::NoServerError);
+		return RequestBroker::Failed;
+	}
+	if (!context)
+	{
+		context = StartServerExchange(url, post, postData, authenticate);
+		return RequestBroker::Working;
+	}
+	return FinishExchange(context, body, status, length) ? RequestBroker::Finished : RequestBroker::Working;
 }
 
 APIRequest::APIRequest(std::string url, APIResultParser* parser, RequestBroker::ListenerHandle listener,
@@ -64,22 +95,11 @@ APIRequest::~APIRequest()
 
 RequestBroker::ProcessStatus APIRequest::Process(RequestBroker& broker)
 {
-	if (URL.empty())
-	{
-		Client::Ref().SetLastError(Client::NoServerError);
-		return RequestBroker::Failed;
-	}
-	if (!HTTPContext)
-	{
-		// Without a context (no boundary fits the form) the call is tried again next pass.
-		HTTPContext = StartServerExchange(URL, Post, PostData, true);
-		return RequestBroker::Working;
-	}
-	if (!http_async_req_status(HTTPContext))
-		return RequestBroker::Working;
+	char* body = nullptr;
 	int status = 0, length = 0;
-	char* body = http_async_req_stop(HTTPContext, &status, &length);
-	HTTPContext = nullptr;
+	RequestBroker::ProcessStatus step = AdvanceExchange(HTTPContext, URL, Post, PostData, true, body, status, length);
+	if (step != RequestBroker::Finished)
+		return step;
 	// Leaves the reply's error text, if any, for the screen to show.
 	Client::Ref().ParseServerReturn(body, status, true);
 	void* result = nullptr;

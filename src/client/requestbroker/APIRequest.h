@@ -27,8 +27,16 @@ public:
 	void Cleanup() override;
 };
 
-// Starts the HTTP exchange of an APIRequest or WebRequest: a multipart POST of postData
-// or a GET, with the session headers when authenticate is set and somebody is logged
-// in. Null when no context could be made.
-void* StartServerExchange(const std::string& url, bool post, const std::map<std::string, std::string>& postData,
-                          bool authenticate);
+// One step of an APIRequest's or WebRequest's exchange with a server. The first step
+// starts it: a multipart POST of postData or a GET, with the session headers when
+// authenticate is set and somebody is logged in (without a context, as when no boundary
+// fits the form, the next step tries again). Working while it runs; Failed at once for
+// an empty url (no server set; the client's last error says so); Finished with the
+// reply's body (the caller frees it), status and length once it is done.
+RequestBroker::ProcessStatus AdvanceExchange(void*& context, const std::string& url, bool post,
+                                             const std::map<std::string, std::string>& postData, bool authenticate,
+                                             char*& body, int& status, int& length);
+
+// Polls a started exchange once: false while it runs; true once done, with the body,
+// status and length taken and the context gone.
+bool FinishExchange(void*& context, char*& body, int& status, int& length);

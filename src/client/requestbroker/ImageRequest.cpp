@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "client/http/HTTP.h"
+#include "client/requestbroker/APIRequest.h"
 #include "graphics/Graphics.h"
 #include "graphics/VideoBuffer.h"
 
@@ -59,11 +60,10 @@ RequestBroker::ProcessStatus ImageRequest::Process(RequestBroker& broker)
 			HTTPContext = http_async_req_start(nullptr, URL.c_str(), nullptr, 0, 0);
 			return RequestBroker::Working;
 		}
-		if (!http_async_req_status(HTTPContext))
-			return RequestBroker::Working;
+		char* body = nullptr;
 		int status = 0, length = 0;
-		char* body = http_async_req_stop(HTTPContext, &status, &length);
-		HTTPContext = nullptr;
+		if (!FinishExchange(HTTPContext, body, status, length))
+			return RequestBroker::Working;
 		if (!body || status != 200)
 		{
 			free(body);

@@ -31,21 +31,12 @@ WebRequest::~WebRequest()
 
 RequestBroker::ProcessStatus WebRequest::Process(RequestBroker& broker)
 {
-	if (URL.empty())
-	{
-		Client::Ref().SetLastError(Client::NoServerError);
-		return RequestBroker::Failed;
-	}
-	if (!HTTPContext)
-	{
-		HTTPContext = StartServerExchange(URL, Post, PostData, Authenticate);
-		return RequestBroker::Working;
-	}
-	if (!http_async_req_status(HTTPContext))
-		return RequestBroker::Working;
+	char* body = nullptr;
 	int status = 0, length = 0;
-	char* body = http_async_req_stop(HTTPContext, &status, &length);
-	HTTPContext = nullptr;
+	RequestBroker::ProcessStatus step =
+		AdvanceExchange(HTTPContext, URL, Post, PostData, Authenticate, body, status, length);
+	if (step != RequestBroker::Finished)
+		return step;
 	if (!body || status != 200)
 	{
 		// The body is raw data, not a server reply; only the status can carry an error,
