@@ -10,6 +10,7 @@
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
+#include "game/Menu.h"
 #include "game/Notification.h"
 #include "game/QuickOption.h"
 #include "game/Tool.h"
@@ -233,8 +234,7 @@ void GameController::SetActiveTool(int slot, Tool *tool)
 	for (int i = 0; i < 3; i++)
 		if (gravityWall && gameModel->GetActiveTool(i) == gravityWall)
 			renderer->gravityZonesEnabled = true;
-	if (tool && tool->GetIdentifier() == "DEFAULT_UI_PROPERTY")
-		static_cast<PropertyTool *>(tool)->OpenWindow(gameModel->GetSimulation());
+	// Choosing the property tool opens its window here once the window is built.
 }
 
 void GameController::SetActiveTool(int slot, std::string identifier)
@@ -322,10 +322,10 @@ void GameController::LoadRenderPreset(int preset)
 {
 	Renderer *renderer = gameModel->GetRenderer();
 	RenderPreset copy = renderer->renderModePresets[preset];
-	gameModel->SetInfoTip(copy.Name);
-	renderer->SetRenderMode(copy.RenderModes);
-	renderer->SetDisplayMode(copy.DisplayModes);
-	renderer->SetColourMode(copy.ColourMode);
+	gameModel->SetInfoTip(copy.name);
+	renderer->SetRenderMode(copy.renderModes);
+	renderer->SetDisplayMode(copy.displayModes);
+	renderer->SetColourMode(copy.colourMode);
 }
 
 void GameController::ClearSim()

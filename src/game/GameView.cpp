@@ -319,7 +319,7 @@ void GameView::SetDebugHUD(bool on)
 {
 	debugHud = on;
 	if (renderer)
-		renderer->debugLines = on;
+		renderer->debugMode = on;
 }
 
 void GameView::BeginStampSelection()
@@ -401,7 +401,7 @@ void GameView::NotifySaveChanged(GameModel *sender)
 	{
 		introTicks = std::min(introTicks, 50);
 		saveButton->SetText(save->GetName());
-		saveButton->SetShowSplit(save->GetUserName() == user.Username);
+		saveButton->SetShowSplit(save->GetSaveUserName() == user.Username);
 		reloadButton->Enabled = true;
 		bool known = save->GetID() && user.UserID;
 		upVoteButton->Enabled = downVoteButton->Enabled = known && save->GetVote() == 0;

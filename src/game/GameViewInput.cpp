@@ -253,7 +253,7 @@ void GameView::OnMouseUp(int x, int y, unsigned button)
 				{
 					if (y <= 407 && placeThumbnail)
 					{
-						int w = placeThumbnail->Width, h = placeThumbnail->Height;
+						int w = placeThumbnail->width, h = placeThumbnail->height;
 						int px = std::max(selectEnd.X - (w - placeOffset.X) / 2, 0);
 						int py = std::max(selectEnd.Y - (h - placeOffset.Y) / 2, 0);
 						if (px + w > FieldWidth - 1)

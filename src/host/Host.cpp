@@ -12,6 +12,7 @@
 #include "client/SaveDirectory.h"
 #include "client/SaveFile.h"
 #include "game/GameController.h"
+#include "game/GameView.h"
 #include "graphics/Graphics.h"
 #include "host/LibRetro.h"
 #include "simulation/Simulation.h"

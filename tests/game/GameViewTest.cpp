@@ -177,8 +177,8 @@ TEST_F(GameViewTest, TheFrameShowsTheBarOnBlack)
 	Frame();
 	VideoBuffer frame = graphics->DumpFrame();
 	// Between the tag and erase buttons the bar has nothing on it.
-	EXPECT_EQ(frame.Buffer[415 * 629 + 475] & 0xFFFFFF, 0u);
+	EXPECT_EQ(frame.pixels[415 * 629 + 475] & 0xFFFFFF, 0u);
 	// The pause button's border is drawn.
-	EXPECT_NE(frame.Buffer[408 * 629 + 613] & 0xFFFFFF, 0u);
+	EXPECT_NE(frame.pixels[408 * 629 + 613] & 0xFFFFFF, 0u);
 }
 }

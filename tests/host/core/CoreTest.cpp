@@ -343,6 +343,22 @@ TEST_F(CoreTest, AFatalSignalInAFrameShowsTheCrashScreenInsteadOfEndingTheProces
 	EXPECT_EQ(frontend->LastFrame().bytes, frozen);
 }
 
+TEST_F(CoreTest, QuittingAsksFirstThenAsksTheFrontendToCloseTheCore)
+{
+	Start();
+	frontend->Run(2);
+	frontend->Key(true, RETROK_ESCAPE, 27);
+	frontend->Key(false, RETROK_ESCAPE, 27);
+	frontend->Run(1);
+	EXPECT_FALSE(frontend->shutdownRequested) << "the quit prompt is showing";
+	frontend->Key(true, RETROK_RETURN, 13);
+	frontend->Key(false, RETROK_RETURN, 13);
+	size_t before = frontend->videoFrames;
+	frontend->Run(1);
+	EXPECT_TRUE(frontend->shutdownRequested);
+	EXPECT_EQ(frontend->videoFrames, before) << "no frame after quitting";
+}
+
 TEST_F(CoreTest, StartsAgainCleanlyAfterShutDown)
 {
 	Start();
