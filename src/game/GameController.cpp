@@ -234,7 +234,8 @@ void GameController::SetActiveTool(int slot, Tool *tool)
 	for (int i = 0; i < 3; i++)
 		if (gravityWall && gameModel->GetActiveTool(i) == gravityWall)
 			renderer->gravityZonesEnabled = true;
-	// Choosing the property tool opens its window here once the window is built.
+	if (tool && tool->GetIdentifier() == "DEFAULT_UI_PROPERTY")
+		static_cast<PropertyTool *>(tool)->OpenWindow(gameModel->GetSimulation());
 }
 
 void GameController::SetActiveTool(int slot, std::string identifier)
