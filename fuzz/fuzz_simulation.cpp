@@ -67,14 +67,20 @@ float FuzzFloat(FuzzedDataProvider &in)
 	}
 }
 
-// Velocities: large, but within what the frame step's pixel and air conversions survive (a
-// speed of 1e12 or an infinite one is a separate, known problem there).
+// Velocities: any float, infinite and NaN included; the frame step's conversions saturate.
 float FuzzSpeed(FuzzedDataProvider &in)
 {
-	static const float speeds[] = {0.0f, -0.0f, 0.5f, -1.0f, 2.0f, 10.0f, -10.0f, 600.0f, 1e4f, -1e4f, 1e9f, -1e9f};
-	if (in.ConsumeBool())
+	static const float speeds[] = {0.0f, -0.0f, 0.5f, -1.0f, 2.0f, 10.0f, -10.0f, 600.0f, 1e4f, -1e4f, 1e9f, -1e9f,
+	                               1e12f, -1e12f, FLT_MAX, INFINITY, -INFINITY, NAN};
+	switch (in.ConsumeIntegralInRange(0, 2))
+	{
+	case 0:
 		return in.PickValueInArray(speeds);
-	return in.ConsumeFloatingPointInRange(-1e9f, 1e9f);
+	case 1:
+		return in.ConsumeFloatingPointInRange(-1e9f, 1e9f);
+	default:
+		return in.ConsumeFloatingPoint<float>();
+	}
 }
 
 int FuzzX(FuzzedDataProvider &in)
@@ -141,10 +147,9 @@ void WriteField(Simulation &sim, FuzzedDataProvider &in)
 	case 9: p.dcolour = (uint32_t)FuzzInt(in); break;
 	case 10: p.pavg[0] = FuzzFloat(in); break;
 	case 11: p.pavg[1] = FuzzFloat(in); break;
-	// Positions only near the field: a coordinate far outside it is a separate, known problem
-	// of the frame step's pixel conversion.
-	case 12: p.x = in.ConsumeFloatingPointInRange(-40.0f, 650.0f); break;
-	default: p.y = in.ConsumeFloatingPointInRange(-40.0f, 420.0f); break;
+	// Positions mostly near the field, sometimes any float.
+	case 12: p.x = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-40.0f, 650.0f) : FuzzSpeed(in); break;
+	default: p.y = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-40.0f, 420.0f) : FuzzSpeed(in); break;
 	}
 }
 

@@ -23,7 +23,6 @@ namespace
 {
 constexpr int MaxLegacyVersion = 92;
 constexpr int MaxLegacyBodySize = 209715200;
-constexpr size_t MaxSignTextLength = 45;
 
 // Default temperatures by element id; ids without a record take that of NONE.
 float DefaultTemperature(int type)

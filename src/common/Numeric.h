@@ -65,3 +65,21 @@ inline int SaturatingInt(double v)
 		return INT_MAX;
 	return (int)v;
 }
+
+// (int)v, truncated toward zero, for any float: beyond the int range it stops at INT_MIN or just
+// below INT_MAX (the largest float under 2^31), and NaN gives INT_MIN. The frame step's hot loops
+// use it, so it is written as two selects that compile to one max and one min instruction.
+inline int SaturatingTrunc(float v)
+{
+	v = v > -2147483648.0f ? v : -2147483648.0f;
+	v = v < 2147483520.0f ? v : 2147483520.0f;
+	return (int)v;
+}
+
+// The pixel of a particle coordinate, (int)(v + 0.5f), for any value: a position the property
+// tool or the console made infinite, NaN or huge lands far outside the field instead of being
+// undefined.
+inline int SaturatingPixel(float v)
+{
+	return SaturatingTrunc(v + 0.5f);
+}

@@ -41,14 +41,20 @@ void Renderer::DrawSigns()
 		bool link = sign::splitsign(s.text.c_str(), &kind) != 0;
 		int x, y, w, h;
 		s.pos(text, x, y, w, h);
-		clearrect(x, y, w + 1, h);
-		drawrect(x, y, w + 1, h, 192, 192, 192, 255);
-		if (!link)
-			drawtext(x + 3, y + 3, text, 255, 255, 255, 255);
-		else if (kind == 'b')
-			drawtext(x + 3, y + 3, text, 211, 211, 40, 255);
-		else
-			drawtext(x + 3, y + 3, text, 0, 191, 255, 255);
+		// A sign from a save may lie anywhere; only a box that reaches the frame is drawn, which
+		// also keeps the coordinates below far from the int limits.
+		const bool boxShown = (long)x + w + 1 > 0 && x < raster::FrameWidth && (long)y + h > 0 && y < raster::FrameHeight;
+		if (boxShown)
+		{
+			clearrect(x, y, w + 1, h);
+			drawrect(x, y, w + 1, h, 192, 192, 192, 255);
+			if (!link)
+				drawtext(x + 3, y + 3, text, 255, 255, 255, 255);
+			else if (kind == 'b')
+				drawtext(x + 3, y + 3, text, 211, 211, 40, 255);
+			else
+				drawtext(x + 3, y + 3, text, 0, 191, 255, 255);
+		}
 
 		if (s.ju != sign::None)
 		{

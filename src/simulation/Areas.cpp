@@ -11,15 +11,12 @@
 #include <new>
 
 #include "client/GameSave.h"
-#include "common/Numeric.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/elements/STKM.h"
 
 namespace
 {
-constexpr float MaxTemperature = 9999.0f;
-
 // Soap chain flags in a SOAP particle's ctype: tmp names the next particle, tmp2 the previous.
 constexpr int SoapNext = 0x2;
 constexpr int SoapPrevious = 0x4;
@@ -141,9 +138,10 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 			continue;
 		part.vx = Finite(part.vx);
 		part.vy = Finite(part.vy);
-		if (std::isnan(part.temp))
+		// The record travels as it was saved: a plasma kept above the usual ceiling in legacy
+		// mode keeps its heat. Only a temperature that is no number at all takes the default.
+		if (!std::isfinite(part.temp))
 			part.temp = elements[t].Temperature;
-		part.temp = restrict_flt(part.temp, 0.0f, MaxTemperature);
 
 		if (t == PT_CONV || t == PT_CRAY || t == PT_DRAY)
 			part.ctype = Repack(part.ctype, pmapbits, remap);

@@ -223,8 +223,8 @@ TEST(Areas, LoadingASaveWithBadValuesKeepsTheWorldSound)
 	EXPECT_EQ(p->vx, 0.0f);
 	EXPECT_EQ(p->vy, 0.0f);
 	EXPECT_EQ(ParticleAt(*sim, 21, 20)->temp, sim->elements[PT_SAND].Temperature);
-	EXPECT_EQ(ParticleAt(*sim, 22, 20)->temp, 9999.0f);
-	EXPECT_EQ(ParticleAt(*sim, 23, 20)->temp, 0.0f);
+	EXPECT_EQ(ParticleAt(*sim, 22, 20)->temp, 1e9f);
+	EXPECT_EQ(ParticleAt(*sim, 23, 20)->temp, sim->elements[PT_SAND].Temperature);
 	EXPECT_EQ(sim->wallMap[2][2], 0);
 	EXPECT_EQ(sim->wallMap[2][3], WL_FAN);
 	EXPECT_EQ(sim->fanVelocityX[2][3], 0.0f);
@@ -236,6 +236,29 @@ TEST(Areas, LoadingASaveWithBadValuesKeepsTheWorldSound)
 
 	EXPECT_EQ(sim->Load(nullptr, true), 1);
 	EXPECT_EQ(sim->Load(3, 3, nullptr, false), 1);
+}
+
+// A record travels as it was saved: a plasma kept hotter than the usual ceiling in legacy mode
+// arrives as hot, pasted from memory or read from a file (saves, stamps, save states).
+TEST(Areas, TemperaturesAboveTheUsualCeilingTravelUnchanged)
+{
+	auto sim = NewWorld();
+	sim->legacyEnable = 1;
+	int plasma = Place(*sim, PT_PLSM, 100, 100);
+	sim->parts[plasma].temp = 20000.0f;
+	std::unique_ptr<GameSave> area(sim->Save(96, 96, 111, 111, false));
+	ASSERT_NE(area, nullptr);
+
+	auto pasted = NewWorld();
+	ASSERT_EQ(pasted->Load(200, 200, area.get(), false), 0);
+	ASSERT_NE(ParticleAt(*pasted, 204, 204), nullptr);
+	EXPECT_EQ(ParticleAt(*pasted, 204, 204)->temp, 20000.0f);
+
+	GameSave file(area->Serialise());
+	auto opened = NewWorld();
+	ASSERT_EQ(opened->Load(&file, false), 0);
+	ASSERT_NE(ParticleAt(*opened, 4, 4), nullptr);
+	EXPECT_EQ(ParticleAt(*opened, 4, 4)->temp, 20000.0f);
 }
 
 TEST(Areas, StickFiguresSpawnPointsAndFightersArePlacedOnce)
