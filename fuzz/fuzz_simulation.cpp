@@ -16,7 +16,7 @@
 #include <new>
 #include <string>
 
-#include "../tests/simulation/WorldInvariants.h"
+#include "FuzzWorld.h"
 #include "client/GameSave.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
@@ -97,22 +97,6 @@ int FuzzElement(FuzzedDataProvider &in)
 {
 	// Mostly real elements, sometimes any id a table could be indexed with.
 	return in.ConsumeBool() ? in.ConsumeIntegralInRange(1, 185) : in.ConsumeIntegralInRange(0, ElementSlots - 1);
-}
-
-void Frame(Simulation &sim, int frame)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-	std::string broken = CheckWorldInvariants(sim);
-	if (!broken.empty())
-	{
-		fprintf(stderr, "world invariant broken after frame %d: %s\n", frame, broken.c_str());
-		abort();
-	}
 }
 
 // The property tool's write: one field of the particle at a pixel (matter first, then energy),
@@ -311,53 +295,13 @@ void Edit(Simulation &sim, FuzzedDataProvider &in, std::unique_ptr<Snapshot> &sn
 	}
 }
 
-void Render(Simulation &sim, FuzzedDataProvider &in)
-{
-	Graphics graphics;
-	Renderer ren(&graphics, &sim);
-	static const unsigned renderModes[] = {RenderMode::Effects, RenderMode::Fire, RenderMode::Glow, RenderMode::Blur,
-	                                       RenderMode::Blob, RenderMode::Point, RenderMode::Spark};
-	std::vector<unsigned> render;
-	for (unsigned m : renderModes)
-		if (in.ConsumeBool())
-			render.push_back(m);
-	if (!render.empty())
-		ren.SetRenderMode(render);
-	static const unsigned displayModes[] = {DisplayMode::AltAir, DisplayMode::Pressure, DisplayMode::Velocity,
-	                                        DisplayMode::AirHeat, DisplayMode::Warp, DisplayMode::Persistent,
-	                                        DisplayMode::Effect};
-	std::vector<unsigned> display;
-	for (unsigned m : displayModes)
-		if (in.ConsumeBool())
-			display.push_back(m);
-	ren.SetDisplayMode(display);
-	static const unsigned colourModes[] = {0, ColourMode::Heat, ColourMode::Life, ColourMode::HeatGradient,
-	                                       ColourMode::Basic};
-	ren.SetColourMode(in.PickValueInArray(colourModes));
-	ren.gravityFieldEnabled = in.ConsumeBool();
-	ren.gravityZonesEnabled = in.ConsumeBool();
-	ren.decorationsEnabled = in.ConsumeBool();
-	ren.findingElement = in.ConsumeBool() ? FuzzElement(in) : 0;
-	ren.zoomEnabled = in.ConsumeBool();
-	graphics.Clear();
-	ren.RenderBegin();
-	ren.RenderEnd();
-}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	FuzzedDataProvider in(data, size);
 	srand(in.ConsumeIntegral<uint16_t>());
-	// A fresh world per input, built in zeroed storage that is kept between inputs: the same
-	// start as a new allocation, without paging in 25 MB for every run.
-	alignas(Simulation) static unsigned char storage[sizeof(Simulation)];
-	memset(storage, 0, sizeof(storage));
-	struct Destroy
-	{
-		void operator()(Simulation *sim) const { sim->~Simulation(); }
-	};
-	std::unique_ptr<Simulation, Destroy> world(new (storage) Simulation());
+	FreshWorld world;
 	Simulation &sim = *world;
 
 	sim.SetEdgeMode(in.ConsumeIntegralInRange(0, 2));
