@@ -9,7 +9,7 @@
 
 #include "simulation/Simulation.h"
 
-#include "../tests/simulation/Scenes.h"
+#include "simulation/Scenes.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ void RunFrames(benchmark::State &state, Simulation &sim)
 {
 	srand(1);
 	for (auto _ : state)
-		scenes::Frame(sim);
+		sim.Frame();
 	state.counters["particles"] = sim.particleCount;
 	state.counters["sparks"] = sim.elementCount[PT_SPRK];
 }
@@ -30,7 +30,7 @@ void BM_Frame_PoweredMetal(benchmark::State &state)
 			sim->create_part(-3, x, y, (x - LiveAreaMin) % 32 ? PT_METL : PT_BTRY);
 	// Let the current fill the plate before measuring.
 	for (int f = 0; f < 30; f++)
-		scenes::Frame(*sim);
+		sim->Frame();
 	RunFrames(state, *sim);
 }
 BENCHMARK(BM_Frame_PoweredMetal)->Unit(benchmark::kMillisecond);

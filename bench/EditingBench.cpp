@@ -9,7 +9,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 
-#include "../tests/simulation/Scenes.h"
+#include "simulation/Scenes.h"
 
 // Fill the empty field with dust, then erase it again with one eraser fill.
 static void BM_FloodFillAndEraseWholeField(benchmark::State &state)

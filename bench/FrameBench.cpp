@@ -17,11 +17,10 @@
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 
-#include "../tests/simulation/Scenes.h"
+#include "simulation/Scenes.h"
 
 namespace
 {
-using scenes::Frame;
 
 std::unique_ptr<Simulation> SandAndWater()
 {
@@ -61,7 +60,7 @@ void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndG
 	}
 	srand(1);
 	for (int f = 0; f < FirstTimedFrame; f++)
-		Frame(*scene.sim);
+		scene.sim->Frame();
 }
 
 void RunFrames(benchmark::State &state, std::unique_ptr<Simulation> (*build)(), bool heatAndGravity = false)
@@ -79,7 +78,7 @@ void RunFrames(benchmark::State &state, std::unique_ptr<Simulation> (*build)(), 
 			timed = 0;
 			state.ResumeTiming();
 		}
-		Frame(*scene.sim);
+		scene.sim->Frame();
 		particles += scene.sim->particleCount;
 		timed++;
 	}

@@ -7,7 +7,7 @@
 
 #include "simulation/Simulation.h"
 
-#include "../tests/simulation/Scenes.h"
+#include "simulation/Scenes.h"
 
 static void BM_EvalMoveWholeField(benchmark::State &state)
 {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/simulation/WorldInvariants.h"
+#include "simulation/WorldInvariants.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"
@@ -51,12 +51,7 @@ inline void CheckInvariants(Simulation &sim, const char *when, int frame)
 // One frame as the game screen steps it, then the invariants.
 inline void Frame(Simulation &sim, int frame)
 {
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
+	sim.Frame();
 	CheckInvariants(sim, "after frame", frame);
 }
 

@@ -52,11 +52,7 @@ int main(int argc, char *argv[])
 			return 1;
 		}
 		for (long frame = 0; frame < frames; frame++)
-		{
-			sim->BeforeSim();
-			sim->UpdateParticles(0, ParticleCapacity);
-			sim->AfterSim();
-		}
+			sim->Frame();
 
 		auto graphics = std::make_unique<Graphics>();
 		Renderer ren(graphics.get(), sim.get());

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 #include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
-#include "simulation/Element.h"
+#include "simulation/DefaultTemperatures.h"
 #include "simulation/ElementIds.h"
 #include "simulation/GOLRules.h"
 
@@ -23,20 +23,6 @@ namespace
 {
 constexpr int MaxLegacyVersion = 92;
 constexpr int MaxLegacyBodySize = 209715200;
-
-// Default temperatures by element id; ids without a record take that of NONE.
-float DefaultTemperature(int type)
-{
-	static const std::vector<float> temperatures = [] {
-		std::vector<float> t;
-		for (const Element &element : GetElements())
-			t.push_back(element.Temperature);
-		return t;
-	}();
-	if (type <= 0 || type >= (int)temperatures.size())
-		return temperatures.empty() ? 0.0f : temperatures[0];
-	return temperatures[type];
-}
 
 struct LegacyLifeTables
 {

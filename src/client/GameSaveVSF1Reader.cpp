@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 #include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "simulation/ElementIds.h"

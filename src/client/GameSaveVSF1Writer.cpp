@@ -14,8 +14,8 @@
 
 #include "common/Format.h"
 #include "common/Numeric.h"
+#include "simulation/ElementIdFields.h"
 #include "simulation/ElementIds.h"
-#include "simulation/Simulation.h"
 
 namespace
 {
@@ -191,9 +191,9 @@ void RaiseForParticle(Version &version, bool &newer, const Particle &p)
 {
 	int type = p.type;
 	if (type > 255 || type == PT_PIPE || type == PT_PPIP ||
-	    (Simulation::TypeInCtype(type) && p.ctype >= 256) ||
-	    (Simulation::TypeInTmp(type) && p.tmp >= 256) ||
-	    (Simulation::TypeInTmp2(type) && p.tmp2 >= 256))
+	    (CtypeHoldsElement(type) && p.ctype >= 256) ||
+	    (TmpHoldsElement(type) && p.tmp >= 256) ||
+	    (Tmp2HoldsElement(type) && p.tmp2 >= 256))
 	{
 		version.Raise(93, 0);
 		newer = true;

@@ -4,7 +4,7 @@
 
 #include "graphics/Graphics.h"
 
-Thumbnail::Thumbnail(int id, int date, const unsigned int *source, ThumbnailSize size) :
+Thumbnail::Thumbnail(int id, int date, const unsigned int *source, ui::Point size) :
 	id(id), date(date), size(size)
 {
 	if (source && size.X > 0 && size.Y > 0)
@@ -13,10 +13,10 @@ Thumbnail::Thumbnail(int id, int date, const unsigned int *source, ThumbnailSize
 
 void Thumbnail::Resize(int width, int height)
 {
-	Resize(ThumbnailSize{width, height});
+	Resize(ui::Point{width, height});
 }
 
-void Thumbnail::Resize(ThumbnailSize newSize)
+void Thumbnail::Resize(ui::Point newSize)
 {
 	int width = size.X, height = size.Y;
 	if (pixels.empty() || width <= 0 || height <= 0 || (newSize.X == -1 && newSize.Y == -1))
@@ -40,5 +40,5 @@ void Thumbnail::Resize(ThumbnailSize newSize)
 		return;
 	pixels.assign(scaled, scaled + (size_t)newWidth * newHeight);
 	delete[] scaled;
-	size = ThumbnailSize{newWidth, newHeight};
+	size = ui::Point{newWidth, newHeight};
 }

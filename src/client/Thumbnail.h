@@ -3,11 +3,7 @@
 
 #include <vector>
 
-// Width in X, height in Y.
-struct ThumbnailSize
-{
-	int X, Y;
-};
+#include "common/Point.h"
 
 class Thumbnail
 {
@@ -15,15 +11,15 @@ public:
 	int id;
 	int date;
 	std::vector<unsigned int> pixels;  // 0x00RRGGBB, row-major; empty for a thumbnail without pixels
-	ThumbnailSize size;
+	ui::Point size;  // width in X, height in Y
 
 	// Copies size.X x size.Y pixels; a null pixels pointer gives a thumbnail without pixels.
-	Thumbnail(int id, int date, const unsigned int *pixels, ThumbnailSize size);
+	Thumbnail(int id, int date, const unsigned int *pixels, ui::Point size);
 	Thumbnail(const Thumbnail &thumbnail) = default;
 	Thumbnail &operator=(const Thumbnail &) = default;
 
 	// Shrinks the picture, keeping its proportions, to fit inside the size; -1 for one side
 	// means "whatever the other side's scale gives". Never enlarges.
-	void Resize(ThumbnailSize newSize);
+	void Resize(ui::Point newSize);
 	void Resize(int width, int height);
 };

@@ -17,11 +17,25 @@
 #include "graphics/Graphics.h"
 #include "graphics/Raster.h"
 #include "graphics/RendererInternal.h"
+#include "simulation/MenuIcons.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
+#include "simulation/elements/NONE.h"
+
+namespace
+{
+// The menu icons are painted here, so graphics installs its painters before it takes its own
+// copy of the wall table; every world built afterwards names them too.
+wall_info *InstallIconsAndLoadWalls(int &count)
+{
+	menuIconPainters.wall = &Renderer::WallIcon;
+	menuIconPainters.eraser = &Element_NONE::iconGen;
+	return LoadWalls(count);
+}
+}
 
 int Renderer_wtypesCount = 0;
-wall_info *Renderer_wtypes = LoadWalls(Renderer_wtypesCount);
+wall_info *Renderer_wtypes = InstallIconsAndLoadWalls(Renderer_wtypesCount);
 
 using renderer_detail::Stride;
 

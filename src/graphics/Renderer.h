@@ -27,7 +27,7 @@
 #include "graphics/VideoBuffer.h"
 #include "simulation/Particle.h"
 #include "simulation/SimulationConfig.h"
-#include "ui/Point.h"
+#include "common/Point.h"
 
 class Simulation;
 class Graphics;

@@ -2,7 +2,7 @@
 // decorations, tools).
 #pragma once
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "simulation/SimulationConfig.h"
 
 // Calls plot(px, py) for every pixel the brush covers around (x, y) that lies inside the field:

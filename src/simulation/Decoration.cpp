@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/BrushStamp.h"

@@ -11,7 +11,7 @@
 #include <new>
 #include <vector>
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "simulation/Air.h"
 #include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"

@@ -1,4 +1,5 @@
-// What every element rule file includes.
+// What every element rule file includes. Files with a graphics rule also include
+// simulation/ElementGraphics.h.
 #pragma once
 
 #include <cmath>
@@ -6,27 +7,10 @@
 #include <cstring>
 
 #include "common/Numeric.h"
-#include "graphics/RenderModes.h"
-#include "graphics/Renderer.h"
+#include "simulation/DefaultTemperatures.h"
 #include "simulation/Element.h"
 #include "simulation/ElementIds.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
 #include "simulation/Simulation.h"
 #include "simulation/SimulationConfig.h"
-
-// Graphics rules work their colours out from fields that saves and the property tool can set to
-// anything. The renderer bounds every answer to +-2^23 and clamps it into 0..255 in the end, so
-// limiting a term to +-2^24 first changes no pixel and keeps the rule's arithmetic in range.
-constexpr int HookColourLimit = 1 << 24;
-
-inline int HookField(int v)
-{
-	return v < -HookColourLimit ? -HookColourLimit : (v > HookColourLimit ? HookColourLimit : v);
-}
-
-// (int)v for a colour term, limited the same way; NaN gives 0.
-inline int HookColour(double v)
-{
-	return SaturatingInt(v < -HookColourLimit ? -HookColourLimit : (v > HookColourLimit ? HookColourLimit : v));
-}

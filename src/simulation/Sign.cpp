@@ -1,13 +1,11 @@
 // Signs: the text shown for a sign (live read-outs of the world under it, the label of a link
-// sign), link parsing, and the label box that the renderer draws and the game screen hit-tests.
+// sign) and link parsing. The label box is laid out with graphics (graphics/SignLayout.cpp).
 #include "simulation/Sign.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "common/Numeric.h"
-#include "graphics/Graphics.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -101,20 +99,4 @@ int sign::splitsign(const char *text, char *kind)
 	if (kind)
 		*kind = text[1];
 	return (int)split;
-}
-
-int sign::pos(std::string shownText, int &x0, int &y0, int &w, int &h)
-{
-	// A sign from a save may sit anywhere an int reaches; the box then stops at the int limits.
-	w = SaturatingAdd(Graphics::textwidth(shownText.c_str()), 5);
-	h = 15;
-	if (ju == Right)
-		x0 = SaturatingAdd(x, -w);
-	else if (ju == Left)
-		x0 = x;
-	else
-		x0 = SaturatingAdd(x, -(w / 2));
-	// Labels near the top edge hang below their anchor.
-	y0 = y < 19 ? SaturatingAdd(y, 4) : y - 18;
-	return w;
 }

@@ -27,7 +27,8 @@ public:
 	std::string getText(Simulation *sim);
 	// For a link sign, the offset of its "|" and its kind letter; 0 for any other text.
 	static int splitsign(const char *text, char *kind = nullptr);
-	// The label box for a display text; returns the text width.
+	// The label box for a display text; returns the text width. Measures with the font, so it
+	// is defined with graphics (graphics/SignLayout.cpp).
 	int pos(std::string text, int &x0, int &y0, int &w, int &h);
 };
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/Numeric.h"
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "simulation/BrushStamp.h"
 #include "simulation/LineWalk.h"
 #include "simulation/Simulation.h"

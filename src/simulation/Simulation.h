@@ -7,8 +7,9 @@
 // thread at a time; while Newtonian gravity is on, its gravity worker exchanges grids with it
 // only inside Gravity::gravity_update_async.
 //
-// One frame, as the owner drives it: BeforeSim(); then, only while the world runs (not paused,
-// or a single-frame step is pending), UpdateParticles(0, ParticleCapacity) and AfterSim().
+// One frame is one call of Frame(): BeforeSim(); then, only while the world runs (not paused, or
+// a single-frame step is pending), UpdateParticles(0, ParticleCapacity) and AfterSim(). The
+// phases stay public for the tests that look between them.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "simulation/Element.h"
+#include "simulation/ElementIdFields.h"
 #include "simulation/ElementIds.h"
 #include "simulation/GOLRules.h"
 #include "simulation/MenuSection.h"
@@ -190,7 +192,8 @@ public:
 	};
 	std::vector<FloodWaterRun> floodWaterStack;
 
-	// The frame step.
+	// The frame step. Frame runs one whole frame, honouring paused and frameStep.
+	void Frame();
 	void BeforeSim();
 	void RecalcFreeParticles(bool doLifeDec);
 	void CheckStacking();
@@ -267,9 +270,9 @@ public:
 	GameSave *Save(bool includePressure);
 	GameSave *Save(int x1, int y1, int x2, int y2, bool includePressure);
 	void SaveSimOptions(GameSave *save);
-	static bool TypeInCtype(int type);
-	static bool TypeInTmp(int type);
-	static bool TypeInTmp2(int type);
+	static bool TypeInCtype(int type) { return CtypeHoldsElement(type); }
+	static bool TypeInTmp(int type) { return TmpHoldsElement(type); }
+	static bool TypeInTmp2(int type) { return Tmp2HoldsElement(type); }
 
 	// Game of Life.
 	void SimulateGoL();

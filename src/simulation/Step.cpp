@@ -32,6 +32,16 @@ inline bool InField(int x, int y)
 constexpr int StackFlag = ParticleCapacity;
 }
 
+void Simulation::Frame()
+{
+	BeforeSim();
+	if (Running(*this))
+	{
+		UpdateParticles(0, ParticleCapacity);
+		AfterSim();
+	}
+}
+
 void Simulation::BeforeSim()
 {
 	const bool running = Running(*this);

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "SaveTestUtil.h"
-#include "client/FireworkColours.h"
-#include "simulation/Element.h"
+#include "simulation/DefaultTemperatures.h"
 #include "simulation/ElementIds.h"
+#include "simulation/FireworkColours.h"
 #include "simulation/GOLRules.h"
 
 using namespace savetest;
@@ -214,14 +214,16 @@ TEST(GameSaveLSvReaderTest, SaveWithoutTemperaturesTakesElementDefaults)
 	std::swap(save.particles[0], save.particles[1]);
 	GameSave loaded = Load(save.File());
 	ASSERT_EQ(loaded.particlesCount, 3);
-	std::vector<Element> elements = GetElements();
+	// The element records take their temperatures from the same table (checked with them).
 	EXPECT_EQ(loaded.particles[0].type, PT_CLNE);
 	EXPECT_EQ(loaded.particles[0].ctype, PT_WATR);
-	EXPECT_EQ(loaded.particles[0].temp, elements[PT_CLNE].Temperature);
-	EXPECT_EQ(loaded.particles[1].temp, elements[PT_WATR].Temperature);
+	EXPECT_EQ(loaded.particles[0].temp, DefaultTemperatures[PT_CLNE]);
+	EXPECT_EQ(loaded.particles[0].temp, 295.15f);
+	EXPECT_EQ(loaded.particles[1].temp, DefaultTemperatures[PT_WATR]);
+	EXPECT_EQ(loaded.particles[1].temp, 293.15f);
 	// An id without an element record takes the default of NONE.
 	EXPECT_EQ(loaded.particles[2].type, 200);
-	EXPECT_EQ(loaded.particles[2].temp, elements[PT_NONE].Temperature);
+	EXPECT_EQ(loaded.particles[2].temp, DefaultTemperatures[PT_NONE]);
 	EXPECT_FALSE(loaded.legacyEnable);
 }
 

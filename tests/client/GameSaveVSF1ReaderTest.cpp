@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestUtil.h"
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 #include "simulation/ElementIds.h"
 
 using namespace savetest;

@@ -131,7 +131,7 @@ TEST(SaveRecordsTest, ThumbnailShrinksToFitKeepingProportions)
 	struct Case
 	{
 		int width, height;
-		ThumbnailSize size;
+		ui::Point size;
 	};
 	const Case cases[] = {
 		{100, 100, {100, 25}},

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "RendererScene.h"
+#include "simulation/Simulation.h"
 #include "simulation/WallType.h"
+#include "simulation/elements/NONE.h"
 
 namespace
 {
@@ -267,6 +269,16 @@ TEST(RendererWalls, EveryWallToolDrawsItsIconHere)
 		EXPECT_EQ(table[k].textureGen, &Renderer::WallIcon) << k;
 	free(table);
 	EXPECT_EQ(Renderer_wtypesCount, WallTypeCount);
+}
+
+// Graphics installs the menu painters, so a world built in a program with it names them too.
+TEST(RendererWalls, WorldsNameTheInstalledIconPainters)
+{
+	auto sim = std::make_unique<Simulation>();
+	for (int k = 0; k < WallTypeCount; k++)
+		EXPECT_EQ(sim->wtypes[k].textureGen, &Renderer::WallIcon) << k;
+	EXPECT_EQ(sim->elements[PT_NONE].IconGenerator, &Element_NONE::iconGen);
+	EXPECT_EQ(sim->elements[PT_DUST].IconGenerator, nullptr);
 }
 
 TEST(RendererWalls, WallIcons)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "simulation/CoordStack.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
@@ -97,7 +97,9 @@ TEST(Drawing, BrushWithoutBitmapIsGeneratedInItsOwnShape)
 {
 	auto sim = NewWorld();
 	PlusBrush plus({2, 2});
-	ASSERT_EQ(plus.bitmap, nullptr);
+	// A brush builds its bitmap when made; one that has dropped it gets it back when drawn.
+	delete[] plus.bitmap;
+	plus.bitmap = nullptr;
 	sim->CreateParts(100, 100, PT_DUST, &plus, 0);
 	EXPECT_EQ(plus.generated, 1);
 	EXPECT_EQ(CountLive(*sim), 9);
@@ -105,6 +107,19 @@ TEST(Drawing, BrushWithoutBitmapIsGeneratedInItsOwnShape)
 	EXPECT_EQ(sim->pmap[98][98], 0);
 	sim->CreateParts(200, 100, PT_DUST, &plus, 0);
 	EXPECT_EQ(plus.generated, 1);
+}
+
+TEST(Drawing, BrushBuildsItsRectangleWhenMade)
+{
+	Brush brush({2, 1});
+	ASSERT_NE(brush.bitmap, nullptr);
+	EXPECT_EQ(brush.size.X, 5);
+	EXPECT_EQ(brush.size.Y, 3);
+	for (int k = 0; k < 5 * 3; k++)
+		EXPECT_EQ(brush.bitmap[k], 255) << k;
+	auto sim = NewWorld();
+	sim->CreateParts(100, 100, PT_DUST, &brush, 0);
+	EXPECT_EQ(CountLive(*sim), 15);
 }
 
 TEST(Drawing, NullBrushDrawsNothing)

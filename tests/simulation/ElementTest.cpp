@@ -7,6 +7,7 @@
 
 #include "graphics/RenderModes.h"
 #include "graphics/Renderer.h"
+#include "simulation/DefaultTemperatures.h"
 #include "simulation/Element.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Simulation.h"
@@ -113,6 +114,18 @@ TEST(Element, RegistryHoldsEveryIdInOrder)
 		EXPECT_EQ(std::string(registry[id].Identifier), std::string("DEFAULT_PT_") + ShortForms[id]) << id;
 	}
 	EXPECT_EQ(registry[146].Enabled, 0);
+}
+
+// The legacy save reader gives particles these defaults without reading the records.
+TEST(Element, RecordsTakeTheirTemperatureFromTheDefaultsTable)
+{
+	std::vector<Element> registry = GetElements();
+	for (int id = 0; id < PT_NUM; id++)
+		EXPECT_EQ(registry[id].Temperature, DefaultTemperatures[id]) << id;
+	EXPECT_EQ(registry[PT_WATR].Temperature, 293.15f);
+	EXPECT_EQ(registry[PT_BIZRG].Temperature, 95.149994f);
+	EXPECT_EQ(DefaultTemperature(PT_NUM), DefaultTemperatures[PT_NONE]);
+	EXPECT_EQ(DefaultTemperature(-1), DefaultTemperatures[PT_NONE]);
 }
 
 TEST(Element, WorldCopiesTheRegistry)

@@ -106,8 +106,6 @@ struct SyncGravity
 	}
 };
 
-using scenes::Frame;
-
 void FillRect(Simulation &sim, int x1, int y1, int x2, int y2, int type)
 {
 	for (int y = y1; y <= y2; y++)
@@ -367,7 +365,7 @@ TEST_P(FrameIdentity, FramesGiveTheRecordedWorld)
 				DepositMass(*sim, f);
 				gravity->BeforeFrame();
 			}
-			Frame(*sim);
+			sim->Frame();
 		}
 	}
 	uint64_t hash = WorldHash(*sim);

@@ -1,5 +1,5 @@
 // Worlds built in code that the frame tests and the benchmarks share, so that the identity test's
-// scenes stay the very scenes the benchmarks time, and the one frame both of them step.
+// scenes stay the very scenes the benchmarks time.
 #pragma once
 
 #include <cstdlib>
@@ -10,17 +10,6 @@
 
 namespace scenes
 {
-// One frame as the game screen drives it: the pass and its end only while the world runs.
-inline void Frame(Simulation &sim)
-{
-	sim.BeforeSim();
-	if (!sim.paused || sim.frameStep)
-	{
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
-}
-
 // Rows top..bottom - 1 of the live area filled with element t, row by row.
 inline void FillRows(Simulation &sim, int top, int bottom, int t)
 {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Brush.h"
+#include "simulation/Brush.h"
 #include "simulation/SimTool.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"

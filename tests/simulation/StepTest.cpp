@@ -16,8 +16,6 @@
 
 namespace
 {
-using scenes::Frame;
-
 // FNV-1a over the particle array and the air and heat grids.
 uint64_t Hash(const Simulation &sim)
 {
@@ -49,7 +47,7 @@ TEST(StepTest, PausedWorldRebuildsMapsAndCyclesSandColourButCountsNothing)
 	int tick = sim->currentTick;
 	int frame = sim->sandColourFrame;
 
-	Frame(*sim);
+	sim->Frame();
 
 	EXPECT_EQ(sim->pmap[100][100], PMAP(i, PT_DUST));
 	EXPECT_EQ(sim->pmapCount[100][100], 1);
@@ -67,11 +65,11 @@ TEST(StepTest, SandColourFollowsASineOverThreeHundredSixtyFrames)
 	auto sim = NewWorld();
 	sim->paused = 1;
 	sim->sandColourFrame = 90;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->sandColour, 20);
 	EXPECT_EQ(sim->sandColourFrame, 91);
 	sim->sandColourFrame = 359;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->sandColourFrame, 0);
 	EXPECT_EQ(sim->sandColour, 0);  // sin(359 degrees) * 20 = -0.35, truncated
 }
@@ -82,10 +80,10 @@ TEST(StepTest, SingleFrameStepRunsExactlyOneFrameWhilePaused)
 	sim->paused = 1;
 	sim->frameStep = 1;
 	int tick = sim->currentTick;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->currentTick, tick + 1);
 	EXPECT_EQ(sim->frameStep, 0);
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->currentTick, tick + 1);
 }
 
@@ -163,14 +161,14 @@ TEST(StepTest, ElementCountsAreRecountedEveryHundredAndEightiethFrame)
 	auto sim = NewWorld();
 	sim->create_part(-3, 100, 100, PT_DMND);
 	sim->create_part(-3, 101, 100, PT_DMND);
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->elementCount[PT_DMND], 2);
 	EXPECT_FALSE(sim->elementRecount);
 	sim->elementCount[PT_DMND] = 7;  // bookkeeping gone wrong
 	sim->currentTick = 178;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->elementCount[PT_DMND], 7);
-	Frame(*sim);  // tick 180
+	sim->Frame();  // tick 180
 	EXPECT_EQ(sim->elementCount[PT_DMND], 2);
 }
 
@@ -181,11 +179,11 @@ TEST(StepTest, EmpFlashFadesByAFractionPlusTwo)
 	sim->empFlash = 40;
 	for (int value : expected)
 	{
-		Frame(*sim);
+		sim->Frame();
 		EXPECT_EQ(sim->empFlash, value);
 	}
 	sim->empFlash = 1;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->empFlash, 0);
 }
 
@@ -240,7 +238,7 @@ TEST(StepTest, ForcedStackingCheckRunsInTheNextFrameAndIsCleared)
 	for (int k = 0; k < 1600; k++)
 		sim->create_part(-3, 300, 300, PT_DMND);
 	sim->forceStackingCheck = true;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_FALSE(sim->forceStackingCheck);
 	EXPECT_EQ(CountOf(*sim, PT_NBHL), 1);
 }
@@ -252,13 +250,13 @@ TEST(StepTest, WallPowerRunsDownAndAirBlockingFollowsTheWalls)
 	sim->wallPowerMap[10][10] = 2;
 	sim->wallMap[10][11] = WL_GRAV;
 	sim->wallMap[10][12] = WL_WALL;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->wallPowerMap[10][10], 1);
 	EXPECT_EQ(sim->air->blockAir[10][10], 0);  // a powered e-wall lets air through
 	EXPECT_EQ(sim->air->blockAir[10][11], 0);
 	EXPECT_EQ(sim->air->blockAirH[10][11], 8);
 	EXPECT_EQ(sim->air->blockAir[10][12], 1);
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->wallPowerMap[10][10], 0);
 	EXPECT_EQ(sim->air->blockAir[10][10], 1);
 	EXPECT_EQ(sim->air->blockAirH[10][10], 8);
@@ -318,11 +316,11 @@ TEST(StepTest, WirelessChannelsTakeTheirNextStateWhileTheCountdownLasts)
 	auto sim = NewWorld();
 	sim->wireless[7][1] = 1;
 	sim->wirelessCountdown = 2;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->wireless[7][0], 1);
 	EXPECT_EQ(sim->wireless[7][1], 0);
 	EXPECT_EQ(sim->wirelessCountdown, 1);
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->wireless[7][0], 0);
 	EXPECT_EQ(sim->wirelessCountdown, 0);
 }
@@ -364,7 +362,7 @@ TEST(StepTest, EmpTriggersAreConsumedAfterThePass)
 {
 	auto sim = NewWorld();
 	sim->empTriggerCount = 3;
-	Frame(*sim);
+	sim->Frame();
 	EXPECT_EQ(sim->empTriggerCount, 0);
 }
 
@@ -379,7 +377,7 @@ TEST(StepTest, SameSeedGivesTheSameWorldAfterManyFrames)
 				sim->create_part(-1, x, y, mix[rand() % 10]);
 		sim->aheatEnable = 1;
 		for (int f = 0; f < 40; f++)
-			Frame(*sim);
+			sim->Frame();
 		return Hash(*sim);
 	};
 	uint64_t first = run();

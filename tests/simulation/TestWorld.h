@@ -47,11 +47,7 @@ inline void Block(Simulation &sim, int t, int x0, int y0, int x1, int y1)
 inline void Frames(Simulation &sim, int n = 1)
 {
 	for (int k = 0; k < n; k++)
-	{
-		sim.BeforeSim();
-		sim.UpdateParticles(0, ParticleCapacity);
-		sim.AfterSim();
-	}
+		sim.Frame();
 }
 
 // Live particles of element t.

@@ -28,7 +28,7 @@ Element_116::Element_116()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 85;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_116];
 	HeatConduct = 70;
 	Description = "A failed shared velocity test.";
 

@@ -28,7 +28,7 @@ Element_146::Element_146()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 9000.0f;
+	Temperature = DefaultTemperatures[PT_146];
 	HeatConduct = 40;
 	Description = "Brian 6 S6/B246/3";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_ACEL::Element_ACEL()
 {
@@ -19,7 +20,7 @@ Element_ACEL::Element_ACEL()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_ACEL];
 	HeatConduct = 251;
 	Description = "Accelerator, speeds up nearby elements.";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/Levelling.h"
 
 Element_ACID::Element_ACID()
@@ -31,7 +32,7 @@ Element_ACID::Element_ACID()
 	PhotonReflectWavelengths = 0x1FE001FE;
 
 	Weight = 10;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_ACID];
 	HeatConduct = 34;
 	Description = "Dissolves almost everything.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/AMTR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_AMTR::Element_AMTR()
 {
@@ -28,7 +29,7 @@ Element_AMTR::Element_AMTR()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_AMTR];
 	HeatConduct = 70;
 	Description = "Anti-Matter, destroys a majority of particles.";
 

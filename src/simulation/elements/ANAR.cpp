@@ -28,7 +28,7 @@ Element_ANAR::Element_ANAR()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 85;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_ANAR];
 	HeatConduct = 70;
 	Description = "Anti-air. Very light dust, which behaves opposite gravity.";
 

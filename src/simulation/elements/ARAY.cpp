@@ -33,7 +33,7 @@ Element_ARAY::Element_ARAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_ARAY];
 	HeatConduct = 0;
 	Description = "Ray Emitter. Rays create points when they collide.";
 

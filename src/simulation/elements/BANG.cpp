@@ -29,7 +29,7 @@ Element_BANG::Element_BANG()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BANG];
 	HeatConduct = 88;
 	Description = "TNT, explodes all at once.";
 

@@ -18,7 +18,7 @@ Element_BCLN::Element_BCLN()
 	Hardness = 12;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BCLN];
 	HeatConduct = 251;
 	Description = "Breakable Clone.";
 

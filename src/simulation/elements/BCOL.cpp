@@ -29,7 +29,7 @@ Element_BCOL::Element_BCOL()
 	PhotonReflectWavelengths = 0x00000000;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BCOL];
 	HeatConduct = 150;
 	Description = "Broken Coal. Heavy particles, burns slowly.";
 

@@ -28,7 +28,7 @@ Element_BGLA::Element_BGLA()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BGLA];
 	HeatConduct = 150;
 	Description = "Broken Glass, heavy particles formed when glass breaks under pressure. Meltable. Bagels.";
 

@@ -18,7 +18,7 @@ Element_BHOL::Element_BHOL()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 365.15f;
+	Temperature = DefaultTemperatures[PT_BHOL];
 	HeatConduct = 255;
 	Description = "Vacuum, sucks in other particles and heats up.";
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/BIZR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_BIZR::Element_BIZR()
 {
@@ -28,7 +29,7 @@ Element_BIZR::Element_BIZR()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BIZR];
 	HeatConduct = 29;
 	Description = "Bizarre... contradicts the normal state changes. Paints other elements with its deco color.";
 

@@ -29,7 +29,7 @@ Element_BIZRG::Element_BIZRG()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 1;
-	Temperature = 95.149994f;
+	Temperature = DefaultTemperatures[PT_BIZRG];
 	HeatConduct = 42;
 	Description = "Bizarre gas.";
 

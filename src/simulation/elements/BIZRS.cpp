@@ -29,7 +29,7 @@ Element_BIZRS::Element_BIZRS()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 595.15f;
+	Temperature = DefaultTemperatures[PT_BIZRS];
 	HeatConduct = 251;
 	Description = "Bizarre solid.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/BOMB.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_BOMB::Element_BOMB()
 {
@@ -27,7 +28,7 @@ Element_BOMB::Element_BOMB()
 	Hardness = 20;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_BOMB];
 	HeatConduct = 29;
 	Description = "Bomb. Explodes and destroys all surrounding particles when it touches something.";
 

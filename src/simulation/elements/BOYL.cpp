@@ -27,7 +27,7 @@ Element_BOYL::Element_BOYL()
 	Hardness = 1;
 
 	Weight = 1;
-	Temperature = 297.15f;
+	Temperature = DefaultTemperatures[PT_BOYL];
 	HeatConduct = 42;
 	Description = "Boyle, variable pressure gas. Expands when heated.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/BRAY.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <climits>
 #include <cstdint>
@@ -30,7 +31,7 @@ Element_BRAY::Element_BRAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BRAY];
 	HeatConduct = 251;
 	Description = "Ray Point. Rays create points when they collide.";
 

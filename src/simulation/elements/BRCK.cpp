@@ -1,6 +1,7 @@
 #include "simulation/elements/BRCK.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_BRCK::Element_BRCK()
 {
@@ -28,7 +29,7 @@ Element_BRCK::Element_BRCK()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BRCK];
 	HeatConduct = 251;
 	Description = "Brick, breakable building material.";
 

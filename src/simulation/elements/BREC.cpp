@@ -28,7 +28,7 @@ Element_BREC::Element_BREC()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BREC];
 	HeatConduct = 211;
 	Description = "Broken electronics. Formed from EMP blasts, and when constantly sparked while under pressure, turns to EXOT.";
 

@@ -28,7 +28,7 @@ Element_BRMT::Element_BRMT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BRMT];
 	HeatConduct = 211;
 	Description = "Broken metal. Created when iron rusts or when metals break from pressure.";
 

@@ -27,7 +27,7 @@ Element_BTRY::Element_BTRY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_BTRY];
 	HeatConduct = 251;
 	Description = "Battery. Generates infinite electricity.";
 

@@ -29,7 +29,7 @@ Element_BVBR::Element_BVBR()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 67;
-	Temperature = 273.15f;
+	Temperature = DefaultTemperatures[PT_BVBR];
 	HeatConduct = 164;
 	Description = "Broken vibranium.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/C5.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_C5::Element_C5()
 {
@@ -27,7 +28,7 @@ Element_C5::Element_C5()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_C5];
 	HeatConduct = 88;
 	Description = "Cold explosive, set off by anything cold.";
 

@@ -27,7 +27,7 @@ Element_CAUS::Element_CAUS()
 	Hardness = 0;
 
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CAUS];
 	HeatConduct = 70;
 	Description = "Caustic Gas, acts like ACID.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/CBNW.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/WATR.h"
 
 Element_CBNW::Element_CBNW()
@@ -29,7 +30,7 @@ Element_CBNW::Element_CBNW()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_CBNW];
 	HeatConduct = 29;
 	Description = "Carbonated water. Slowly releases CO2.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/CFLM.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_CFLM::Element_CFLM()
 {
@@ -27,7 +28,7 @@ Element_CFLM::Element_CFLM()
 	Hardness = 1;
 
 	Weight = 2;
-	Temperature = 0.0f;
+	Temperature = DefaultTemperatures[PT_HFLM];
 	HeatConduct = 88;
 	Description = "Sub-zero flame.";
 

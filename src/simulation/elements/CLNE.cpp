@@ -17,7 +17,7 @@ Element_CLNE::Element_CLNE()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CLNE];
 	HeatConduct = 251;
 	Description = "Clone. Duplicates any particles it touches.";
 

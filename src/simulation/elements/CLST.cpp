@@ -1,6 +1,7 @@
 #include "simulation/elements/CLST.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_CLST::Element_CLST()
 {
@@ -28,7 +29,7 @@ Element_CLST::Element_CLST()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 55;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CLST];
 	HeatConduct = 70;
 	Description = "Clay dust. Produces paste when mixed with water.";
 

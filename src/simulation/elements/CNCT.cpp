@@ -28,7 +28,7 @@ Element_CNCT::Element_CNCT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 55;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CNCT];
 	HeatConduct = 100;
 	Description = "Concrete, stronger than stone.";
 

@@ -27,7 +27,7 @@ Element_CO2::Element_CO2()
 	Hardness = 0;
 
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CO2];
 	HeatConduct = 88;
 	Description = "Carbon Dioxide. Heavy gas, drifts downwards. Carbonates water and turns to dry ice when cold.";
 

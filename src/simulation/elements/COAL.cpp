@@ -1,6 +1,7 @@
 #include "simulation/elements/COAL.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_COAL::Element_COAL()
 {
@@ -28,7 +29,7 @@ Element_COAL::Element_COAL()
 	PhotonReflectWavelengths = 0x00000000;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_COAL];
 	HeatConduct = 200;
 	Description = "Coal, Burns very slowly. Gets red when hot.";
 

@@ -18,7 +18,7 @@ Element_CONV::Element_CONV()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CONV];
 	HeatConduct = 251;
 	Description = "Converter. Converts everything into whatever it first touches.";
 

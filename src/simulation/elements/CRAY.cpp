@@ -32,7 +32,7 @@ Element_CRAY::Element_CRAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CRAY];
 	HeatConduct = 0;
 	Description = "Particle Ray Emitter. Creates a beam of particles set by its ctype, with a range set by tmp.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/CRMC.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_CRMC::Element_CRMC()
 {
@@ -28,7 +29,7 @@ Element_CRMC::Element_CRMC()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_CRMC];
 	HeatConduct = 35;
 	Description = "Ceramic. Gets stronger under pressure.";
 

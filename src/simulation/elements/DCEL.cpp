@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/ACEL.h"
 
 Element_DCEL::Element_DCEL()
@@ -20,7 +21,7 @@ Element_DCEL::Element_DCEL()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DCEL];
 	HeatConduct = 251;
 	Description = "Decelerator, slows down nearby elements.";
 

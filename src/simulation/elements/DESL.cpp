@@ -28,7 +28,7 @@ Element_DESL::Element_DESL()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 15;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DESL];
 	HeatConduct = 42;
 	Description = "Liquid diesel. Explodes under high pressure and temperatures.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/DEST.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_DEST::Element_DEST()
 {
@@ -27,7 +28,7 @@ Element_DEST::Element_DEST()
 	Hardness = 0;
 
 	Weight = 101;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DEST];
 	HeatConduct = 150;
 	Description = "More destructive Bomb, can break through virtually anything.";
 

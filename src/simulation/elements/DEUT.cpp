@@ -1,6 +1,7 @@
 #include "simulation/elements/DEUT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/Levelling.h"
 
 Element_DEUT::Element_DEUT()
@@ -29,7 +30,7 @@ Element_DEUT::Element_DEUT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 31;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_DEUT];
 	HeatConduct = 251;
 	Description = "Deuterium oxide. Volume changes with temp, radioactive with neutrons.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/DLAY.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ Element_DLAY::Element_DLAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 277.15f;
+	Temperature = DefaultTemperatures[PT_DLAY];
 	HeatConduct = 0;
 	Description = "Conducts with temperature-dependent delay. (use HEAT/COOL).";
 

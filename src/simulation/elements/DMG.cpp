@@ -1,6 +1,7 @@
 #include "simulation/elements/DMG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_DMG::Element_DMG()
 {
@@ -20,7 +21,7 @@ Element_DMG::Element_DMG()
 	Hardness = 20;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_DMG];
 	HeatConduct = 29;
 	Description = "Generates damaging pressure and breaks any elements it hits.";
 

@@ -17,7 +17,7 @@ Element_DMND::Element_DMND()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DMND];
 	HeatConduct = 186;
 	Description = "Diamond. Indestructible.";
 }

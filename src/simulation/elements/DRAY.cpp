@@ -29,7 +29,7 @@ Element_DRAY::Element_DRAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DRAY];
 	HeatConduct = 0;
 	Description = "Duplicator ray. Replicates a line of particles in front of it.";
 

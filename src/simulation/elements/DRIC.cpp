@@ -28,7 +28,7 @@ Element_DRIC::Element_DRIC()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 172.65f;
+	Temperature = DefaultTemperatures[PT_DRIC];
 	HeatConduct = 2;
 	Description = "Dry Ice, formed when CO2 is cooled.";
 

@@ -29,7 +29,7 @@ Element_DSTW::Element_DSTW()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_DSTW];
 	HeatConduct = 23;
 	Description = "Distilled water, does not conduct electricity.";
 

@@ -27,7 +27,7 @@ Element_DTEC::Element_DTEC()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DTEC];
 	HeatConduct = 0;
 	Description = "Detector, creates a spark when something with its ctype is nearby.";
 

@@ -28,7 +28,7 @@ Element_DUST::Element_DUST()
 	PhotonReflectWavelengths = 0x3FFFFFC0;
 
 	Weight = 85;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DUST];
 	HeatConduct = 70;
 	Description = "Very light dust. Flammable.";
 

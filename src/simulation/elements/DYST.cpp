@@ -28,7 +28,7 @@ Element_DYST::Element_DYST()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 80;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_DYST];
 	HeatConduct = 70;
 	Description = "Dead Yeast.";
 

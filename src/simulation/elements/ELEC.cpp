@@ -1,6 +1,7 @@
 #include "simulation/elements/ELEC.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_ELEC::Element_ELEC()
 {
@@ -28,7 +29,7 @@ Element_ELEC::Element_ELEC()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = -1;
-	Temperature = 495.15f;
+	Temperature = DefaultTemperatures[PT_ELEC];
 	HeatConduct = 251;
 	Description = "Electrons. Sparks electronics, reacts with NEUT and WATR.";
 

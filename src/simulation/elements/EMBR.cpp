@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_EMBR::Element_EMBR()
 {
@@ -29,7 +30,7 @@ Element_EMBR::Element_EMBR()
 	Hardness = 20;
 
 	Weight = 30;
-	Temperature = 773.15f;
+	Temperature = DefaultTemperatures[PT_EMBR];
 	HeatConduct = 29;
 	Description = "Sparks. Formed by explosions.";
 

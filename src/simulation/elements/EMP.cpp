@@ -2,6 +2,7 @@
 
 #include "common/Probability.h"
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_EMP::Element_EMP()
 {
@@ -28,7 +29,7 @@ Element_EMP::Element_EMP()
 	Hardness = 3;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_EMP];
 	HeatConduct = 121;
 	Description = "Electromagnetic pulse. Breaks activated electronics.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/EXOT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/Levelling.h"
 
 Element_EXOT::Element_EXOT()
@@ -29,7 +30,7 @@ Element_EXOT::Element_EXOT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 46;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_EXOT];
 	HeatConduct = 250;
 	Description = "Exotic matter. Explodes with excess exposure to electrons. Has many other odd reactions.";
 

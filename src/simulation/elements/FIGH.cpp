@@ -17,7 +17,7 @@ Element_FIGH::Element_FIGH()
 
 	Hardness = 0;
 
-	Temperature = 309.75f;
+	Temperature = DefaultTemperatures[PT_FIGH];
 	HeatConduct = 0;
 	Description = "Fighter. Tries to kill stickmen. You must first give it an element to kill him with.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/FILT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <cstdint>
 
@@ -30,7 +31,7 @@ Element_FILT::Element_FILT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FILT];
 	HeatConduct = 251;
 	Description = "Filter for photons, changes the color.";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/WallType.h"
 
 Element_FIRE::Element_FIRE()
@@ -30,7 +31,7 @@ Element_FIRE::Element_FIRE()
 	Hardness = 1;
 
 	Weight = 2;
-	Temperature = 695.15f;
+	Temperature = DefaultTemperatures[PT_FIRE];
 	HeatConduct = 88;
 	Description = "Ignites flammable materials. Heats air.";
 

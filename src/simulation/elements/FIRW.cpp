@@ -1,7 +1,8 @@
 #include "simulation/elements/FIRW.h"
 
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_FIRW::Element_FIRW()
 {
@@ -28,7 +29,7 @@ Element_FIRW::Element_FIRW()
 	Hardness = 30;
 
 	Weight = 55;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FIRW];
 	HeatConduct = 70;
 	Description = "Fireworks! Colorful, set off by fire.";
 

@@ -27,7 +27,7 @@ Element_FOG::Element_FOG()
 	Hardness = 30;
 
 	Weight = 1;
-	Temperature = 243.15f;
+	Temperature = DefaultTemperatures[PT_FOG];
 	HeatConduct = 100;
 	Description = "Fog, created when an electric current is passed through RIME.";
 

@@ -17,7 +17,7 @@ Element_FRAY::Element_FRAY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_FRAY];
 	HeatConduct = 0;
 	Description = "Force Emitter. Pushes or pulls objects based on its temperature. Use like ARAY.";
 

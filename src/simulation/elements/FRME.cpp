@@ -1,6 +1,7 @@
 #include "simulation/elements/FRME.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_FRME::Element_FRME()
 {
@@ -17,7 +18,7 @@ Element_FRME::Element_FRME()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FRME];
 	HeatConduct = 0;
 	Description = "Frame, can be used with pistons to push many particles.";
 

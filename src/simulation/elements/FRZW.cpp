@@ -28,7 +28,7 @@ Element_FRZW::Element_FRZW()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 120.0f;
+	Temperature = DefaultTemperatures[PT_FRZW];
 	HeatConduct = 29;
 	Description = "Freeze water. Hybrid liquid formed when Freeze zovuzi melts.";
 

@@ -28,7 +28,7 @@ Element_FRZZ::Element_FRZZ()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 50;
-	Temperature = 253.15f;
+	Temperature = DefaultTemperatures[PT_FRZZ];
 	HeatConduct = 46;
 	Description = "Freeze zovuzi. When melted, forms ice that always cools. Spreads with regular water.";
 

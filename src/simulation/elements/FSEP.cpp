@@ -28,7 +28,7 @@ Element_FSEP::Element_FSEP()
 	Hardness = 30;
 
 	Weight = 70;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FSEP];
 	HeatConduct = 70;
 	Description = "Fuse Zovuzi. Burns slowly like FUSE.";
 

@@ -27,7 +27,7 @@ Element_FUSE::Element_FUSE()
 	Hardness = 20;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FUSE];
 	HeatConduct = 200;
 	Description = "Burns slowly. Ignites at somewhat high temperatures or with electricity.";
 

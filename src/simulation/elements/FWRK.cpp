@@ -30,7 +30,7 @@ Element_FWRK::Element_FWRK()
 	Hardness = 1;
 
 	Weight = 97;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_FWRK];
 	HeatConduct = 100;
 	Description = "Original version of fireworks, activated by heat/neutrons.";
 

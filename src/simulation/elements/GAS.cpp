@@ -27,7 +27,7 @@ Element_GAS::Element_GAS()
 	Hardness = 1;
 
 	Weight = 1;
-	Temperature = 297.15f;
+	Temperature = DefaultTemperatures[PT_GAS];
 	HeatConduct = 42;
 	Description = "Diffuses quickly and is flammable. Liquefies into OIL under pressure.";
 

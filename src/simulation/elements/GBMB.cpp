@@ -1,6 +1,7 @@
 #include "simulation/elements/GBMB.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_GBMB::Element_GBMB()
 {
@@ -21,7 +22,7 @@ Element_GBMB::Element_GBMB()
 	Hardness = 20;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_GBMB];
 	HeatConduct = 29;
 	Description = "Gravity bomb. Sticks to the first object it touches then produces a strong gravity push.";
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_GEL::Element_GEL()
 {
@@ -31,7 +32,7 @@ Element_GEL::Element_GEL()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 35;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_GEL];
 	HeatConduct = 29;
 	Description = "Gel. A liquid with variable viscosity and heat conductivity.";
 

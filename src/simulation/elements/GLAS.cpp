@@ -28,7 +28,7 @@ Element_GLAS::Element_GLAS()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GLAS];
 	HeatConduct = 150;
 	Description = "Glass. Meltable. Shatters under pressure, and refracts photons.";
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 namespace
 {
@@ -40,7 +41,7 @@ Element_GLOW::Element_GLOW()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 40;
-	Temperature = 315.15f;
+	Temperature = DefaultTemperatures[PT_GLOW];
 	HeatConduct = 44;
 	Description = "Glow, Glows under pressure.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/GOLD.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_GOLD::Element_GOLD()
 {
@@ -28,7 +29,7 @@ Element_GOLD::Element_GOLD()
 	PhotonReflectWavelengths = 0x3C038100;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GOLD];
 	HeatConduct = 251;
 	Description = "Corrosion resistant metal, will reverse corrosion of iron.";
 

@@ -28,7 +28,7 @@ Element_GOO::Element_GOO()
 	PhotonReflectWavelengths = 0x3FFAAA00;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GOO];
 	HeatConduct = 75;
 	Description = "Deforms and disappears under pressure.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/GPMP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PUMP.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ Element_GPMP::Element_GPMP()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 273.15f;
+	Temperature = DefaultTemperatures[PT_GPMP];
 	HeatConduct = 0;
 	Description = "Gravity pump. Changes gravity to its temp when activated. (use HEAT/COOL)";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_GRAV::Element_GRAV()
 {
@@ -30,7 +31,7 @@ Element_GRAV::Element_GRAV()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 85;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GRAV];
 	HeatConduct = 70;
 	Description = "Very light dust. Changes colour based on velocity.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/GRVT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_GRVT::Element_GRVT()
 {
@@ -28,7 +29,7 @@ Element_GRVT::Element_GRVT()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = -1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GRVT];
 	HeatConduct = 61;
 	Description = "Gravitons. Create Newtonian Gravity.";
 

@@ -27,7 +27,7 @@ Element_GUNP::Element_GUNP()
 	Hardness = 10;
 
 	Weight = 85;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_GUNP];
 	HeatConduct = 97;
 	Description = "Gunzovuzi. Light dust, explodes on contact with fire or spark.";
 

@@ -27,7 +27,7 @@ Element_H2::Element_H2()
 	Hardness = 0;
 
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_H2];
 	HeatConduct = 251;
 	Description = "Hydrogen. Combusts with OXYG to make WATR. Undergoes fusion at high temperature and pressure.";
 

@@ -28,7 +28,7 @@ Element_HEAC::Element_HEAC()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_HEAC];
 	HeatConduct = 251;
 	Description = "Rapid heat conductor.";
 

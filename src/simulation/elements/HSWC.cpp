@@ -1,6 +1,7 @@
 #include "simulation/elements/HSWC.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PUMP.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ Element_HSWC::Element_HSWC()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_HSWC];
 	HeatConduct = 251;
 	Description = "Heat switch. Conducts heat only when activated.";
 

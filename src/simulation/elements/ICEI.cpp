@@ -28,7 +28,7 @@ Element_ICEI::Element_ICEI()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 245.15f;
+	Temperature = DefaultTemperatures[PT_ICEI];
 	HeatConduct = 46;
 	Description = "Crushes under pressure. Cools down air.";
 

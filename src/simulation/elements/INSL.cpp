@@ -27,7 +27,7 @@ Element_INSL::Element_INSL()
 	Hardness = 10;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_INSL];
 	HeatConduct = 0;
 	Description = "Insulator, does not conduct heat and blocks electricity.";
 

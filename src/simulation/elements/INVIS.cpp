@@ -1,6 +1,7 @@
 #include "simulation/elements/INVIS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_INVIS::Element_INVIS()
 {
@@ -27,7 +28,7 @@ Element_INVIS::Element_INVIS()
 	Hardness = 15;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_INVIS];
 	HeatConduct = 164;
 	Description = "Invisible to particles while under pressure.";
 

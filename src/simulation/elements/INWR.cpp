@@ -27,7 +27,7 @@ Element_INWR::Element_INWR()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_INWR];
 	HeatConduct = 251;
 	Description = "Insulated Wire. Doesn't conduct to metal or semiconductors.";
 

@@ -28,7 +28,7 @@ Element_ISOZ::Element_ISOZ()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 24;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_ISOZ];
 	HeatConduct = 29;
 	Description = "Isotope-Z. Radioactive liquid, decays into photons when touching PHOT or under negative pressure.";
 

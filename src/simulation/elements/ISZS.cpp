@@ -29,7 +29,7 @@ Element_ISZS::Element_ISZS()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 140.0f;
+	Temperature = DefaultTemperatures[PT_ISZS];
 	HeatConduct = 251;
 	Description = "Solid form of ISOZ, slowly decays into PHOT.";
 

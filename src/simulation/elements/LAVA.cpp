@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/FIRE.h"
 
 Element_LAVA::Element_LAVA()
@@ -31,7 +32,7 @@ Element_LAVA::Element_LAVA()
 	PhotonReflectWavelengths = 0x3FF00000;
 
 	Weight = 45;
-	Temperature = 1795.15f;
+	Temperature = DefaultTemperatures[PT_LAVA];
 	HeatConduct = 60;
 	Description = "Molten lava. Ignites flammable materials. Generated when metals and other materials melt, solidifies when cold.";
 

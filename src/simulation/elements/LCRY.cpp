@@ -1,6 +1,7 @@
 #include "simulation/elements/LCRY.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ Element_LCRY::Element_LCRY()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_LCRY];
 	HeatConduct = 251;
 	Description = "Liquid Crystal. Changes colour when charged. (PSCN Charges, NSCN Discharges)";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/LIFE.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <array>
 #include <cstdlib>
@@ -31,7 +32,7 @@ Element_LIFE::Element_LIFE()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 9000.0f;
+	Temperature = DefaultTemperatures[PT_LIFE];
 	HeatConduct = 40;
 	Description = "Game Of Life! B3/S23";
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_LIGH::Element_LIGH()
 {
@@ -30,7 +31,7 @@ Element_LIGH::Element_LIGH()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_LIGH];
 	HeatConduct = 0;
 	Description = "Lightning. Change the brush size to set the size of the lightning.";
 

@@ -28,7 +28,7 @@ Element_LNTG::Element_LNTG()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 70.15f;
+	Temperature = DefaultTemperatures[PT_LNTG];
 	HeatConduct = 70;
 	Description = "Liquid Nitrogen. Very cold, disappears whenever it touches anything warmer.";
 

@@ -28,7 +28,7 @@ Element_LO2::Element_LO2()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 30;
-	Temperature = 80.0f;
+	Temperature = DefaultTemperatures[PT_LO2];
 	HeatConduct = 70;
 	Description = "Liquid Oxygen. Very cold. Reacts with fire.";
 

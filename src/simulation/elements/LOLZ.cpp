@@ -28,7 +28,7 @@ Element_LOLZ::Element_LOLZ()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 373.0f;
+	Temperature = DefaultTemperatures[PT_LOLZ];
 	HeatConduct = 40;
 	Description = "Lolz";
 

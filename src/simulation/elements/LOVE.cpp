@@ -28,7 +28,7 @@ Element_LOVE::Element_LOVE()
 	PhotonReflectWavelengths = 0x3FFFFFFF;
 
 	Weight = 100;
-	Temperature = 373.0f;
+	Temperature = DefaultTemperatures[PT_LOVE];
 	HeatConduct = 40;
 	Description = "Love...";
 

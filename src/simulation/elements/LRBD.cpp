@@ -27,7 +27,7 @@ Element_LRBD::Element_LRBD()
 	Hardness = 2;
 
 	Weight = 45;
-	Temperature = 340.15f;
+	Temperature = DefaultTemperatures[PT_LRBD];
 	HeatConduct = 170;
 	Description = "Liquid Rubidium.";
 

@@ -28,7 +28,7 @@ Element_LSNS::Element_LSNS()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 277.15f;
+	Temperature = DefaultTemperatures[PT_LSNS];
 	HeatConduct = 0;
 	Description = "Life sensor, creates a spark when there's a nearby particle with a life higher than its temperature.";
 

@@ -22,7 +22,7 @@ Element_MERC::Element_MERC()
 	Hardness = 20;
 
 	Weight = 91;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_MERC];
 	HeatConduct = 251;
 	Description = "Mercury. Volume changes with temperature, Conductive.";
 

@@ -15,7 +15,7 @@ Element_METL::Element_METL()
 	Meltable = 1;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_METL];
 	HeatConduct = 251;
 	Description = "The basic conductor. Meltable.";
 	Properties = Solid | Conductor | HeatGlow | LifeCountdown;

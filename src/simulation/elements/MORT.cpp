@@ -16,7 +16,7 @@ Element_MORT::Element_MORT()
 	HotAir = 0.002f;
 	Hardness = 0;
 	Weight = -1;
-	Temperature = 299.15f;
+	Temperature = DefaultTemperatures[PT_MORT];
 	HeatConduct = 60;
 	Description = "Steam Train.";
 	Properties = Gas;

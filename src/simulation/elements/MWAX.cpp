@@ -23,7 +23,7 @@ Element_MWAX::Element_MWAX()
 	Hardness = 2;
 
 	Weight = 25;
-	Temperature = 323.15f;
+	Temperature = DefaultTemperatures[PT_MWAX];
 	HeatConduct = 44;
 	Description = "Liquid Wax. Hardens into WAX at 45 degrees.";
 

@@ -17,7 +17,7 @@ Element_NBHL::Element_NBHL()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NBHL];
 	HeatConduct = 186;
 	Description = "Black hole, sucks in particles using gravity. (Requires Newtonian gravity)";
 

@@ -23,7 +23,7 @@ Element_NBLE::Element_NBLE()
 	Hardness = 1;
 	PhotonReflectWavelengths = 0x3FFF8000;
 	Weight = 1;
-	Temperature = 297.15f;
+	Temperature = DefaultTemperatures[PT_NBLE];
 	HeatConduct = 106;
 	Description = "Noble Gas. Diffuses and conductive. Ionizes into plasma when introduced to electricity.";
 	Properties = Gas | Conductor | LifeCountdown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/FIRE.h"
 
 Element_NEUT::Element_NEUT()
@@ -21,7 +22,7 @@ Element_NEUT::Element_NEUT()
 	Hardness = 0;
 
 	Weight = -1;
-	Temperature = 299.15f;
+	Temperature = DefaultTemperatures[PT_NEUT];
 	HeatConduct = 60;
 	Description = "Neutrons. Interact with matter in odd ways.";
 

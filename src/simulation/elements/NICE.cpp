@@ -15,7 +15,7 @@ Element_NICE::Element_NICE()
 	HotAir = -0.0005f;
 	Hardness = 20;
 	Weight = 100;
-	Temperature = 35.0f;
+	Temperature = DefaultTemperatures[PT_NICE];
 	HeatConduct = 46;
 	Description = "Nitrogen Ice. Very cold, will melt into LN2 when heated only slightly.";
 	HighTemperature = 63.1f;

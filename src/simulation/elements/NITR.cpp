@@ -24,7 +24,7 @@ Element_NITR::Element_NITR()
 	Hardness = 3;
 	PhotonReflectWavelengths = 0x0007C000;
 	Weight = 23;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NITR];
 	HeatConduct = 50;
 	Description = "Nitroglycerin. Pressure sensitive explosive. Mix with CLST to make TNT.";
 	Properties = Liquid;

@@ -1,8 +1,7 @@
 #include "simulation/elements/NONE.h"
 
 #include "simulation/ElementCommon.h"
-
-#include "graphics/VideoBuffer.h"
+#include "simulation/MenuIcons.h"
 
 Element_NONE::Element_NONE()
 {
@@ -17,36 +16,13 @@ Element_NONE::Element_NONE()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NONE];
 	HeatConduct = 0;
 	Description = "Erases particles.";
 
 	// Empty space has no state at all.
 	Properties = 0;
 
-	IconGenerator = &Element_NONE::iconGen;
-}
-
-VideoBuffer *Element_NONE::iconGen(int toolId, int width, int height)
-{
-	(void)toolId;
-	VideoBuffer *icon = new VideoBuffer(width, height);
-	// Too narrow for a cross: the icon stays black.
-	if (width - 4 < 8)
-		return icon;
-	const pixel red = 0xFE0000;
-	auto put = [icon](int column, int row) {
-		if (column >= 0 && column < icon->width && row >= 0 && row < icon->height)
-			icon->pixels[row * icon->width + column] = red;
-	};
-	// Two strokes, each two pixels wide, meeting in the middle of a 26-pixel-wide button.
-	for (int k = 9; k - 5 < (width - 4) / 2; k++)
-	{
-		int row = k - 6;
-		put(k, row);
-		put(k + 1, row);
-		put(25 - k, row);
-		put(26 - k, row);
-	}
-	return icon;
+	// Element_NONE::iconGen, once graphics has installed it.
+	IconGenerator = menuIconPainters.eraser;
 }

@@ -1,4 +1,5 @@
-// NONE, element 0: empty space. Its menu entry is the eraser, whose icon is painted here.
+// NONE, element 0: empty space. Its menu entry is the eraser, whose icon graphics paints
+// (graphics/EraserIcon.cpp).
 #pragma once
 
 #include "simulation/Element.h"

@@ -16,7 +16,7 @@ Element_NSCN::Element_NSCN()
 	Hardness = 1;
 	PhotonReflectWavelengths = 0x00000000;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NSCN];
 	HeatConduct = 251;
 	Description = "N-Type Silicon, Will not transfer current to P-Type Silicon.";
 	Properties = Solid | Conductor | LifeCountdown;

@@ -15,7 +15,7 @@ Element_NTCT::Element_NTCT()
 	Meltable = 1;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NTCT];
 	HeatConduct = 251;
 	Description = "Semi-conductor. Only conducts electricity when hot. (More than 100C)";
 	Properties = Solid | Conductor | LifeCountdown;

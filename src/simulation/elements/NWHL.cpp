@@ -18,7 +18,7 @@ Element_NWHL::Element_NWHL()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_NWHL];
 	HeatConduct = 186;
 	Description = "White hole, pushes away other particles with gravity. (Requires Newtonian gravity)";
 

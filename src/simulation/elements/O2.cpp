@@ -22,7 +22,7 @@ Element_O2::Element_O2()
 	Falldown = 0;
 	Hardness = 0;
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_O2];
 	HeatConduct = 70;
 	Description = "Oxygen gas. Ignites easily.";
 	Properties = Gas;

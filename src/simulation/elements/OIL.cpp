@@ -22,7 +22,7 @@ Element_OIL::Element_OIL()
 	Hardness = 5;
 
 	Weight = 20;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_OIL];
 	HeatConduct = 42;
 	Description = "Flammable, turns into GAS at low pressure or high temperature. Can be formed with NEUT and NITR.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/PBCN.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PCLN.h"
 #include "simulation/elements/PUMP.h"
 
@@ -18,7 +19,7 @@ Element_PBCN::Element_PBCN()
 	Loss = 0.5f;
 	Hardness = 12;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PBCN];
 	HeatConduct = 251;
 	Description = "Powered breakable clone.";
 	Properties = Solid | NotDrawnType;

@@ -1,6 +1,7 @@
 #include "simulation/elements/PCLN.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ Element_PCLN::Element_PCLN()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PCLN];
 	HeatConduct = 251;
 	Description = "Powered clone. When activated, duplicates any particles it touches.";
 	Properties = Solid | NotDrawnType;

@@ -1,6 +1,7 @@
 #include "simulation/elements/PHOT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/FIRE.h"
 
 Element_PHOT::Element_PHOT()
@@ -17,7 +18,7 @@ Element_PHOT::Element_PHOT()
 	Hardness = 0;
 
 	Weight = -1;
-	Temperature = 1195.15f;
+	Temperature = DefaultTemperatures[PT_PHOT];
 	HeatConduct = 251;
 	Description = "Photons. Refracts through glass, scattered by quartz, and color-changed by different elements. Ignites flammable materials.";
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/SOAP.h"
 
 Element_PIPE::Element_PIPE()
@@ -20,6 +21,7 @@ Element_PIPE::Element_PIPE()
 	Hardness = 0;
 
 	Weight = 100;
+	Temperature = DefaultTemperatures[PT_PIPE];
 	HeatConduct = 0;
 	Description = "PIPE, moves particles around. Once the BRCK generates, erase some for the exit. Then the PIPE generates and is usable.";
 

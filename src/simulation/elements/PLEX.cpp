@@ -24,7 +24,7 @@ Element_PLEX::Element_PLEX()
 	Hardness = 1;
 	PhotonReflectWavelengths = 0x1F00003E;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PLEX];
 	HeatConduct = 88;
 	Description = "Solid pressure sensitive explosive.";
 	Properties = Solid | NeutronPierced;

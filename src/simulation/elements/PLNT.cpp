@@ -1,6 +1,7 @@
 #include "simulation/elements/PLNT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_PLNT::Element_PLNT()
 {
@@ -16,7 +17,7 @@ Element_PLNT::Element_PLNT()
 	Hardness = 10;
 	PhotonReflectWavelengths = 0x0007C000;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PLNT];
 	HeatConduct = 65;
 	Description = "Plant, drinks water and grows.";
 	Properties = LifeCountdown | NeutronPierced | Solid;

@@ -1,6 +1,7 @@
 #include "simulation/elements/PLSM.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/FIRE.h"
 
 Element_PLSM::Element_PLSM()
@@ -22,7 +23,7 @@ Element_PLSM::Element_PLSM()
 	Falldown = 0;
 	Hardness = 0;
 	Weight = 1;
-	Temperature = 10273.15f;
+	Temperature = DefaultTemperatures[PT_PLSM];
 	HeatConduct = 5;
 	Description = "Plasma, extremely hot.";
 	Properties = Gas | LifeCountdown | DiesAtZeroLife;

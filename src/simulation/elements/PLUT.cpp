@@ -26,7 +26,7 @@ Element_PLUT::Element_PLUT()
 	PhotonReflectWavelengths = 0x001FCE00;
 
 	Weight = 90;
-	Temperature = 299.15f;
+	Temperature = DefaultTemperatures[PT_PLUT];
 	HeatConduct = 251;
 	Description = "Plutonium. Heavy, fissile particles. Generates neutrons under pressure.";
 

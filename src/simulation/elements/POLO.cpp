@@ -1,6 +1,7 @@
 #include "simulation/elements/POLO.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_POLO::Element_POLO()
 {
@@ -26,7 +27,7 @@ Element_POLO::Element_POLO()
 	PhotonReflectWavelengths = 0x000FF200;
 
 	Weight = 90;
-	Temperature = 388.15f;
+	Temperature = DefaultTemperatures[PT_POLO];
 	HeatConduct = 251;
 	Description = "Polonium, highly radioactive. Decays into NEUT and heats up.";
 

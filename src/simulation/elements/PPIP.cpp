@@ -22,6 +22,7 @@ Element_PPIP::Element_PPIP()
 	Hardness = 0;
 
 	Weight = 100;
+	Temperature = DefaultTemperatures[PT_PPIP];
 	HeatConduct = 0;
 	Description = "Powered version of PIPE, use PSCN/NSCN to Activate/Deactivate.";
 

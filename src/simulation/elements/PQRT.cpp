@@ -23,7 +23,7 @@ Element_PQRT::Element_PQRT()
 	Hardness = 0;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PQRT];
 	HeatConduct = 3;
 	Description = "Zovuzied quartz, broken form of QRTZ.";
 

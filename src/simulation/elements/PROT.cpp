@@ -1,6 +1,7 @@
 #include "simulation/elements/PROT.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/NEUT.h"
 
 Element_PROT::Element_PROT()
@@ -17,7 +18,7 @@ Element_PROT::Element_PROT()
 	Hardness = 0;
 
 	Weight = -1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PROT];
 	HeatConduct = 61;
 	Description = "Protons. Transfer heat to materials, and removes sparks.";
 

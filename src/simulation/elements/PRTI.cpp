@@ -1,6 +1,7 @@
 #include "simulation/elements/PRTI.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PIPE.h"
 #include "simulation/elements/SOAP.h"
 
@@ -20,7 +21,7 @@ Element_PRTI::Element_PRTI()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PRTI];
 	HeatConduct = 0;
 	Description = "Portal IN. Particles go in here. Also has temperature dependent channels. (same as WIFI)";
 

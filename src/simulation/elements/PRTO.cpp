@@ -1,6 +1,7 @@
 #include "simulation/elements/PRTO.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PRTI.h"
 
 Element_PRTO::Element_PRTO()
@@ -19,7 +20,7 @@ Element_PRTO::Element_PRTO()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PRTO];
 	HeatConduct = 0;
 	Description = "Portal OUT. Particles come out here. Also has temperature dependent channels. (same as WIFI)";
 

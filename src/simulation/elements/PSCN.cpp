@@ -16,7 +16,7 @@ Element_PSCN::Element_PSCN()
 	Hardness = 1;
 	PhotonReflectWavelengths = 0x00000000;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PSCN];
 	HeatConduct = 251;
 	Description = "P-Type Silicon, Will transfer current to any conductor.";
 	Properties = Solid | Conductor | LifeCountdown;

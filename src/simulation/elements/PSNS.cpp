@@ -15,7 +15,7 @@ Element_PSNS::Element_PSNS()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 277.15f;
+	Temperature = DefaultTemperatures[PT_PSNS];
 	HeatConduct = 0;
 	Description = "Pressure sensor, creates a spark when the pressure is greater than its temperature.";
 	Properties = Solid;

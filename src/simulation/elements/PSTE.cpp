@@ -21,7 +21,7 @@ Element_PSTE::Element_PSTE()
 	Hardness = 20;
 
 	Weight = 31;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_PSTE];
 	HeatConduct = 29;
 	Description = "Colloid, Hardens under pressure.";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_PSTN::Element_PSTN()
 {
@@ -19,7 +20,7 @@ Element_PSTN::Element_PSTN()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 283.15f;
+	Temperature = DefaultTemperatures[PT_PSTN];
 	HeatConduct = 0;
 	Description = "Piston, extends and pushes particles.";
 

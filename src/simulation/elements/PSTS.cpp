@@ -14,7 +14,7 @@ Element_PSTS::Element_PSTS()
 	Loss = 0.0f;
 	Hardness = 20;
 	Weight = 100;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_PSTS];
 	HeatConduct = 29;
 	Description = "Solid form of PSTE.";
 	LowPressure = 0.5f;

@@ -16,7 +16,7 @@ Element_PTCT::Element_PTCT()
 	Meltable = 1;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PTCT];
 	HeatConduct = 251;
 	Description = "Semi-conductor. Only conducts electricity when cold. (Less than 100C)";
 	Properties = Solid | Conductor | LifeCountdown;

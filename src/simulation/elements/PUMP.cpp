@@ -1,6 +1,7 @@
 #include "simulation/elements/PUMP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ Element_PUMP::Element_PUMP()
 	Hardness = 10;
 	Weight = 100;
 	// The pump's temperature is its pressure target.
-	Temperature = 273.15f;
+	Temperature = DefaultTemperatures[PT_PUMP];
 	HeatConduct = 0;
 	Description = "Pressure pump. Changes pressure to its temp when activated. (use HEAT/COOL).";
 	Properties = Solid;

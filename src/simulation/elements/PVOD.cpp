@@ -1,6 +1,7 @@
 #include "simulation/elements/PVOD.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/PCLN.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ Element_PVOD::Element_PVOD()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_PVOD];
 	HeatConduct = 251;
 	Description = "Powered VOID. When activated, destroys entering particles.";
 	Properties = Solid;

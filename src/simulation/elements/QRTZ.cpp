@@ -1,6 +1,7 @@
 #include "simulation/elements/QRTZ.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_QRTZ::Element_QRTZ()
 {
@@ -14,7 +15,7 @@ Element_QRTZ::Element_QRTZ()
 	Loss = 0.0f;
 	Hardness = 0;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_QRTZ];
 	HeatConduct = 3;
 	Description = "Quartz, breakable mineral. Conducts but becomes brittle at lower temperatures.";
 	Properties = LifeCountdown | HeatGlow | Solid;

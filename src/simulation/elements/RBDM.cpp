@@ -23,7 +23,7 @@ Element_RBDM::Element_RBDM()
 	Meltable = 50;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_RBDM];
 	HeatConduct = 240;
 	Description = "Rubidium. Explosive, especially on contact with water. Low melting point.";
 	Properties = Solid | Conductor | LifeCountdown;

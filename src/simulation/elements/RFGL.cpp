@@ -22,7 +22,7 @@ Element_RFGL::Element_RFGL()
 	Hardness = 20;
 
 	Weight = 10;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_RFGL];
 	HeatConduct = 3;
 	Description = "Liquid refrigerant.";
 

@@ -21,7 +21,7 @@ Element_RFRG::Element_RFRG()
 	Falldown = 0;
 	Hardness = 20;
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_RFRG];
 	HeatConduct = 3;
 	Description = "Refrigerant. Heats up and liquefies under pressure.";
 	Properties = Gas | HurtsFigures;

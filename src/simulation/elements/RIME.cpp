@@ -13,7 +13,7 @@ Element_RIME::Element_RIME()
 	AirLoss = 0.0f;
 	Loss = 0.0f;
 	Weight = 100;
-	Temperature = 243.15f;
+	Temperature = DefaultTemperatures[PT_RIME];
 	HeatConduct = 100;
 	Description = "Solid, created when steam cools rapidly and goes through sublimation.";
 	HighTemperature = 273.15f;

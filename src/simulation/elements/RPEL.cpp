@@ -17,7 +17,7 @@ Element_RPEL::Element_RPEL()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_RPEL];
 	HeatConduct = 0;
 	Description = "Repels or attracts particles based on its temperature.";
 

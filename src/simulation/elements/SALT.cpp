@@ -23,7 +23,7 @@ Element_SALT::Element_SALT()
 	Hardness = 1;
 
 	Weight = 75;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SALT];
 	HeatConduct = 110;
 	Description = "Salt, dissolves in water.";
 

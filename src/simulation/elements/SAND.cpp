@@ -23,7 +23,7 @@ Element_SAND::Element_SAND()
 	Hardness = 1;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SAND];
 	HeatConduct = 150;
 	Description = "Sand, Heavy particles. Melts into glass.";
 

@@ -21,7 +21,7 @@ Element_SAWD::Element_SAWD()
 	Flammable = 10;
 
 	Weight = 18;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SAWD];
 	HeatConduct = 70;
 	Description = "Sawdust. Floats on water.";
 

@@ -13,7 +13,7 @@ Element_SHLD1::Element_SHLD1()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SHLD1];
 	HeatConduct = 0;
 	Description = "Shield, spark it to grow.";
 	Properties = LifeCountdown | Solid;

@@ -14,7 +14,7 @@ Element_SHLD2::Element_SHLD2()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SHLD2];
 	HeatConduct = 0;
 	Description = "Shield lvl 2.";
 	Properties = LifeCountdown | Solid;

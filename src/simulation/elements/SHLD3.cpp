@@ -14,7 +14,7 @@ Element_SHLD3::Element_SHLD3()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SHLD3];
 	HeatConduct = 0;
 	Description = "Shield lvl 3.";
 	Properties = LifeCountdown | Solid;

@@ -15,7 +15,7 @@ Element_SHLD4::Element_SHLD4()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SHLD4];
 	HeatConduct = 0;
 	Description = "Shield lvl 4.";
 	Properties = LifeCountdown | Solid;

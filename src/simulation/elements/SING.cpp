@@ -25,7 +25,7 @@ Element_SING::Element_SING()
 	Hardness = 0;
 
 	Weight = 86;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SING];
 	HeatConduct = 70;
 	Description = "Singularity. Creates huge amounts of negative pressure and destroys everything.";
 

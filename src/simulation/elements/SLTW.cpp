@@ -23,7 +23,7 @@ Element_SLTW::Element_SLTW()
 	Hardness = 20;
 
 	Weight = 35;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SLTW];
 	HeatConduct = 75;
 	Description = "Saltwater, conducts electricity, difficult to freeze.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/SMKE.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_SMKE::Element_SMKE()
 {
@@ -21,7 +22,7 @@ Element_SMKE::Element_SMKE()
 	Falldown = 1;
 	Hardness = 1;
 	Weight = 1;
-	Temperature = 615.15f;
+	Temperature = DefaultTemperatures[PT_SMKE];
 	HeatConduct = 88;
 	Description = "Smoke, created by fire.";
 	Properties = Gas | LifeCountdown | DiesWhenCountdownEnds;

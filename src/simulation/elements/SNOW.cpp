@@ -25,7 +25,7 @@ Element_SNOW::Element_SNOW()
 	Hardness = 20;
 	PhotonReflectWavelengths = 0x03FFFFFF;
 
-	Temperature = 265.15f;
+	Temperature = DefaultTemperatures[PT_SNOW];
 	HeatConduct = 46;
 	Description = "Light particles. Created when ICE breaks under pressure.";
 

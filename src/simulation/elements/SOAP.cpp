@@ -1,6 +1,7 @@
 #include "simulation/elements/SOAP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_SOAP::Element_SOAP()
 {
@@ -21,7 +22,7 @@ Element_SOAP::Element_SOAP()
 	Hardness = 20;
 
 	Weight = 35;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_SOAP];
 	HeatConduct = 29;
 	Description = "Soap. Creates bubbles, washes off deco color, and cures virus.";
 

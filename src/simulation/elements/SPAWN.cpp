@@ -13,7 +13,7 @@ Element_SPAWN::Element_SPAWN()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SPAWN];
 	HeatConduct = 0;
 	Description = "STKM spawn point.";
 }

@@ -13,7 +13,7 @@ Element_SPAWN2::Element_SPAWN2()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SPAWN2];
 	HeatConduct = 0;
 	Description = "STK2 spawn point.";
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/SPNG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/Levelling.h"
 
 Element_SPNG::Element_SPNG()
@@ -15,7 +16,7 @@ Element_SPNG::Element_SPNG()
 	Loss = 0.0f;
 	Flammable = 20;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SPNG];
 	HeatConduct = 251;
 	Description = "Sponge, absorbs water. Is not a moving solid.";
 	HighTemperature = 2730.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/ETRD.h"
 #include "simulation/elements/FIRE.h"
 #include "simulation/elements/NTCT.h"
@@ -22,7 +23,7 @@ Element_SPRK::Element_SPRK()
 	Hardness = 1;
 	PhotonReflectWavelengths = 0x00000000;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SPRK];
 	HeatConduct = 251;
 	Description = "Electricity. The basis of all electronics in VLS, travels along wires and other conductive elements.";
 	Properties = Solid | LifeCountdown;

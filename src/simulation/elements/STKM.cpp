@@ -1,6 +1,7 @@
 #include "simulation/elements/STKM.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ Element_STKM::Element_STKM()
 
 	Hardness = 0;
 
-	Temperature = 309.75f;
+	Temperature = DefaultTemperatures[PT_STKM];
 	HeatConduct = 0;
 	Description = "Stickman. Don't kill him! Control with the arrow keys.";
 

@@ -17,7 +17,7 @@ Element_STKM2::Element_STKM2()
 
 	Hardness = 0;
 
-	Temperature = 309.75f;
+	Temperature = DefaultTemperatures[PT_STKM2];
 	HeatConduct = 0;
 	Description = "Second stickman. Don't kill him! Control with wasd.";
 

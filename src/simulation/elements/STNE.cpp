@@ -23,7 +23,7 @@ Element_STNE::Element_STNE()
 	Hardness = 1;
 
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_STNE];
 	HeatConduct = 150;
 	Description = "Heavy particles. Meltable.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/STOR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/SOAP.h"
 
 #include <climits>
@@ -17,7 +18,7 @@ Element_STOR::Element_STOR()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_STOR];
 	HeatConduct = 0;
 	Description = "Storage. Captures and stores a single particle. Releases when charged with PSCN, also passes to PIPE.";
 	Properties = Solid | NotDrawnType;

@@ -1,6 +1,7 @@
 #include "simulation/elements/SWCH.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_SWCH::Element_SWCH()
 {
@@ -14,7 +15,7 @@ Element_SWCH::Element_SWCH()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_SWCH];
 	HeatConduct = 251;
 	Description = "Only conducts when switched on. (PSCN switches on, NSCN switches off)";
 	Properties = Solid;

@@ -14,7 +14,7 @@ Element_TESC::Element_TESC()
 	Loss = 0.0f;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_TESC];
 	HeatConduct = 251;
 	Description = "Tesla coil! Creates lightning when sparked.";
 	Properties = Solid | Conductor | HeatGlow | LifeCountdown;

@@ -1,6 +1,7 @@
 #include "simulation/elements/THDR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_THDR::Element_THDR()
 {
@@ -23,7 +24,7 @@ Element_THDR::Element_THDR()
 	Meltable = 0;
 	Hardness = 0;
 	Weight = 1;
-	Temperature = 9273.15f;
+	Temperature = DefaultTemperatures[PT_THDR];
 	HeatConduct = 1;
 	Description = "Lightning! Very hot, inflicts damage upon most materials, and transfers current to metals.";
 	Properties = Zovuzi;

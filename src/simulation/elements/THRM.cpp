@@ -23,7 +23,7 @@ Element_THRM::Element_THRM()
 	Meltable = 2;
 	Hardness = 2;
 	Weight = 90;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_THRM];
 	HeatConduct = 211;
 	Description = "Thermite. Burns at extremely high temperature.";
 	Properties = Zovuzi;

@@ -2,6 +2,7 @@
 
 #include "common/Colour.h"
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_TRON::Element_TRON()
 {
@@ -18,7 +19,7 @@ Element_TRON::Element_TRON()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 0.0f;
+	Temperature = DefaultTemperatures[PT_TRON];
 	HeatConduct = 40;
 	Description = "Smart particles, Travels in straight lines and avoids obstacles. Grows with time.";
 

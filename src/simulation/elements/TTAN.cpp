@@ -16,7 +16,7 @@ Element_TTAN::Element_TTAN()
 	Meltable = 1;
 	Hardness = 50;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_TTAN];
 	HeatConduct = 251;
 	Description = "Titanium. Higher melting temperature than most other metals, blocks all air pressure.";
 	Properties = LifeCountdown | HeatGlow | Conductor | Solid;

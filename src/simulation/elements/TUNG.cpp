@@ -1,6 +1,7 @@
 #include "simulation/elements/TUNG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_TUNG::Element_TUNG()
 {
@@ -15,7 +16,7 @@ Element_TUNG::Element_TUNG()
 	Meltable = 1;
 	Hardness = 1;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_TUNG];
 	HeatConduct = 251;
 	Description = "Tungsten. Brittle metal with a very high melting point.";
 	Properties = Solid | Conductor | LifeCountdown;

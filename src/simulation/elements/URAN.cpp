@@ -26,7 +26,7 @@ Element_URAN::Element_URAN()
 	PhotonReflectWavelengths = 0x003FC000;
 
 	Weight = 90;
-	Temperature = 325.15f;
+	Temperature = DefaultTemperatures[PT_URAN];
 	HeatConduct = 251;
 	Description = "Uranium. Heavy particles. Generates heat under pressure.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/VIBR.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_VIBR::Element_VIBR()
 {
@@ -25,7 +26,7 @@ Element_VIBR::Element_VIBR()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 273.15f;
+	Temperature = DefaultTemperatures[PT_VIBR];
 	HeatConduct = 251;
 	Description = "Vibranium. Stores energy and releases it in violent explosions.";
 

@@ -15,7 +15,7 @@ Element_VINE::Element_VINE()
 	Flammable = 20;
 	Hardness = 10;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_VINE];
 	HeatConduct = 65;
 	Description = "Vine, can grow along WOOD.";
 	HighTemperature = 573.0f;

@@ -1,6 +1,7 @@
 #include "simulation/elements/VIRS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_VIRS::Element_VIRS()
 {
@@ -21,7 +22,7 @@ Element_VIRS::Element_VIRS()
 	Hardness = 20;
 
 	Weight = 31;
-	Temperature = 345.15f;
+	Temperature = DefaultTemperatures[PT_VIRS];
 	HeatConduct = 251;
 	Description = "Virus. Turns everything it touches into virus.";
 

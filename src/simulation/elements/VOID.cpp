@@ -17,7 +17,7 @@ Element_VOID::Element_VOID()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_VOID];
 	HeatConduct = 251;
 	Description = "Hole, will drain away any particles.";
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/VRSG.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/VIRS.h"
 
 Element_VRSG::Element_VRSG()
@@ -23,7 +24,7 @@ Element_VRSG::Element_VRSG()
 	Hardness = 0;
 
 	Weight = 1;
-	Temperature = 795.15f;
+	Temperature = DefaultTemperatures[PT_VRSG];
 	HeatConduct = 251;
 	Description = "Gas Virus. Turns everything it touches into virus.";
 

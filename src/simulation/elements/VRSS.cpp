@@ -1,6 +1,7 @@
 #include "simulation/elements/VRSS.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 #include "simulation/elements/VIRS.h"
 
 Element_VRSS::Element_VRSS()
@@ -18,7 +19,7 @@ Element_VRSS::Element_VRSS()
 	Hardness = 1;
 
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_VRSS];
 	HeatConduct = 251;
 	Description = "Solid Virus. Turns everything it touches into virus.";
 

@@ -1,6 +1,7 @@
 #include "simulation/elements/WARP.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_WARP::Element_WARP()
 {
@@ -24,7 +25,7 @@ Element_WARP::Element_WARP()
 	Meltable = 0;
 
 	Weight = 1;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_WARP];
 	HeatConduct = 100;
 	Description = "Displaces other elements.";
 

@@ -22,7 +22,7 @@ Element_WATR::Element_WATR()
 	Hardness = 20;
 
 	Weight = 30;
-	Temperature = 293.15f;
+	Temperature = DefaultTemperatures[PT_WATR];
 	HeatConduct = 29;
 	Description = "Water. Conducts electricity, freezes, and extinguishes fires.";
 

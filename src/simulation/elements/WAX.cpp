@@ -14,7 +14,7 @@ Element_WAX::Element_WAX()
 	Loss = 0.0f;
 	Hardness = 10;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_WAX];
 	HeatConduct = 44;
 	Description = "Wax. Melts at moderately high temperatures.";
 	HighTemperature = 319.0f;

@@ -18,7 +18,7 @@ Element_WHOL::Element_WHOL()
 	Hardness = 0;
 
 	Weight = 100;
-	Temperature = 279.15f;
+	Temperature = DefaultTemperatures[PT_WHOL];
 	HeatConduct = 255;
 	Description = "Air vent, creates pressure and pushes other particles away.";
 }

@@ -1,6 +1,7 @@
 #include "simulation/elements/WIFI.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_WIFI::Element_WIFI()
 {
@@ -14,7 +15,7 @@ Element_WIFI::Element_WIFI()
 	Loss = 0.0f;
 	Hardness = 2;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_WIFI];
 	HeatConduct = 0;
 	Description = "Wireless transmitter, transfers spark to any other wifi on the same temperature channel.";
 	Properties = Solid;

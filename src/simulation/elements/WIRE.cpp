@@ -1,6 +1,7 @@
 #include "simulation/elements/WIRE.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_WIRE::Element_WIRE()
 {
@@ -14,7 +15,7 @@ Element_WIRE::Element_WIRE()
 	Loss = 0.0f;
 	Hardness = 0;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_WIRE];
 	HeatConduct = 250;
 	Description = "WireWorld wires, conducts based on a set of GOL-like rules.";
 	Properties = Solid;

@@ -1,6 +1,7 @@
 #include "simulation/elements/WOOD.h"
 
 #include "simulation/ElementCommon.h"
+#include "simulation/ElementGraphics.h"
 
 Element_WOOD::Element_WOOD()
 {
@@ -15,7 +16,7 @@ Element_WOOD::Element_WOOD()
 	Flammable = 20;
 	Hardness = 15;
 	Weight = 100;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_WOOD];
 	HeatConduct = 164;
 	Description = "Wood, flammable.";
 	Properties = NeutronPierced | Solid;

@@ -22,7 +22,7 @@ Element_WTRV::Element_WTRV()
 	Falldown = 0;
 	Hardness = 4;
 	Weight = 1;
-	Temperature = 395.15f;
+	Temperature = DefaultTemperatures[PT_WTRV];
 	HeatConduct = 48;
 	Description = "Steam. Produced from hot water.";
 	Properties = Gas;

@@ -21,7 +21,7 @@ Element_YEST::Element_YEST()
 	Flammable = 15;
 
 	Weight = 80;
-	Temperature = 295.15f;
+	Temperature = DefaultTemperatures[PT_YEST];
 	HeatConduct = 70;
 	Description = "Yeast, grows when warm (~37C).";
 

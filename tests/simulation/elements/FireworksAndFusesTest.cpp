@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 
 namespace {
 

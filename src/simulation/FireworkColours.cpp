@@ -1,4 +1,4 @@
-#include "client/FireworkColours.h"
+#include "simulation/FireworkColours.h"
 
 const unsigned char firw_data[FireworkColourCount * 3] = {
 	255, 0, 255, 255, 0, 255, 252, 0, 255, 248, 0, 255, 243, 0, 255, 238, 0, 255,
