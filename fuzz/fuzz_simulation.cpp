@@ -300,9 +300,10 @@ void Edit(Simulation &sim, FuzzedDataProvider &in, std::unique_ptr<Snapshot> &sn
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	FuzzedDataProvider in(data, size);
-	srand(in.ConsumeIntegral<uint16_t>());
+	const unsigned seed = in.ConsumeIntegral<uint16_t>();
 	FreshWorld world;
 	Simulation &sim = *world;
+	sim.rng.Seed(seed);
 
 	sim.SetEdgeMode(in.ConsumeIntegralInRange(0, 2));
 	sim.gravityMode = in.ConsumeIntegralInRange(0, 2);

@@ -137,8 +137,10 @@ void Download::CheckProgress(int* total, int* done)
 		http_async_get_length(transfer, total, done);
 	else
 	{
-		*total = 0;
-		*done = 0;
+		if (total)
+			*total = 0;
+		if (done)
+			*done = 0;
 	}
 	manager.Unlock();
 }
@@ -242,7 +244,12 @@ void DownloadManager::Update()
 		{
 			std::lock_guard<std::mutex> list(listLock);
 			std::lock_guard<std::mutex> lock(downloadLock);
-			if (pendingAdds.empty())
+			// A download started since the pass above found this worker still running,
+			// so it did not start another: it must be polled before the worker ends.
+			bool startedMeanwhile = false;
+			for (Download* download : downloads)
+				startedMeanwhile = startedMeanwhile || (download->started && !download->resultReady && !download->canceled);
+			if (pendingAdds.empty() && !startedMeanwhile)
 			{
 				workerRunning = false;
 				return;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <netdb.h>
 #include <string>
 #include <sys/socket.h>
@@ -26,6 +27,8 @@ namespace
 // Written by http_init and http_done on the frontend's thread, read by every poller.
 std::atomic<bool> http_ready{ false };
 std::atomic<bool> proxy_in_use{ false };
+// A restart may resolve a new proxy while a worker's request is being resolved.
+std::mutex proxyMutex;
 sockaddr_in proxy_address;
 
 constexpr size_t InitialBuffer = 256;
@@ -347,20 +350,8 @@ int StepReceive(http_request_context* cx, time_t now)
 	// A closed connection counts as no data yet; the idle limit ends the wait.
 	if (received <= 0)
 		return Wait(cx, now);
-	for (ssize_t i = 0; i < received; i++)
-	{
-		LineResult result = ParseByte(cx, block[i]);
-		if (result == LineResult::Failed)
-		{
-			http_fail(cx, HTTP_MALFORMED_RESPONSE);
-			return 1;
-		}
-		if (result == LineResult::Done)
-		{
-			cx->state = HTTP_STATE_DONE;
-			return 1;
-		}
-	}
+	if (http_feed_reply(cx, block, (size_t)received))
+		return 1;
 	cx->last_activity = now;
 	return 0;
 }
@@ -377,6 +368,25 @@ void http_fail(http_request_context* cx, int status)
 	cx->state = HTTP_STATE_DONE;
 }
 
+int http_feed_reply(http_request_context* cx, const char* bytes, size_t count)
+{
+	for (size_t i = 0; i < count; i++)
+	{
+		LineResult result = ParseByte(cx, bytes[i]);
+		if (result == LineResult::Failed)
+		{
+			http_fail(cx, HTTP_MALFORMED_RESPONSE);
+			return 1;
+		}
+		if (result == LineResult::Done)
+		{
+			cx->state = HTTP_STATE_DONE;
+			return 1;
+		}
+	}
+	return 0;
+}
+
 void http_init(const char* proxy)
 {
 	// SIGPIPE is left alone (the core lives inside the frontend's process): every send
@@ -389,6 +399,7 @@ void http_init(const char* proxy)
 		sockaddr_in address;
 		if (Resolve(proxy, address))
 		{
+			std::lock_guard<std::mutex> lock(proxyMutex);
 			proxy_address = address;
 			proxy_in_use = true;
 		}
@@ -504,7 +515,10 @@ int http_async_req_status(void* ctx)
 	{
 	case HTTP_STATE_RESOLVE:
 		if (proxy_in_use)
+		{
+			std::lock_guard<std::mutex> lock(proxyMutex);
 			cx->address = proxy_address;
+		}
 		else if (!Resolve(cx->host, cx->address))
 		{
 			http_fail(cx, HTTP_SERVER_NOT_FOUND);

@@ -52,3 +52,7 @@ struct http_request_context
 
 // Ends the request at once with a failure status.
 void http_fail(http_request_context* cx, int status);
+
+// Feeds received bytes to the reply parser; 1 when the reply is complete (state done)
+// or malformed (status 603), and the bytes after that point are dropped; else 0.
+int http_feed_reply(http_request_context* cx, const char* bytes, size_t count);

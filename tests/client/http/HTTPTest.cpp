@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "client/ScriptedServer.h"
@@ -289,6 +290,31 @@ TEST_F(HTTPTest, StartOnABusyContextGivesItUp)
 	ctx = http_async_req_start(ctx, server.Url("/again").c_str(), nullptr, 0, 1);
 	EXPECT_EQ(Stop(ctx).status, HTTP_INTERNAL_ERROR);
 	http_async_req_close(ctx);
+}
+
+TEST_F(HTTPTest, ConnectionClosedWithoutAReplyTimesOut)
+{
+	ScriptedServer server({ { Step::Read(), Step::Close() } });
+	http_request_context* cx = (http_request_context*)http_async_req_start(nullptr, server.Url("/").c_str(), nullptr, 0, 0);
+	while (cx->state != HTTP_STATE_RECEIVING)
+		ASSERT_EQ(http_async_req_status(cx), 0);
+	ASSERT_TRUE(server.WaitScriptsDone());
+	// A closed connection reads as no data yet, until 16 seconds pass without progress.
+	EXPECT_EQ(http_async_req_status(cx), 0);
+	cx->last_activity -= 16;
+	EXPECT_EQ(http_async_req_status(cx), 1);
+	EXPECT_EQ(Stop(cx).status, HTTP_TIMED_OUT);
+}
+
+TEST_F(HTTPTest, HandlerServerAnswersEveryRequest)
+{
+	ScriptedServer server(std::function<std::string(const std::string&)>([](const std::string& request) {
+		std::string path = request.substr(4, request.find(' ', 4) - 4);
+		return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(path.size()) + "\r\n\r\n" + path;
+	}));
+	EXPECT_EQ(Get(server.Url("/first")).body, "/first");
+	EXPECT_EQ(Get(server.Url("/second?x=1")).body, "/second?x=1");
+	EXPECT_EQ(server.Connections(), 2);
 }
 
 TEST(HTTPAuthTest, HeaderLinesForEachCombination)
