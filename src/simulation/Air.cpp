@@ -309,7 +309,7 @@ void Air::update_air()
 				{
 					px += stepX;
 					py += stepY;
-					int cx = SaturatingPixel(px), cy = SaturatingPixel(py);
+					int cx = PixelCoordinate(px), cy = PixelCoordinate(py);
 					if (cx >= 0 && cx < CellColumns && cy >= 0 && cy < CellRows && blockAir[cy][cx])
 					{
 						px -= stepX;
@@ -325,7 +325,7 @@ void Air::update_air()
 			}
 
 			// Air values the console wrote (huge, infinite, NaN) must not make this undefined.
-			int i = SaturatingTrunc(tx), j = SaturatingTrunc(ty);
+			int i = TruncateDefined(tx), j = TruncateDefined(ty);
 			if (j >= 2 && j <= lastY - 2 && i >= 2 && i <= lastX - 2 && !blockAir[y][x])
 			{
 				Bilinear w(tx - i, ty - j);
@@ -416,7 +416,7 @@ void Air::update_airh()
 
 			float tx = x - dx * 0.7f;
 			float ty = y - dy * 0.7f;
-			int i = SaturatingTrunc(tx), j = SaturatingTrunc(ty);
+			int i = TruncateDefined(tx), j = TruncateDefined(ty);
 			if (i >= 2 && i <= lastX - 3 && j >= 2 && j <= lastY - 3)
 			{
 				// An insulated sample cell lends the unscaled sum instead of its temperature.
@@ -471,7 +471,7 @@ void Air::RecalculateBlockAirMaps()
 		// rebuild, which removes them.
 		if (t <= 0 || t >= ElementSlots)
 			continue;
-		int x = SaturatingPixel(part.x), y = SaturatingPixel(part.y);
+		int x = PixelCoordinate(part.x), y = PixelCoordinate(part.y);
 		if (x < 0 || x >= FieldWidth || y < 0 || y >= FieldHeight)
 			continue;
 		int cx = x / CellSize, cy = y / CellSize;

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "client/GameSave.h"
+#include "common/Numeric.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/elements/STKM.h"
@@ -91,7 +92,8 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 	save->Expand();
 
 	// Saves are placed on whole cells so that walls and air line up with the particles.
-	int cx = (x + 2) / CellSize, cy = (y + 2) / CellSize;
+	// Any int offset is accepted; one near the int limits places everything outside the field.
+	int cx = SaturatingAdd(x, 2) / CellSize, cy = SaturatingAdd(y, 2) / CellSize;
 	int offsetX = cx * CellSize, offsetY = cy * CellSize;
 
 	int remap[ElementSlots];
@@ -236,7 +238,7 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 		if (signs.size() >= MaxSigns)
 			break;
 		if (!s.text.empty())
-			signs.push_back(sign(s.text, s.x + offsetX, s.y + offsetY, s.ju));
+			signs.push_back(sign(s.text, SaturatingAdd(s.x, offsetX), SaturatingAdd(s.y, offsetY), s.ju));
 	}
 
 	for (int j = 0; j < save->blockHeight; j++)

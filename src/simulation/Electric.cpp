@@ -21,7 +21,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return SaturatingPixel(v);
+	return PixelCoordinate(v);
 }
 
 // A cell off the grid is never conductive.

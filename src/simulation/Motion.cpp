@@ -21,7 +21,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return SaturatingPixel(v);
+	return PixelCoordinate(v);
 }
 
 inline bool IsGlass(int t)

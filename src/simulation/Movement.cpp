@@ -36,7 +36,7 @@ inline bool Names(int entry, int i)
 
 inline int RoundPixel(float v)
 {
-	return SaturatingPixel(v);
+	return PixelCoordinate(v);
 }
 
 inline int Sign(int v)

@@ -26,7 +26,7 @@ inline bool Names(int entry, int i)
 
 inline int RoundPixel(float v)
 {
-	return SaturatingPixel(v);
+	return PixelCoordinate(v);
 }
 
 inline bool IsLifeRule(int v)

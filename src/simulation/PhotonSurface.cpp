@@ -18,7 +18,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return SaturatingPixel(v);
+	return PixelCoordinate(v);
 }
 
 // The eight directions (y grows downwards) and, after a step in direction k, the directions

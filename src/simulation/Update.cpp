@@ -305,8 +305,8 @@ void Simulation::UpdateParticles(int start, int end)
 		if ((unsigned)t - 1u >= (unsigned)(ElementSlots - 1))
 			continue;
 
-		int x = SaturatingPixel(part.x);
-		int y = SaturatingPixel(part.y);
+		int x = PixelCoordinate(part.x);
+		int y = PixelCoordinate(part.y);
 		if (x < LiveAreaMin || x > LiveAreaMaxX || y < LiveAreaMin || y > LiveAreaMaxY)
 		{
 			kill_part(i);
@@ -731,8 +731,8 @@ void Simulation::UpdateParticles(int start, int end)
 			// WARP moves its particle inside its rule.
 			if (t == PT_WARP)
 			{
-				x = SaturatingPixel(part.x);
-				y = SaturatingPixel(part.y);
+				x = PixelCoordinate(part.x);
+				y = PixelCoordinate(part.y);
 			}
 			t = part.type;
 			if (!IsElementId(t) || !t)

@@ -47,7 +47,7 @@ struct RendererScene
 		p.x = x;
 		p.y = y;
 		p.temp = temp;
-		int px = SaturatingPixel(x), py = SaturatingPixel(y);
+		int px = PixelCoordinate(x), py = PixelCoordinate(y);
 		if (px >= 0 && px < FieldWidth && py >= 0 && py < FieldHeight)
 		{
 			if (sim->elements[type].Properties & Energy)
