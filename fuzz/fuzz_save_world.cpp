@@ -10,6 +10,7 @@
 //   values), byte 7 an extreme offset selector, bytes 8..11 the render modes.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -156,7 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 	std::unique_ptr<VideoBuffer> thumbnail(
 	    SaveRenderer::Ref().Render(reinterpret_cast<unsigned char *>(file.data()), (int)file.size(), flags & 32, flags & 16));
-	if (!thumbnail || thumbnail->width < 1 || thumbnail->height < 1)
+	// The save's own area in pixels; an area of no cells gives an empty picture.
+	if (!thumbnail || thumbnail->width != std::min(save->blockWidth, CellColumns) * CellSize ||
+	    thumbnail->height != std::min(save->blockHeight, CellRows) * CellSize)
 		abort();
 	return 0;
 }
