@@ -7,7 +7,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
 
-.PHONY: all deps test run bench fuzz fuzz-build fuzz-smoke release clean
+.PHONY: all deps test run bench bench-cost fuzz fuzz-build fuzz-smoke release clean
 
 all: release
 
@@ -37,6 +37,11 @@ run: release
 
 bench: release
 	$(RELEASE_DIR)/vellisand_bench
+
+# Instructions per particle and frame, per draw and per render, counted by callgrind.
+bench-cost: release
+	scripts/install-deps --cost
+	scripts/bench-cost $(RELEASE_DIR)
 
 fuzz-build:
 	scripts/install-deps --fuzz

@@ -21,12 +21,12 @@ struct BusyAir
 	{
 		Air &air = *sim->air;
 		sim->gravityMode = 0;
-		srand(1);
+		sim->rng.Seed(1);
 		// Explosions: strong pressure blobs, hot where they are positive.
 		for (int blob = 0; blob < 40; blob++)
 		{
-			int bx = rand() % CellColumns, by = rand() % CellRows, radius = 2 + rand() % 6;
-			float strength = (float)(rand() % 512 - 256);
+			int bx = sim->rng() % CellColumns, by = sim->rng() % CellRows, radius = 2 + sim->rng() % 6;
+			float strength = (float)(sim->rng() % 512 - 256);
 			for (int y = by - radius; y <= by + radius; y++)
 				for (int x = bx - radius; x <= bx + radius; x++)
 					if (x >= 0 && x < CellColumns && y >= 0 && y < CellRows)
@@ -38,8 +38,8 @@ struct BusyAir
 		// Wall segments that block air or heat, and fans.
 		for (int segment = 0; segment < 30; segment++)
 		{
-			int px = rand() % CellColumns, py = rand() % CellRows, length = 5 + rand() % 20;
-			bool across = rand() % 2;
+			int px = sim->rng() % CellColumns, py = sim->rng() % CellRows, length = 5 + sim->rng() % 20;
+			bool across = sim->rng() % 2;
 			for (int k = 0; k < length; k++)
 			{
 				int x = across ? px + k : px, y = across ? py : py + k;
@@ -52,10 +52,10 @@ struct BusyAir
 		}
 		for (int fan = 0; fan < 200; fan++)
 		{
-			int x = rand() % CellColumns, y = rand() % CellRows;
+			int x = sim->rng() % CellColumns, y = sim->rng() % CellRows;
 			sim->wallMap[y][x] = WL_FAN;
-			sim->fanVelocityX[y][x] = (float)(rand() % 9 - 4);
-			sim->fanVelocityY[y][x] = (float)(rand() % 9 - 4);
+			sim->fanVelocityX[y][x] = (float)(sim->rng() % 9 - 4);
+			sim->fanVelocityY[y][x] = (float)(sim->rng() % 9 - 4);
 		}
 		// Let the flow develop into the kind of field a running explosion leaves.
 		for (int step = 0; step < 60; step++)

@@ -15,7 +15,7 @@ namespace
 {
 void RunFrames(benchmark::State &state, Simulation &sim)
 {
-	srand(1);
+	sim.rng.Seed(1);
 	for (auto _ : state)
 		sim.Frame();
 	state.counters["particles"] = sim.particleCount;

@@ -32,7 +32,7 @@ std::unique_ptr<Simulation> SandAndWater()
 std::unique_ptr<Simulation> FullMix()
 {
 	auto sim = std::make_unique<Simulation>();
-	srand(1);
+	sim->rng.Seed(1);
 	scenes::FullMix(*sim);
 	return sim;
 }
@@ -51,6 +51,8 @@ void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndG
 {
 	if (scene.sim && scene.newtonian)
 		scene.sim->grav->stop_grav_async();
+	// The old world goes before the new one is built, so that only one lives at a time.
+	scene.sim.reset();
 	scene.sim = build();
 	scene.newtonian = heatAndGravity;
 	if (heatAndGravity)
@@ -58,7 +60,7 @@ void Restart(Scene &scene, std::unique_ptr<Simulation> (*build)(), bool heatAndG
 		scene.sim->aheatEnable = 1;
 		scene.sim->grav->start_grav_async();
 	}
-	srand(1);
+	scene.sim->rng.Seed(1);
 	for (int f = 0; f < FirstTimedFrame; f++)
 		scene.sim->Frame();
 }

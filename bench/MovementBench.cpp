@@ -28,9 +28,13 @@ static void BM_DoMoveSwap(benchmark::State &state)
 {
 	auto sim = std::make_unique<Simulation>();
 	int sand = -1, y = 0;
-	// Sand on top of a column of water; every move swaps it one pixel down.
+	// Sand on top of a column of water; every move swaps it one pixel down. After 200 moves the
+	// column is taken away and built again: a few hundred particles, where clearing the whole
+	// world would cost far more than the moves themselves and make the run take minutes.
 	auto reset = [&]() {
-		sim->clear_sim();
+		for (int cy = 100; cy <= 301; cy++)
+			if (int r = sim->pmap[cy][100])
+				sim->kill_part(ID(r));
 		sand = sim->create_part(-3, 100, 100, PT_SAND);
 		for (int wy = 101; wy <= 301; wy++)
 			sim->create_part(-3, 100, wy, PT_WATR);

@@ -16,13 +16,13 @@
 #include <new>
 #include <string>
 
-#include "simulation/WorldInvariants.h"
 #include "client/GameSave.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Snapshot.h"
+#include "simulation/WorldInvariants.h"
 
 namespace
 {
@@ -338,7 +338,7 @@ void Render(Simulation &sim, FuzzedDataProvider &in)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	FuzzedDataProvider in(data, size);
-	srand(in.ConsumeIntegral<uint16_t>());
+	const unsigned seed = in.ConsumeIntegral<uint16_t>();
 	// A fresh world per input, built in zeroed storage that is kept between inputs: the same
 	// start as a new allocation, without paging in 25 MB for every run.
 	alignas(Simulation) static unsigned char storage[sizeof(Simulation)];
@@ -349,6 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	};
 	std::unique_ptr<Simulation, Destroy> world(new (storage) Simulation());
 	Simulation &sim = *world;
+	sim.rng.Seed(seed);
 
 	sim.SetEdgeMode(in.ConsumeIntegralInRange(0, 2));
 	sim.gravityMode = in.ConsumeIntegralInRange(0, 2);

@@ -9,6 +9,7 @@
 
 #include "client/SaveDirectory.h"
 #include "client/http/HTTP.h"
+#include "common/Log.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ Client::Client()
 		std::string reason = error.what();
 		while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
 			reason.pop_back();
-		std::printf("Preferences file %s is not valid JSON and was ignored: %s\n", path.c_str(), reason.c_str());
+		Logf("Preferences file %s is not valid JSON and was ignored: %s", path.c_str(), reason.c_str());
 		prefsFileUnreadable = true;
 		return;
 	}
@@ -54,7 +55,7 @@ Client::Client()
 		if (user.HasSafeTexts())
 			sessionUser = user;
 		else
-			std::printf("The stored session holds line breaks and was not restored.\n");
+			Log("The stored session holds line breaks and was not restored.");
 	}
 	catch (const std::exception&)
 	{

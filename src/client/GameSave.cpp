@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <iostream>
 #include <new>
 
 #include "client/GameSaveMaps.h"
+#include "common/Log.h"
 
 namespace
 {
@@ -60,7 +60,7 @@ void GameSave::ExpandFileData()
 	}
 	catch (const ParseException &e)
 	{
-		std::cout << e.what() << std::endl;
+		Log(e.what());
 		dealloc();
 		throw;
 	}
@@ -241,7 +241,7 @@ void GameSave::read(char *data, int length)
 		}
 		else
 		{
-			std::cerr << "Got Magic number '" << data[0] << data[1] << data[2] << "'" << std::endl;
+			LogError(std::string("Got Magic number '") + data[0] + data[1] + data[2] + "'");
 			throw ParseException(ParseException::Corrupt, "Invalid save format");
 		}
 	}
@@ -286,7 +286,7 @@ char *GameSave::Serialise(unsigned int &size)
 	}
 	catch (const BuildException &e)
 	{
-		std::cout << e.what() << std::endl;
+		Log(e.what());
 		return nullptr;
 	}
 }

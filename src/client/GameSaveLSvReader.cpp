@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "simulation/FireworkColours.h"
 #include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
 #include "simulation/DefaultTemperatures.h"
 #include "simulation/ElementIds.h"
+#include "simulation/FireworkColours.h"
 #include "simulation/GOLRules.h"
 
 namespace

@@ -11,10 +11,11 @@
 #include <new>
 #include <string>
 
-#include "simulation/FireworkColours.h"
 #include "client/GameSaveWalls.h"
 #include "common/Format.h"
+#include "common/Log.h"
 #include "simulation/ElementIds.h"
+#include "simulation/FireworkColours.h"
 
 namespace
 {
@@ -204,7 +205,7 @@ void GameSave::CheckBsonFieldUser(bson_iterator iterator, const char *key, unsig
 			return;
 		}
 	}
-	fprintf(stderr, "Invalid datatype for %s: %d[%d] %d[%d] %d[%d]\n", key, type, type == BSON_BINDATA, subtype,
+	LogErrorf("Invalid datatype for %s: %d[%d] %d[%d] %d[%d]", key, type, type == BSON_BINDATA, subtype,
 	        subtype == (unsigned char)BSON_BIN_USER, binLength, binLength > 0);
 }
 
@@ -215,7 +216,7 @@ void GameSave::CheckBsonFieldBool(bson_iterator iterator, const char *key, bool 
 	if (bson_iterator_type(&iterator) == BSON_BOOL)
 		*value = bson_iterator_bool(&iterator);
 	else
-		fprintf(stderr, "Wrong type for %s\n", key);
+		LogErrorf("Wrong type for %s", key);
 }
 
 void GameSave::CheckBsonFieldInt(bson_iterator iterator, const char *key, int *value)
@@ -225,7 +226,7 @@ void GameSave::CheckBsonFieldInt(bson_iterator iterator, const char *key, int *v
 	if (bson_iterator_type(&iterator) == BSON_INT)
 		*value = bson_iterator_int(&iterator);
 	else
-		fprintf(stderr, "Wrong type for %s\n", key);
+		LogErrorf("Wrong type for %s", key);
 }
 
 void GameSave::readVSF(char *data, int dataLength)
@@ -297,7 +298,7 @@ void GameSave::readVSF(char *data, int dataLength)
 		{
 			if (type != BSON_ARRAY)
 			{
-				fprintf(stderr, "Wrong type for %s\n", key);
+				LogErrorf("Wrong type for %s", key);
 				continue;
 			}
 			bson_iterator signsIter;
@@ -309,7 +310,7 @@ void GameSave::readVSF(char *data, int dataLength)
 					continue;
 				if (bson_iterator_type(&signsIter) != BSON_OBJECT)
 				{
-					fprintf(stderr, "Wrong type for %s\n", signKey);
+					LogErrorf("Wrong type for %s", signKey);
 					continue;
 				}
 				std::string text;
@@ -329,7 +330,7 @@ void GameSave::readVSF(char *data, int dataLength)
 					else if (!strcmp(member, "y") && memberType == BSON_INT)
 						y = bson_iterator_int(&signIter);
 					else
-						fprintf(stderr, "Unknown sign property %s\n", member);
+						LogErrorf("Unknown sign property %s", member);
 				}
 				// A sign outside the area would be placed outside the field.
 				if (x < 0 || x > W || y < 0 || y > H)
@@ -355,7 +356,7 @@ void GameSave::readVSF(char *data, int dataLength)
 		{
 			if (type != BSON_OBJECT)
 			{
-				fprintf(stderr, "Wrong type for %s\n", key);
+				LogErrorf("Wrong type for %s", key);
 				continue;
 			}
 			int major = INT_MAX, minor = INT_MAX;
@@ -371,7 +372,7 @@ void GameSave::readVSF(char *data, int dataLength)
 				else if (!strcmp(member, "minor"))
 					minor = bson_iterator_int(&versionIter);
 				else
-					fprintf(stderr, "Wrong type for %s\n", key);
+					LogErrorf("Wrong type for %s", key);
 			}
 			// 93.0 marks the features that this writer itself produces (pipes in the current
 			// layout, ids above 255, packed ids from 256 up), so those saves are read here too.
@@ -390,7 +391,7 @@ void GameSave::readVSF(char *data, int dataLength)
 		{
 			if (type != BSON_OBJECT)
 			{
-				fprintf(stderr, "Wrong type for %s\n", key);
+				LogErrorf("Wrong type for %s", key);
 				continue;
 			}
 			authors = Json::Value();
@@ -425,7 +426,7 @@ void GameSave::readVSF(char *data, int dataLength)
 				{
 					if (fanPosition + 2 > fans.length)
 					{
-						fprintf(stderr, "Not enough fan data\n");
+						LogError("Not enough fan data");
 						continue;
 					}
 					fanVelocityX[y][x] = (fans.data[fanPosition++] - 127.0f) / 64.0f;

@@ -1,6 +1,8 @@
 // The installed save-directory query and the paths formed from it (see SaveDirectory.h).
 #include "client/SaveDirectory.h"
 
+#include "common/Log.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -32,7 +34,7 @@ std::string SaveDir()
 		if (!announcedMissing)
 		{
 			announcedMissing = true;
-			std::printf("No save directory: preferences, stamps and local saves are not read or written.\n");
+			Log("No save directory: preferences, stamps and local saves are not read or written.");
 			std::fflush(stdout);
 		}
 	}

@@ -1,9 +1,6 @@
 #include "common/Probability.h"
 
 #include <cmath>
-#include <cstdlib>
-
-#include "common/Rand.h"
 
 namespace Probability
 {
@@ -13,9 +10,9 @@ float binomial_gte1(int n, float p)
 	return (float)(1.0 - std::pow((double)miss, n));
 }
 
-float randFloat()
+float randFloat(RandomGenerator &rng)
 {
-	return (float)rand() * (1.0f / 2147483648.0f);
+	return (float)rng() * (1.0f / 2147483648.0f);
 }
 
 SmallKBinomialGenerator::SmallKBinomialGenerator(unsigned n, float p, unsigned maxK) : cdf(maxK), maxK(maxK)

@@ -1,17 +1,18 @@
 // Random draws for the EMP discharge: the chance of at least one success in n trials,
-// a uniform float from rand(), and a table-driven binomial draw for small counts.
-// randFloat and calc draw from the shared, unguarded C library rand().
+// a uniform float from a world's generator, and a table-driven binomial draw for small counts.
 #pragma once
 
 #include <vector>
+
+#include "common/Rand.h"
 
 namespace Probability
 {
 // 1 - (1 - p)^n: the chance that at least one of n trials of chance p succeeds.
 float binomial_gte1(int n, float p);
 
-// rand() * 2^-31: 0 to 1, where the largest rand() values round to exactly 1.
-float randFloat();
+// One draw * 2^-31: 0 to 1, where the largest draws round to exactly 1.
+float randFloat(RandomGenerator &rng);
 
 // Draws a binomial variable (n trials of chance p) capped at maxK, from a table of
 // cumulative probabilities. The binomial coefficients are built as a falling product
@@ -26,7 +27,7 @@ public:
 	SmallKBinomialGenerator& operator=(const SmallKBinomialGenerator&) = delete;
 
 	// The smallest k below maxK with x < P(X <= k), or maxK when there is none.
-	// calc(randFloat()) is the draw.
+	// calc(randFloat(rng)) is the draw.
 	unsigned calc(float x) const;
 
 private:

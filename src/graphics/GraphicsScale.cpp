@@ -1,6 +1,8 @@
 // The static image scalers of Graphics: filtered (used for thumbnails,
 // avatars and previews), nearest neighbour and an integer box average.
 #include "graphics/Graphics.h"
+
+#include "common/Log.h"
 #include "graphics/Resampler.h"
 
 #include <cstdio>
@@ -28,7 +30,7 @@ pixel *Graphics::resample_img(const pixel *pixels, int sw, int sh, int dw, int d
 	pixel *result = new (std::nothrow) pixel[(size_t)dw * dh]();
 	if (!result)
 	{
-		std::puts("Out of memory!");
+		Log("Out of memory!");
 		return nullptr;
 	}
 	std::vector<float> samples[3];
@@ -45,7 +47,7 @@ pixel *Graphics::resample_img(const pixel *pixels, int sw, int sh, int dw, int d
 		for (int c = 0; c < 3; c++)
 			if (!channels[c]->put_line(samples[c].data()))
 			{
-				std::puts("Out of memory!");
+				Log("Out of memory!");
 				delete[] result;
 				return nullptr;
 			}

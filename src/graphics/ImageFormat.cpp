@@ -3,29 +3,31 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
-unsigned long crc_table[256];
-int crc_table_computed = 0;
-
-void make_crc_table()
+namespace
 {
+constexpr std::array<unsigned long, 256> MakeCrcTable()
+{
+	std::array<unsigned long, 256> table{};
 	for (unsigned long n = 0; n < 256; n++)
 	{
 		unsigned long c = n;
 		for (int k = 0; k < 8; k++)
 			c = (c & 1) ? 0xEDB88320UL ^ (c >> 1) : c >> 1;
-		crc_table[n] = c;
+		table[n] = c;
 	}
-	crc_table_computed = 1;
+	return table;
 }
+}
+
+const std::array<unsigned long, 256> crc_table = MakeCrcTable();
 
 unsigned long update_crc(unsigned long crc, unsigned char *bytes, int length)
 {
-	if (!crc_table_computed)
-		make_crc_table();
 	for (int n = 0; n < length; n++)
 		crc = crc_table[(crc ^ bytes[n]) & 0xFF] ^ (crc >> 8);
 	return crc;

@@ -5,6 +5,7 @@
 #pragma once
 #include "graphics/VideoBuffer.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,7 @@ public:
 	unsigned long CRC();
 };
 
-// The table-driven CRC of PNG (reflected polynomial 0xEDB88320), filled on
-// first use. Encoding happens on the frontend's thread only.
-extern unsigned long crc_table[256];
-extern int crc_table_computed;
-void make_crc_table();
+// The table-driven CRC of PNG (reflected polynomial 0xEDB88320). The table is
+// built at compile time, so encoders on several threads share it safely.
+extern const std::array<unsigned long, 256> crc_table;
 unsigned long update_crc(unsigned long crc, unsigned char *bytes, int length);

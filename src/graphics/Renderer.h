@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "common/Point.h"
 #include "graphics/Pixel.h"
 #include "graphics/Primitives.h"
 #include "graphics/RenderModes.h"
 #include "graphics/VideoBuffer.h"
 #include "simulation/Particle.h"
 #include "simulation/SimulationConfig.h"
-#include "common/Point.h"
 
 class Simulation;
 class Graphics;

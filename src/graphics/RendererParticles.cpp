@@ -221,9 +221,9 @@ struct Fancy
 		Add(nx, ny - k, alpha);
 	}
 
-	void Spark(int life) const
+	void Spark(RandomGenerator &rng, int life) const
 	{
-		float g = (float)(rand() % 20) + 4.0f * (float)life;
+		float g = (float)(rng() % 20) + 4.0f * (float)life;
 		for (int k = 0; g > 0.5f; k++)
 		{
 			Cross(k, g);
@@ -231,9 +231,9 @@ struct Fancy
 		}
 	}
 
-	void Flare(float vx, float vy, float divisor) const
+	void Flare(RandomGenerator &rng, float vx, float vy, float divisor) const
 	{
-		float g = std::fabs(vx) * 17 + (float)(rand() % 20) + std::fabs(vy) * 17;
+		float g = std::fabs(vx) * 17 + (float)(rng() % 20) + std::fabs(vy) * 17;
 		if (!(g >= 0.0f))
 			g = 0.0f;  // a NaN velocity gives no flare
 		int centre = (int)std::min(4.0f * g, 255.0f);
@@ -744,11 +744,11 @@ void Renderer::DrawParticle(const ParticlePass &pass, int i, Particle &part, int
 		if (pixelMode & PixelMode::Blur)
 			fancy.Blur();
 		if (pixelMode & PixelMode::Spark)
-			fancy.Spark(part.life);
+			fancy.Spark(sim->rng, part.life);
 		if (pixelMode & PixelMode::Flare)
-			fancy.Flare(part.vx, part.vy, 1.2f);
+			fancy.Flare(sim->rng, part.vx, part.vy, 1.2f);
 		if (pixelMode & PixelMode::LargeFlare)
-			fancy.Flare(part.vx, part.vy, 1.01f);
+			fancy.Flare(sim->rng, part.vx, part.vy, 1.01f);
 		if (pixelMode & PixelMode::Orbital)
 			fancy.Orbits(sim, part, PT_PRTI);
 		if (pixelMode & PixelMode::OrbitalAlt)

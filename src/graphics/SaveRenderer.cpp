@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "client/GameSave.h"
+#include "common/Log.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"
@@ -66,7 +66,7 @@ VideoBuffer *SaveRenderer::Render(GameSave *save, bool decorations, bool fire)
 	}
 	catch (const std::exception &e)
 	{
-		std::cout << "Thumbnail render failed: " << e.what() << std::endl;
+		Log(std::string("Thumbnail render failed: ") + e.what());
 		picture.reset();
 	}
 	if (wasCollapsed)

@@ -9,6 +9,8 @@
 // is bounded before anything is allocated and the stream must hold exactly
 // the planes the header promises.
 #include "graphics/Graphics.h"
+
+#include "common/Log.h"
 #include "graphics/ImageFormat.h"
 
 #include <bzlib.h>
@@ -84,19 +86,19 @@ pixel *Graphics::vlif_unpack(const void *data, int length, int *w, int *h)
 	const auto *bytes = (const unsigned char *)data;
 	if (!bytes || length <= 15)
 	{
-		std::printf("Image empty\n");
+		Log("Image empty");
 		return nullptr;
 	}
 	if (std::memcmp(bytes, "VLi", 3))
 	{
-		std::printf("Image header invalid\n");
+		Log("Image header invalid");
 		return nullptr;
 	}
 	int width = bytes[4] | (bytes[5] << 8);
 	int height = bytes[6] | (bytes[7] << 8);
 	if (!DecodableSize(width, height))
 	{
-		std::printf("Image size invalid, %d x %d\n", width, height);
+		Logf("Image size invalid, %d x %d", width, height);
 		return nullptr;
 	}
 	unsigned long long planeSize = (unsigned long long)width * height;
@@ -105,7 +107,7 @@ pixel *Graphics::vlif_unpack(const void *data, int length, int *w, int *h)
 	auto *planes = (unsigned char *)std::malloc(expected);
 	if (!planes)
 	{
-		std::printf("Decompression failure, %d\n", BZ_MEM_ERROR);
+		Logf("Decompression failure, %d", BZ_MEM_ERROR);
 		return nullptr;
 	}
 	unsigned int decoded = expected;
@@ -113,13 +115,13 @@ pixel *Graphics::vlif_unpack(const void *data, int length, int *w, int *h)
 		(unsigned int)(length - HeaderSize), 0, 0);
 	if (result != BZ_OK)
 	{
-		std::printf("Decompression failure, %d\n", result);
+		Logf("Decompression failure, %d", result);
 		std::free(planes);
 		return nullptr;
 	}
 	if (decoded != expected)
 	{
-		std::printf("Result buffer size mismatch, %d != %d\n", (int)decoded, (int)expected);
+		Logf("Result buffer size mismatch, %d != %d", (int)decoded, (int)expected);
 		std::free(planes);
 		return nullptr;
 	}
@@ -161,9 +163,9 @@ pixel *Graphics::render_packed_rgb(const void *data, int w, int h, int length)
 	if (result != BZ_OK || decoded != expected)
 	{
 		if (result != BZ_OK)
-			std::printf("Decompression failure, %d\n", result);
+			Logf("Decompression failure, %d", result);
 		else
-			std::printf("Result buffer size mismatch, %d != %d\n", (int)decoded, (int)expected);
+			Logf("Result buffer size mismatch, %d != %d", (int)decoded, (int)expected);
 		std::free(rgb);
 		std::free(pixels);
 		return nullptr;

@@ -63,7 +63,7 @@ void VideoBuffer::Resize(int newWidth, int newHeight, bool resample, bool fixedR
 		else
 			newHeight = (int)((float)newWidth / width * height);
 	}
-	if (newWidth < 1 || newHeight < 1)
+	if (newWidth < 0 || newHeight < 0)
 		return;
 
 	pixel *scaled;

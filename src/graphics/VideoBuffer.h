@@ -27,7 +27,9 @@ public:
 	// Scales the image. A size of -1 is derived from the other by the current
 	// aspect ratio; with fixedRatio the image is fitted inside the box. With
 	// resample the filtered resampler is used, otherwise nearest neighbour.
-	// Nothing changes when the current or the resulting size is below 1.
+	// Nearest neighbour to a zero width or height gives an empty buffer of that
+	// size; the resampler leaves the buffer as it is. Nothing changes either when
+	// the current size is below 1 or the resulting one is negative.
 	void Resize(int newWidth, int newHeight, bool resample = false, bool fixedRatio = true);
 	void Resize(float factor, bool resample = false);
 

@@ -480,7 +480,7 @@ void Air::RecalculateBlockAirMaps()
 		}
 		else if (t == PT_HSWC && part.life != 10)
 			addInsulator(cx, cy);
-		else if (rand() % 250 >= sim.elements[t].HeatConduct)
+		else if (sim.rng() % 250 >= sim.elements[t].HeatConduct)
 			addInsulator(cx, cy);
 	}
 }

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "simulation/Brush.h"
+#include "common/Log.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
+#include "simulation/Brush.h"
 #include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
 #include "simulation/LineWalk.h"
@@ -217,6 +217,6 @@ void Simulation::ApplyDecorationFill(Renderer *ren, int x, int y, int r, int g, 
 	}
 	catch (const std::exception &e)
 	{
-		std::cerr << e.what() << std::endl;
+		LogError(e.what());
 	}
 }

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <iostream>
 #include <new>
 #include <vector>
 
-#include "simulation/Brush.h"
+#include "common/Log.h"
 #include "simulation/Air.h"
+#include "simulation/Brush.h"
 #include "simulation/BrushStamp.h"
 #include "simulation/CoordStack.h"
 #include "simulation/Gravity.h"
@@ -377,7 +377,7 @@ int Simulation::flood_prop(int x, int y, size_t fieldOffset, PropertyValue value
 	}
 	catch (const std::exception &e)
 	{
-		std::cerr << e.what() << std::endl;
+		LogError(e.what());
 		return -1;
 	}
 	return changed ? 1 : 0;

@@ -303,7 +303,7 @@ int Simulation::get_wavelength_bin(int *wm)
 	if (high - low <= 4)
 		return high + low;
 	// A band of four or five adjacent wavelengths, picked at random inside the set's span.
-	int r = rand();
+	int r = rng();
 	int k = low + (r >> 1) % (high - low - 4);
 	if (r & 1)
 	{
@@ -337,9 +337,9 @@ void Simulation::create_arc(int sx, int sy, int dx, int dy, int midpoints, int v
 		// Without a positive variance the arc is a straight chain of segments.
 		if (j != midpoints && variance > 0)
 		{
-			int jitterX = rand() % variance - variance / 2;
+			int jitterX = rng() % variance - variance / 2;
 			xmid[j + 1] += jitterX;
-			int jitterY = rand() % variance - variance / 2;
+			int jitterY = rng() % variance - variance / 2;
 			ymid[j + 1] += jitterY;
 		}
 		CreateLine(xmid[j], ymid[j], xmid[j + 1], ymid[j + 1], type);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Rand.h"
 #include "simulation/SimulationConfig.h"
 #include "simulation/StructProperty.h"
 

@@ -34,7 +34,7 @@ int Element::legacyUpdate(UPDATE_FUNC_ARGS)
 		if (pressure > 12.0f)
 		{
 			sim->part_change_type(i, x, y, PT_FIRE);
-			parts[i].life = rand() % 50 + 120;
+			parts[i].life = sim->rng() % 50 + 120;
 		}
 		return 0;
 	default:
@@ -59,18 +59,18 @@ int Element::legacyUpdate(UPDATE_FUNC_ARGS)
 			{
 			case PT_WATR:
 			case PT_DSTW:
-				if ((rt == PT_FIRE || rt == PT_LAVA) && rand() % 10 < 1)
+				if ((rt == PT_FIRE || rt == PT_LAVA) && sim->rng() % 10 < 1)
 					sim->part_change_type(i, x, y, PT_WTRV);
 				break;
 			case PT_SLTW:
-				if ((rt == PT_FIRE || rt == PT_LAVA) && rand() % 10 < 1)
+				if ((rt == PT_FIRE || rt == PT_LAVA) && sim->rng() % 10 < 1)
 				{
-					int draw = rand();
+					int draw = sim->rng();
 					sim->part_change_type(i, x, y, (draw & 3) ? PT_WTRV : PT_SALT);
 				}
 				break;
 			case PT_ICEI:
-				if ((rt == PT_WATR || rt == PT_DSTW) && rand() % 1000 < 1)
+				if ((rt == PT_WATR || rt == PT_DSTW) && sim->rng() % 1000 < 1)
 				{
 					sim->part_change_type(i, x, y, PT_ICEI);
 					sim->part_change_type(ID(r), nx, ny, PT_ICEI);
@@ -79,19 +79,19 @@ int Element::legacyUpdate(UPDATE_FUNC_ARGS)
 			case PT_SNOW:
 				if (rt == PT_WATR || rt == PT_DSTW)
 				{
-					if (rand() % 1000 < 1)
+					if (sim->rng() % 1000 < 1)
 					{
 						sim->part_change_type(i, x, y, PT_ICEI);
 						sim->part_change_type(ID(r), nx, ny, PT_ICEI);
 					}
-					if (rand() % 1000 < 15)
+					if (sim->rng() % 1000 < 15)
 						sim->part_change_type(i, x, y, PT_WATR);
 				}
 				break;
 			case PT_WTRV:
 				if (rt == PT_WATR || rt == PT_DSTW || rt == PT_SLTW)
 				{
-					if (rand() % 1000 < 1)
+					if (sim->rng() % 1000 < 1)
 					{
 						sim->part_change_type(i, x, y, PT_WATR);
 						sim->part_change_type(ID(r), nx, ny, PT_WATR);
@@ -99,10 +99,10 @@ int Element::legacyUpdate(UPDATE_FUNC_ARGS)
 				}
 				else if (rt == PT_ICEI || rt == PT_SNOW)
 				{
-					if (rand() % 1000 < 1)
+					if (sim->rng() % 1000 < 1)
 					{
 						sim->part_change_type(i, x, y, PT_WATR);
-						if (rand() % 1000 < 1)
+						if (sim->rng() % 1000 < 1)
 							sim->part_change_type(ID(r), nx, ny, PT_WATR);
 					}
 				}

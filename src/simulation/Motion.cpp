@@ -232,7 +232,7 @@ __attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, 
 				w = high + low;
 			else
 			{
-				int r = rand();
+				int r = sim.rng();
 				int k = low + (r >> 1) % (high - low - 4);
 				if (r & 1)
 				{
@@ -287,7 +287,7 @@ __attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, 
 		return;
 
 	part.flags |= FLAG_STAGNANT;
-	if (t == PT_NEUT && rand() % 1000 < 100)
+	if (t == PT_NEUT && sim.rng() % 1000 < 100)
 	{
 		sim.kill_part(i);
 		return;
@@ -315,7 +315,7 @@ __attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, 
 		if (ot == PT_CRMC)
 		{
 			// Ceramic is rough: the normal is turned by a small random angle.
-			float b = (rand() % 101 - 50) * 0.01f;
+			float b = (sim.rng() % 101 - 50) * 0.01f;
 			float a = b * b * b;
 			float ca = cosf(a), sa = sinf(a);
 			float tx = nrx * ca + nry * sa;
@@ -421,7 +421,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 		return;
 	}
 
-	if (el.falls == 2 && waterEqualisation && rand() % 400 < 2)
+	if (el.falls == 2 && waterEqualisation && rng() % 400 < 2)
 	{
 		if (!flood_water(x, y, i, y, part.flags & FLAG_WATEREQUAL))
 			return;
@@ -464,7 +464,7 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 	}
 
 	// Try the two diagonals beside the direction of motion, the side chosen by chance.
-	const int s = (rand() % 2) ? 1 : -1;
+	const int s = (rng() % 2) ? 1 : -1;
 	const bool surrounded = to.clear_x == x && to.clear_y == y && !freeNeighbours && !otherNeighbours;
 	if (!surrounded && (fabsf(part.vx) > 0.01f || fabsf(part.vy) > 0.01f))
 	{

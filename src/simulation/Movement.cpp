@@ -143,7 +143,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 	case PT_NEUT:
 		if (o == PT_GLAS || o == PT_BGLA)
 		{
-			int chance = rand();
+			int chance = sim.rng();
 			if (chance <= 214748363)
 				sim.create_cherenkov_photon(i);
 		}
@@ -154,7 +154,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 		case PT_GLOW:
 			if (!occupant.life)
 			{
-				int chance = rand();
+				int chance = sim.rng();
 				if (chance <= 71582787)
 				{
 					occupant.life = 120;
@@ -180,7 +180,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 			break;
 		}
 		case PT_FILT:
-			parts[i].ctype = Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
+			parts[i].ctype = Element_FILT::interactWavelengths(sim.rng, &occupant, parts[i].ctype);
 			break;
 		case PT_C5:
 			PassC5(sim, i, x, y, occupant);
@@ -208,7 +208,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 	case PT_BIZR:
 	case PT_BIZRG:
 		if (o == PT_FILT)
-			parts[i].ctype = Element_FILT::interactWavelengths(&occupant, parts[i].ctype);
+			parts[i].ctype = Element_FILT::interactWavelengths(sim.rng, &occupant, parts[i].ctype);
 		break;
 	case PT_ELEC:
 		if (o == PT_GLOW)
@@ -604,7 +604,7 @@ int Simulation::try_move(int i, int x, int y, int nx, int ny)
 		bool passes = false;
 		if (r && o == PT_BMTL)
 		{
-			int chance = rand();
+			int chance = rng();
 			passes = chance < 0x3FFFFFFF;
 		}
 		if (!passes && InField(x, y) && TYP(pmap[y][x]) == PT_BMTL)

@@ -34,10 +34,10 @@ inline bool IsLifeRule(int v)
 	return v >= 0 && v < GOLTypeCount;
 }
 
-int SandChannel(int sandColour, int channel)
+int SandChannel(RandomGenerator &rng, int sandColour, int channel)
 {
-	int spread = rand() % 40;
-	int jitter = rand() % 30;
+	int spread = rng() % 40;
+	int jitter = rng() % 30;
 	int value = (int)(sandColour * 1.3 + channel + spread - 20 + jitter - 15);
 	if (value < 0)
 		return 0;
@@ -285,19 +285,19 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 	switch (t)
 	{
 	case PT_FIRE:
-		part.life = rand() % 50 + 120;
+		part.life = rng() % 50 + 120;
 		break;
 	case PT_LAVA:
-		part.life = rand() % 120 + 240;
+		part.life = rng() % 120 + 240;
 		break;
 	case PT_ICEI:
 		part.ctype = PT_WATR;
 		break;
 	case PT_NEUT:
 	{
-		float speed = (rand() % 128 + 128) / 127.0f;
-		float angle = (rand() % 360) * 3.14159f / 180.0f;
-		part.life = rand() % 480 + 480;
+		float speed = (rng() % 128 + 128) / 127.0f;
+		float angle = (rng() % 360) * 3.14159f / 180.0f;
+		part.life = rng() % 480 + 480;
 		part.vx = speed * cosf(angle);
 		part.vy = speed * sinf(angle);
 		break;
@@ -308,19 +308,19 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		break;
 	case PT_PHOT:
 	{
-		float angle = (rand() % 8) * 0.78540f;
+		float angle = (rng() % 8) * 0.78540f;
 		part.life = 680;
 		part.ctype = 0x3FFFFFFF;
 		part.vx = 3.0f * cosf(angle);
 		part.vy = 3.0f * sinf(angle);
 		int r = pmap[y][x];
 		if (r && TYP(r) == PT_FILT)
-			part.ctype = Element_FILT::interactWavelengths(&parts[ID(r)], part.ctype);
+			part.ctype = Element_FILT::interactWavelengths(rng, &parts[ID(r)], part.ctype);
 		break;
 	}
 	case PT_PLSM:
 	case PT_HFLM:
-		part.life = rand() % 150 + 50;
+		part.life = rng() % 150 + 50;
 		break;
 	case PT_ETRD:
 		etrdLife0Count++;
@@ -392,13 +392,13 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		if (g2 < 0.0016f)
 		{
 			// Too little gravity to aim by: give it a random nudge of the missing strength.
-			float angle = (rand() % 6284) * 0.001f;
+			float angle = (rng() % 6284) * 0.001f;
 			float missing = 0.04f - sqrtf(g2);
 			gx += missing * cosf(angle);
 			gy += missing * sinf(angle);
 		}
 		int heading = (int)(atan2((double)-gy, (double)gx) * 57.29577951308232);
-		int spread = rand() % 40;
+		int spread = rng() % 40;
 		part.tmp = (heading + spread + 340) % 360;
 		part.tmp2 = 4;
 		break;
@@ -412,7 +412,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		part.life = 10;
 		break;
 	case PT_WARP:
-		part.life = rand() % 95 + 70;
+		part.life = rng() % 95 + 70;
 		break;
 	case PT_PIPE:
 	case PT_PPIP:
@@ -436,15 +436,15 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		part.life = 30;
 		break;
 	case PT_SING:
-		part.life = rand() % 50 + 60;
+		part.life = rng() % 50 + 60;
 		break;
 	case PT_QRTZ:
 	case PT_PQRT:
-		part.tmp2 = rand() % 11;
+		part.tmp2 = rng() % 11;
 		break;
 	case PT_ELEC:
 	{
-		float angle = (rand() % 360) * 3.14159f / 180.0f;
+		float angle = (rng() % 360) * 3.14159f / 180.0f;
 		part.life = 680;
 		part.vx = 2.0f * cosf(angle);
 		part.vy = 2.0f * sinf(angle);
@@ -455,8 +455,8 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		break;
 	case PT_TRON:
 	{
-		int hue = rand() % 360;
-		int direction = rand() % 4;
+		int hue = rng() % 360;
+		int direction = rng() % 4;
 		part.tmp = (hue << 7) | (direction * 32) | 1;
 		part.tmp2 = 4;
 		part.life = 5;
@@ -474,7 +474,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		part.tmp = 10;
 		break;
 	case PT_CLST:
-		part.tmp = rand() % 7;
+		part.tmp = rng() % 7;
 		break;
 	case PT_FIGH:
 	{
@@ -505,7 +505,7 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		break;
 	case PT_PROT:
 	{
-		float angle = (rand() % 36) * 0.17453f;
+		float angle = (rng() % 36) * 0.17453f;
 		part.life = 680;
 		part.vx = 2.0f * cosf(angle);
 		part.vy = 2.0f * sinf(angle);
@@ -518,15 +518,15 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 		break;
 	case PT_GRVT:
 	{
-		float angle = (rand() % 360) * 3.14159f / 180.0f;
-		part.life = rand() % 200 + 250;
+		float angle = (rng() % 360) * 3.14159f / 180.0f;
+		part.life = rng() % 200 + 250;
 		part.vx = 2.0f * cosf(angle);
 		part.vy = 2.0f * sinf(angle);
 		part.tmp = 7;
 		break;
 	}
 	case PT_CRMC:
-		part.tmp2 = rand() % 5;
+		part.tmp2 = rng() % 5;
 		break;
 	default:
 		break;
@@ -540,10 +540,10 @@ int Simulation::create_part(int p, int x, int y, int t, int v)
 	if ((elements[t].Properties & Zovuzi) && sandEffect)
 	{
 		uint32_t colour = elements[t].Colour;
-		int red = SandChannel(sandColour, (colour >> 16) & 0xFF);
-		int green = SandChannel(sandColour, (colour >> 8) & 0xFF);
-		int blue = SandChannel(sandColour, colour & 0xFF);
-		uint32_t alpha = (uint32_t)(rand() % 150);
+		int red = SandChannel(rng, sandColour, (colour >> 16) & 0xFF);
+		int green = SandChannel(rng, sandColour, (colour >> 8) & 0xFF);
+		int blue = SandChannel(rng, sandColour, colour & 0xFF);
+		uint32_t alpha = (uint32_t)(rng() % 150);
 		part.dcolour = (alpha << 24) | ((uint32_t)red << 16) | ((uint32_t)green << 8) | (uint32_t)blue;
 	}
 

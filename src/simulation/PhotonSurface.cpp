@@ -181,7 +181,7 @@ void Simulation::create_gain_photon(int pp)
 		return;
 	const Particle &source = parts[pp];
 	float xx, yy;
-	int side = rand();
+	int side = rng();
 	if (side & 1)
 	{
 		xx = (float)(source.x - 0.3 * source.vy);
@@ -228,7 +228,7 @@ void Simulation::create_cherenkov_photon(int pp)
 
 	Particle &photon = NewPhoton(*this, x, y, source.x, source.y, parts[ID(glass)].temp);
 	photon.ctype = 0xF80;
-	int side = rand();
+	int side = rng();
 
 	float vx, vy;
 	if (side & 1)

@@ -144,7 +144,7 @@ int Tool_Mix::Perform(Simulation *sim, Particle *, int x, int y, int, int, float
 	int r = sim->pmap[y][x];
 	if (!r)
 		return 0;
-	if (rand() % 100 != 0)
+	if (sim->rng() % 100 != 0)
 		return 0;
 	uint32_t properties = sim->elements[TYP(r)].Properties;
 	if (!(properties & (Zovuzi | Liquid | Gas)))
@@ -155,8 +155,8 @@ int Tool_Mix::Perform(Simulation *sim, Particle *, int x, int y, int, int, float
 	if (!(reach >= 1.0f))
 		return 0;
 	int d = reach < 4096.0f ? (int)reach : 4096;
-	int rx = rand();
-	int ry = rand();
+	int rx = sim->rng();
+	int ry = sim->rng();
 	int nx = x + rx % d - d / 2;
 	int ny = y + ry % d - d / 2;
 	if (!InField(nx, ny))

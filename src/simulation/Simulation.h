@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Rand.h"
 #include "simulation/Element.h"
 #include "simulation/ElementIdFields.h"
 #include "simulation/ElementIds.h"
@@ -79,6 +80,9 @@ public:
 	int golTypes[GOLTypeCount];
 	int golRules[GOLRuleRows][GOLRuleColumns];
 	menu_info menuSections[MenuSectionCount];
+
+	// Every draw of the frame step, the element rules and the renderer's effects on this world.
+	RandomGenerator rng;
 
 	int currentTick;
 	int replaceModeSelected;  // element replace/specific-delete drawing acts on, 0 = any

@@ -106,7 +106,7 @@ void Simulation::BeforeSim()
 		}
 	}
 
-	if (forceStackingCheck || rand() % 10 == 0)
+	if (forceStackingCheck || rng() % 10 == 0)
 		CheckStacking();
 
 	if (elementCount[PT_LOVE] > 0 || elementCount[PT_LOLZ] > 0)
@@ -355,7 +355,7 @@ void Simulation::CheckStacking()
 			if (n <= 5)
 				continue;
 			// The draw is made only for counts the chance can decide, outside e-holes.
-			if (n > 1500 || (wallMap[y / CellSize][x / CellSize] != WL_EHOLE && n + 100 >= rand() % 1600))
+			if (n > 1500 || (wallMap[y / CellSize][x / CellSize] != WL_EHOLE && n + 100 >= rng() % 1600))
 			{
 				pmapCount[y][x] += StackFlag;
 				excessive = true;

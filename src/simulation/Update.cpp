@@ -3,7 +3,7 @@
 // gravity, runs its element's update rule (and the legacy reactions), and finally moves.
 //
 // The pass is serial on purpose: each particle sees the maps as the particles before it left
-// them, and the shared rand() sequence is drawn in a fixed order, so a world stepped from the
+// them, and the world's random sequence is drawn in a fixed order, so a world stepped from the
 // same state with the same seed always ends the same.
 #include "simulation/Simulation.h"
 
@@ -91,7 +91,7 @@ int SpecialTemperatureTarget(Simulation &sim, Particle &part, int &t1, bool high
 			return c;
 		}
 		case PT_SLTW:
-			return (rand() & 3) ? PT_WTRV : PT_SALT;
+			return (sim.rng() & 3) ? PT_WTRV : PT_SALT;
 		case PT_BRMT:
 			if (part.ctype == PT_TUNG)
 			{
@@ -425,8 +425,8 @@ void Simulation::UpdateParticles(int start, int end)
 		if (flags & PassDiffusion)
 		{
 			const float diffusion = elements[t].Diffusion;
-			vx += diffusion * (rand() / 1073741824.0f - 1.0f);
-			vy += diffusion * (rand() / 1073741824.0f - 1.0f);
+			vx += diffusion * (rng() / 1073741824.0f - 1.0f);
+			vy += diffusion * (rng() / 1073741824.0f - 1.0f);
 		}
 		part.vx = vx;
 		part.vy = vy;
@@ -455,7 +455,7 @@ void Simulation::UpdateParticles(int start, int end)
 			{
 				if (convects)
 				{
-					int draw = rand() % 255 + 1;
+					int draw = rng() % 255 + 1;
 					convects = gelScale > draw;
 				}
 			}
@@ -474,7 +474,7 @@ void Simulation::UpdateParticles(int start, int end)
 			bool conducts = false;
 			if (!(flags & PassHswc) || part.life == 10)
 			{
-				int draw = rand() % 250;
+				int draw = rng() % 250;
 				conducts = (flags & PassGel) ? draw < gelScale * pe->heatConduct : draw < pe->heatConduct;
 			}
 			if (!conducts)
@@ -605,7 +605,7 @@ void Simulation::UpdateParticles(int start, int end)
 					if (!part.type)
 						continue;
 					if (t2 == PT_FIRE || t2 == PT_PLSM || t2 == PT_HFLM)
-						part.life = rand() % 50 + 120;
+						part.life = rng() % 50 + 120;
 					if (t2 == PT_LAVA)
 					{
 						if (part.ctype == PT_BRMT)
@@ -614,7 +614,7 @@ void Simulation::UpdateParticles(int start, int end)
 							part.ctype = PT_GLAS;
 						else if (part.ctype == PT_PQRT)
 							part.ctype = PT_QRTZ;
-						part.life = rand() % 120 + 240;
+						part.life = rng() % 120 + 240;
 					}
 					transitioned = true;
 					t = part.type;
@@ -668,7 +668,7 @@ void Simulation::UpdateParticles(int start, int end)
 
 		if ((flags & PassExplodesByPressure) && pressure[cy][cx] > 2.5f)
 		{
-			part.life = rand() % 80 + 180;
+			part.life = rng() % 80 + 180;
 			part.temp = restrict_flt(elements[PT_FIRE].Temperature + (float)(elements[t].Flammable / 2), MinTemp, MaxTemp);
 			part_change_type(i, x, y, PT_FIRE);
 			if (!part.type)
@@ -716,7 +716,7 @@ void Simulation::UpdateParticles(int start, int end)
 				if (!part.type)
 					continue;
 				if (t2 == PT_FIRE)
-					part.life = rand() % 50 + 120;
+					part.life = rng() % 50 + 120;
 				transitioned = true;
 				t = part.type;
 				pe = &passElements[t];

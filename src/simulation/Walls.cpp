@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "simulation/Brush.h"
 #include "simulation/LineWalk.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -19,9 +20,12 @@ inline bool InsideCells(int cx, int cy)
 
 int Simulation::CreateWalls(int x, int y, int rx, int ry, int wall, Brush *brush)
 {
-	// A brush lends only its radius to walls (its shape is not used). Placeholder until the
-	// game screen's brush exists: no caller can hand one in yet, so rx and ry stand.
-	(void)brush;
+	// A brush lends only its radius to walls; its shape is not used.
+	if (brush)
+	{
+		rx = brush->radius.X;
+		ry = brush->radius.Y;
+	}
 
 	int centreX = x / CellSize, centreY = y / CellSize;
 	int radiusX = rx / CellSize, radiusY = ry / CellSize;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestUtil.h"
-#include "simulation/FireworkColours.h"
 #include "simulation/ElementIds.h"
+#include "simulation/FireworkColours.h"
 
 using namespace savetest;
 

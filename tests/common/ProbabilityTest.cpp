@@ -24,11 +24,11 @@ TEST(ProbabilityTest, BinomialAtLeastOne)
 
 TEST(ProbabilityTest, RandFloatLiesInTheUnitRange)
 {
-	srand(1);
+	RandomGenerator rng(1);
 	double sum = 0;
 	for (int i = 0; i < 10000; i++)
 	{
-		float x = Probability::randFloat();
+		float x = Probability::randFloat(rng);
 		ASSERT_GE(x, 0.0f);
 		ASSERT_LE(x, 1.0f);
 		sum += x;
@@ -64,13 +64,13 @@ TEST(ProbabilityTest, SmallKGeneratorDrawsBinomially)
 {
 	// n 10, p 0.1 with room for every outcome: the mean of the draws is about n p = 1.
 	Probability::SmallKBinomialGenerator generator(10, 0.1f, 11);
-	srand(1);
+	RandomGenerator rng(1);
 	unsigned total = 0;
 	unsigned zeros = 0;
 	const int draws = 20000;
 	for (int i = 0; i < draws; i++)
 	{
-		unsigned k = generator.calc(Probability::randFloat());
+		unsigned k = generator.calc(Probability::randFloat(rng));
 		total += k;
 		zeros += k == 0;
 	}

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -151,6 +152,29 @@ TEST(PNG, FullFrameRoundTrips)
 	int w = 0, h = 0;
 	std::vector<pixel> pixels = DecodePng(file, w, h);
 	EXPECT_EQ(pixels, std::vector<pixel>(image.pixels, image.pixels + 629 * 424));
+}
+
+TEST(PNG, TwoThreadsWritingTheirFirstPngsAgree)
+{
+	// Each thread encodes the same pictures; the CRC table they share must not be half built.
+	VideoBuffer image(64, 48);
+	for (int i = 0; i < 64 * 48; i++)
+		image.pixels[i] = (pixel)(i * 2654435761u) & 0xFFFFFF;
+	std::vector<char> results[2][8];
+	std::thread workers[2];
+	for (int t = 0; t < 2; t++)
+		workers[t] = std::thread([&, t] {
+			for (auto &file : results[t])
+				file = format::VideoBufferToPNG(image);
+		});
+	for (auto &worker : workers)
+		worker.join();
+	std::vector<char> alone = format::VideoBufferToPNG(image);
+	for (auto &thread : results)
+		for (auto &file : thread)
+			EXPECT_EQ(file, alone);
+	int w = 0, h = 0;
+	EXPECT_EQ(DecodePng(alone, w, h), std::vector<pixel>(image.pixels, image.pixels + 64 * 48));
 }
 
 TEST(PNG, EqualRowsFilterToZero)

@@ -136,17 +136,17 @@ TEST(RendererFire, SplashAndBlurFollowTheirRulesCellByCell)
 {
 	RendererScene scene;
 	Renderer &ren = *scene.ren;
-	srand(7);
+	scene.sim->rng.Seed(7);
 	for (int y = 0; y < CellRows; y++)
 		for (int x = 0; x < CellColumns; x++)
-			if (y % 10 < 4 && rand() % 3 == 0)  // bands of dark rows between lit ones
+			if (y % 10 < 4 && scene.sim->rng() % 3 == 0)  // bands of dark rows between lit ones
 			{
-				ren.fireR[y][x] = (unsigned char)(rand() % 256);
-				ren.fireG[y][x] = (unsigned char)(rand() % 256);
-				ren.fireB[y][x] = (unsigned char)(rand() % 256);
+				ren.fireR[y][x] = (unsigned char)(scene.sim->rng() % 256);
+				ren.fireG[y][x] = (unsigned char)(scene.sim->rng() % 256);
+				ren.fireB[y][x] = (unsigned char)(scene.sim->rng() % 256);
 			}
 	for (int k = 0; k < 629 * 424; k++)
-		scene.graphics->frame[k] = (pixel)(rand() & 0xFFFFFF);
+		scene.graphics->frame[k] = (pixel)(scene.sim->rng() & 0xFFFFFF);
 
 	// The rule itself: every lit cell in raster order adds its colour at each kernel weight.
 	std::vector<pixel> expected(scene.graphics->frame, scene.graphics->frame + 629 * 424);

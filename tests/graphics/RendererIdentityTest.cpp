@@ -2,10 +2,10 @@
 // renderer faster.
 //
 // Each case builds a scene straight into the world's arrays (so that no change to the frame
-// step can move it), picks a set of render, display and colour modes, seeds rand() with 1 and
-// renders a few frames. It then hashes the frame, the fire planes and the trail image, and the
-// next rand() draw, which catches a change in the number or order of the draws element graphics
-// hooks make.
+// step can move it), picks a set of render, display and colour modes, seeds the world's generator
+// with 1 and renders a few frames. It then hashes the frame, the fire planes and the trail image,
+// and the generator's next draw, which catches a change in the number or order of the draws
+// element graphics hooks make.
 //
 // The expected hashes were recorded from the renderer as it is. They change only when a drawing
 // rule changes: then record them again and say so in the commit. A speed-up must never change
@@ -46,7 +46,7 @@ uint64_t FrameHash(RendererScene &scene)
 	h.Add(scene.ren->fireG, sizeof(scene.ren->fireG));
 	h.Add(scene.ren->fireB, sizeof(scene.ren->fireB));
 	h.Add(scene.ren->persistentVid, sizeof(pixel) * Graphics::FrameWidth * FieldHeight);
-	int next = rand();
+	int next = scene.sim->rng();
 	h.Add(&next, sizeof(next));
 	return h.h;
 }
@@ -252,7 +252,7 @@ TEST(RendererIdentity, FramesHashAsRecorded)
 		Bands(scene);
 		Fields(scene);
 		c.setUp(scene);
-		srand(1);
+		scene.sim->rng.Seed(1);
 		for (int frame = 0; frame < 3; frame++)
 			scene.Frame();
 		const uint64_t hash = FrameHash(scene);

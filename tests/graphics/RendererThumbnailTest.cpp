@@ -1,8 +1,10 @@
 // The thumbnail renderer: a save's area as a picture, decorations on and off, the save's
-// collapsed state, garbage bytes, and renders from several threads at once.
+// collapsed state, garbage bytes, renders from several threads at once, and the game world's
+// random sequence, which a thumbnail never moves.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,6 +47,36 @@ bool Same(const VideoBuffer &a, const VideoBuffer &b)
 	return a.width == b.width && a.height == b.height && std::equal(a.pixels, a.pixels + a.width * a.height, b.pixels);
 }
 
+}
+
+TEST(RendererThumbnail, RenderOnAnotherThreadLeavesTheGameWorldsSequenceAlone)
+{
+	// Burning particles make the thumbnail's own world draw as it settles the fire.
+	auto save = std::make_unique<GameSave>(4, 4);
+	for (int n = 0; n < 12; n++)
+	{
+		Particle &p = save->particles[n];
+		p = Particle();
+		p.type = PT_FIRE;
+		p.x = (float)(2 + n);
+		p.y = (float)(4 + n % 5);
+		p.temp = 1000.0f;
+		p.life = 100;
+	}
+	save->particlesCount = 12;
+	save->palette.push_back({"DEFAULT_PT_FIRE", PT_FIRE});
+
+	auto game = std::make_unique<Simulation>();
+	game->rng.Seed(5);
+	RandomGenerator expected(5);
+	std::unique_ptr<VideoBuffer> picture;
+	std::thread render([&] { picture.reset(SaveRenderer::Ref().Render(save.get(), true, true)); });
+	render.join();
+	ASSERT_NE(picture, nullptr);
+	// Nor does anything else in the process that draws from the C library's generator.
+	rand();
+	for (int n = 0; n < 100; n++)
+		EXPECT_EQ(game->rng(), expected());
 }
 
 TEST(RendererThumbnail, PictureOfTheSaveArea)

@@ -87,10 +87,13 @@ TEST(VideoBufferResize, DerivedAndFittedSizes)
 
 TEST(VideoBufferResize, SizesBelowOneLeaveTheBufferUnchanged)
 {
+	// The resampler makes nothing of a size below 1, and a negative size is no size at all.
 	const int requests[][2] = {{0, 5}, {5, 0}, {-3, 5}, {1, -1}, {0, -1}};
 	for (auto &r : requests)
 		for (bool resample : {false, true})
 		{
+			if (!resample && r[0] != -3)
+				continue;  // a zero size by nearest neighbour empties the buffer (below)
 			VideoBuffer b = Numbered(4, 2);
 			b.Resize(r[0], r[1], resample, false);
 			EXPECT_EQ(b.width, 4);
@@ -104,6 +107,30 @@ TEST(VideoBufferResize, SizesBelowOneLeaveTheBufferUnchanged)
 	flat.Resize(10, -1, true, true);
 	EXPECT_EQ(flat.width, 5);
 	EXPECT_EQ(flat.height, 0);
+}
+
+TEST(VideoBufferResize, ZeroSizeByNearestNeighbourGivesAnEmptyBufferOfThatSize)
+{
+	struct Case
+	{
+		int reqW, reqH, width, height;
+	};
+	// 1 x -1 derives a height of (int)(1 / 4 * 2) = 0.
+	const Case cases[] = {{0, 5, 0, 5}, {5, 0, 5, 0}, {1, -1, 1, 0}, {0, -1, 0, 0}, {0, 0, 0, 0}};
+	for (const Case &c : cases)
+	{
+		VideoBuffer b = Numbered(4, 2);
+		b.Resize(c.reqW, c.reqH, false, false);
+		EXPECT_EQ(b.width, c.width) << c.reqW << "x" << c.reqH;
+		EXPECT_EQ(b.height, c.height) << c.reqW << "x" << c.reqH;
+	}
+	// The emptied buffer stays usable: drawing into it touches nothing.
+	VideoBuffer b = Numbered(4, 2);
+	b.Resize(0, 2, false, false);
+	b.SetPixel(0, 0, 255, 255, 255, 255);
+	VideoBuffer copy(b);
+	EXPECT_EQ(copy.width, 0);
+	EXPECT_EQ(copy.height, 2);
 }
 
 TEST(VideoBufferResize, NearestNeighbour)

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "simulation/Brush.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
+#include "simulation/Brush.h"
 #include "simulation/Simulation.h"
 
 namespace

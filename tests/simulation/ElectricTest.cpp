@@ -202,7 +202,7 @@ TEST(WavelengthBin, PicksABandOfFourOrFiveAdjacentWavelengths)
 	EXPECT_EQ(sim->get_wavelength_bin(&narrow), 4);
 	EXPECT_EQ(narrow, 0x1F);
 
-	srand(1);
+	sim->rng.Seed(1);
 	for (int k = 0; k < 50; k++)
 	{
 		int white = 0x3FFFFFFF;
@@ -234,7 +234,7 @@ TEST(CreateArc, WithoutVarianceDrawsAStraightChain)
 TEST(CreateArc, VarianceDisplacesMidpointsButKeepsTheEnds)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	sim->create_arc(100, 100, 160, 100, 5, 20, PT_METL, 0);
 	EXPECT_EQ(TypeAt(*sim, 100, 100), PT_METL);
 	EXPECT_EQ(TypeAt(*sim, 160, 100), PT_METL);

@@ -1,9 +1,9 @@
 // Whole frames must give the same world, bit for bit, whatever is done to make them faster.
 //
-// Each scene is built in code, seeded with srand(1) and stepped a few frames; the test then
-// hashes everything a frame leaves behind (the whole particle array up to the last active slot
-// with its free-list links, the three particle maps, the counters, the wall power, the air and
-// heat grids with their blocking maps, the gravity grids) and the next rand() draw, which
+// Each scene is built in code with its world's generator seeded with 1 and stepped a few frames;
+// the test then hashes everything a frame leaves behind (the whole particle array up to the last
+// active slot with its free-list links, the three particle maps, the counters, the wall power,
+// the air and heat grids with their blocking maps, the gravity grids) and the next draw, which
 // catches a change in the number or order of draws.
 //
 // The expected hashes were recorded from the frame step as it is. They change only when a
@@ -81,7 +81,8 @@ uint64_t WorldHash(const Simulation &sim)
 	h.Add(sim.gravPotential, CellGridFloats);
 	h.Add(sim.gravMass, CellGridFloats);
 	// The next draw tells whether the frames drew as many numbers as before.
-	h.AddValue(rand());
+	RandomGenerator next = sim.rng;
+	h.AddValue(next());
 	return h.h;
 }
 
@@ -301,7 +302,7 @@ void AllElements(Simulation &sim)
 	for (int y = 8; y < 376; y += 4)
 		for (int x = 8; x < 604; x += 4)
 		{
-			int type = 1 + rand() % (PT_NUM - 1);
+			int type = 1 + sim.rng() % (PT_NUM - 1);
 			if (!sim.elements[type].Enabled)
 				continue;
 			for (int dy = 0; dy < 3; dy++)
@@ -311,11 +312,11 @@ void AllElements(Simulation &sim)
 					if (i < 0)
 						continue;
 					Particle &part = sim.parts[i];
-					part.temp = (float)(rand() % 4000);
-					part.tmp = rand() % 60;
-					part.life = rand() % 12;
-					part.vx = (float)(rand() % 9 - 4) * 0.7f;
-					part.vy = (float)(rand() % 9 - 4) * 0.7f;
+					part.temp = (float)(sim.rng() % 4000);
+					part.tmp = sim.rng() % 60;
+					part.life = sim.rng() % 12;
+					part.vx = (float)(sim.rng() % 9 - 4) * 0.7f;
+					part.vy = (float)(sim.rng() % 9 - 4) * 0.7f;
 				}
 		}
 	for (int cy = 10; cy < 90; cy += 9)
@@ -352,7 +353,7 @@ TEST_P(FrameIdentity, FramesGiveTheRecordedWorld)
 {
 	const Scene &scene = GetParam();
 	auto sim = std::make_unique<Simulation>();
-	srand(1);
+	sim->rng.Seed(1);
 	scene.build(*sim);
 	{
 		std::unique_ptr<SyncGravity> gravity;

@@ -239,21 +239,21 @@ TEST(Gravity, WorkerStepMatchesThePlainDoubleLoop)
 	g->Clear();
 	std::vector<float> mass(CellRows * CellColumns), oldMass(CellRows * CellColumns);
 	std::vector<float> fx(CellRows * CellColumns), fy(CellRows * CellColumns), fp(CellRows * CellColumns);
-	srand(1);
+	RandomGenerator rng(1);
 	for (int n = 0; n < 40; n++)
 	{
-		int cell = rand() % (CellRows * CellColumns);
-		mass[cell] = (float)(rand() % 2000 - 1000) / 7.0f;
+		int cell = rng() % (CellRows * CellColumns);
+		mass[cell] = (float)(rng() % 2000 - 1000) / 7.0f;
 		if (n % 5 == 0)
 			oldMass[cell] = mass[cell];  // unchanged: contributes nothing
 		else if (n % 3 == 0)
-			oldMass[cell] = (float)(rand() % 100) / 3.0f;
+			oldMass[cell] = (float)(rng() % 100) / 3.0f;
 	}
 	for (int c = 0; c < CellRows * CellColumns; c++)
 	{
-		fx[c] = (float)(rand() % 200 - 100) / 9.0f;
-		fy[c] = (float)(rand() % 200 - 100) / 11.0f;
-		fp[c] = (float)(rand() % 200) / 13.0f;
+		fx[c] = (float)(rng() % 200 - 100) / 9.0f;
+		fy[c] = (float)(rng() % 200 - 100) / 11.0f;
+		fp[c] = (float)(rng() % 200) / 13.0f;
 	}
 	memcpy(g->th_gravmap, mass.data(), mass.size() * sizeof(float));
 	memcpy(g->th_ogravmap, oldMass.data(), oldMass.size() * sizeof(float));

@@ -60,13 +60,13 @@ TEST(LegacyTest, WaterIsTestedAgainstEveryFlameAroundItEvenAfterBoiling)
 				sim->create_part(-3, 100 + dx, 100 + dy, PT_FIRE);
 	int i = sim->create_part(-3, 100, 100, PT_WATR);
 	// One draw per flame, 24 in all, whether or not the water has boiled already.
-	srand(7);
+	sim->rng.Seed(7);
 	for (int k = 0; k < 24; k++)
-		rand();
-	int next = rand();
-	srand(7);
+		sim->rng();
+	int next = sim->rng();
+	sim->rng.Seed(7);
 	React(*sim, i);
-	EXPECT_EQ(rand(), next);
+	EXPECT_EQ(sim->rng(), next);
 	EXPECT_EQ(sim->parts[i].type, PT_WTRV);
 }
 
@@ -81,7 +81,7 @@ TEST(LegacyTest, IceFreezesFreshAndDistilledWaterButNotSaltWater)
 	for (const Case &c : cases)
 	{
 		auto sim = NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int ice = sim->create_part(-3, 100, 100, PT_ICEI);
 		int water = sim->create_part(-3, 101, 100, c.water);
 		// One chance in a thousand per touching water pixel and call.
@@ -95,8 +95,8 @@ TEST(LegacyTest, IceFreezesFreshAndDistilledWaterButNotSaltWater)
 TEST(LegacyTest, SnowTouchingWaterMeltsMoreOftenThanItFreezesIt)
 {
 	int melted = 0, froze = 0;
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int snow = sim->create_part(-3, 100, 100, PT_SNOW);
 	int water = sim->create_part(-3, 101, 100, PT_WATR);
 	for (int trial = 0; trial < 2000; trial++)
@@ -121,7 +121,7 @@ TEST(LegacyTest, TheParticlePassRunsTheReactionsOnlyInLegacyMode)
 	{
 		auto sim = NewWorld();
 		sim->legacyEnable = legacy;
-		srand(1);
+		sim->rng.Seed(1);
 		int i = sim->create_part(-3, 101, 101, PT_OIL);
 		sim->pressure[25][25] = -7.0f;
 		sim->UpdateParticles(i, i);

@@ -58,7 +58,7 @@ TEST(MotionTest, SandFallsAndRestsOnTheFloor)
 	auto sim = NewWorld();
 	sim->edgeMode = 1;  // walls all round the field
 	sim->clear_sim();
-	srand(1);
+	sim->rng.Seed(1);
 	int i = sim->create_part(-1, 300, 100, PT_SAND);
 	ASSERT_GE(i, 0);
 	Frames(*sim, 200);
@@ -76,7 +76,7 @@ TEST(MotionTest, FastParticleStopsInFrontOfTheFirstObstacle)
 	Block(*sim, 320, 150, 325, 250, PT_DMND, 273.15f);
 	int i = sim->create_part(-3, 300, 200, PT_SAND);
 	sim->parts[i].vx = 50.0f;
-	srand(1);
+	sim->rng.Seed(1);
 	sim->UpdateParticles(0, ParticleCapacity);
 	int x = PixelOf(sim->parts[i].x);
 	EXPECT_GE(x, 318);
@@ -86,7 +86,7 @@ TEST(MotionTest, FastParticleStopsInFrontOfTheFirstObstacle)
 TEST(MotionTest, ZovuzisPileUpWithSlopesOfOnePixelPerColumn)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	const int floorY = 350;
 	Block(*sim, 150, floorY, 450, floorY + 2, PT_DMND, 295.15f);
 	for (int y = 150; y < 250; y++)
@@ -113,7 +113,7 @@ TEST(MotionTest, ZovuzisPileUpWithSlopesOfOnePixelPerColumn)
 TEST(MotionTest, WaterSpreadsIntoAFlatLayer)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	const float temp = sim->elements[PT_WATR].Temperature;
 	const int floorY = 350;
 	Container(*sim, 250, 351, 300, floorY, temp);
@@ -133,7 +133,7 @@ TEST(MotionTest, WaterSpreadsIntoAFlatLayer)
 TEST(MotionTest, WaterPouredAtOneSideLevelsOut)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	const float temp = sim->elements[PT_WATR].Temperature;
 	const int floorY = 350;
 	Container(*sim, 250, 331, 250, floorY, temp);  // 80 pixels wide inside
@@ -148,7 +148,7 @@ TEST(MotionTest, WaterPouredAtOneSideLevelsOut)
 TEST(MotionTest, PhotonInsideGlassIsReflectedAtAGrazingAngle)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	Block(*sim, 250, 150, 300, 250, PT_GLAS, 273.15f);
 	int i = sim->create_part(-3, 300, 200, PT_PHOT);
 	ASSERT_GE(i, 0);
@@ -168,7 +168,7 @@ TEST(MotionTest, PhotonInsideGlassIsReflectedAtAGrazingAngle)
 TEST(MotionTest, PhotonEnteringGlassBendsTowardsTheNormal)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	Block(*sim, 303, 150, 350, 250, PT_GLAS, 273.15f);
 	int i = sim->create_part(-3, 302, 200, PT_PHOT);
 	sim->parts[i].vx = 1.0f;

@@ -527,21 +527,21 @@ TEST(CreatePart, LifeRulesOnlyForKnownRuleNumbers)
 TEST(CreatePart, StartValuesDrawnInOrder)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	int tron = sim->create_part(-1, 10, 10, PT_TRON);
-	srand(1);
-	int hue = rand() % 360;
-	int direction = rand() % 4;
+	sim->rng.Seed(1);
+	int hue = sim->rng() % 360;
+	int direction = sim->rng() % 4;
 	EXPECT_EQ(sim->parts[tron].tmp, (hue << 7) | (direction * 32) | 1);
 	EXPECT_EQ(sim->parts[tron].tmp2, 4);
 	EXPECT_EQ(sim->parts[tron].life, 5);
 
-	srand(7);
+	sim->rng.Seed(7);
 	int neut = sim->create_part(-1, 12, 10, PT_NEUT);
-	srand(7);
-	float speed = (rand() % 128 + 128) / 127.0f;
-	float angle = (rand() % 360) * 3.14159f / 180.0f;
-	int life = rand() % 480 + 480;
+	sim->rng.Seed(7);
+	float speed = (sim->rng() % 128 + 128) / 127.0f;
+	float angle = (sim->rng() % 360) * 3.14159f / 180.0f;
+	int life = sim->rng() % 480 + 480;
 	EXPECT_EQ(sim->parts[neut].life, life);
 	EXPECT_FLOAT_EQ(sim->parts[neut].vx, speed * cosf(angle));
 	EXPECT_FLOAT_EQ(sim->parts[neut].vy, speed * sinf(angle));
@@ -569,7 +569,7 @@ TEST(CreatePart, SandEffectTintsZovuzis)
 	EXPECT_EQ(sim->parts[plain].dcolour, 0u);
 
 	sim->sandEffect = 1;
-	srand(1);
+	sim->rng.Seed(1);
 	int a = Place(*sim, PT_SAND, 11, 10);
 	int b = Place(*sim, PT_SAND, 12, 10);
 	EXPECT_NE(sim->parts[a].dcolour, sim->parts[b].dcolour);

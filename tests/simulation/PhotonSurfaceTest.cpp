@@ -120,9 +120,9 @@ TEST(GainPhoton, GlowBesideThePhotonEmitsAnother)
 	sim->parts[pp].vy = 3.0f;
 	int count = sim->elementCount[PT_PHOT];
 
-	srand(1);
-	bool odd = rand() & 1;
-	srand(1);
+	sim->rng.Seed(1);
+	bool odd = sim->rng() & 1;
+	sim->rng.Seed(1);
 	int slot = sim->freeListHead;
 	sim->create_gain_photon(pp);
 	const Particle &photon = sim->parts[slot];
@@ -169,9 +169,9 @@ TEST(CherenkovPhoton, OnlyFastNeutronsInGlass)
 	EXPECT_EQ(sim->freeListHead, head);
 
 	sim->parts[neut].vx = 2.0f;
-	srand(3);
-	bool odd = rand() & 1;
-	srand(3);
+	sim->rng.Seed(3);
+	bool odd = sim->rng() & 1;
+	sim->rng.Seed(3);
 	sim->create_cherenkov_photon(neut);
 	const Particle &photon = sim->parts[head];
 	ASSERT_EQ(photon.type, PT_PHOT);

@@ -26,25 +26,25 @@ inline void SandAndWater(Simulation &sim)
 	FillRows(sim, LiveAreaMin + height / 3, LiveAreaMin + 2 * height / 3, PT_WATR);
 }
 
-// The live area filled edge to edge with eight elements drawn by rand().
+// The live area filled edge to edge with eight elements drawn from the world's generator.
 inline void FullMix(Simulation &sim)
 {
 	const int mix[] = {PT_SAND, PT_WATR, PT_OIL, PT_STNE, PT_METL, PT_WOOD, PT_GAS, PT_SALT};
 	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
 		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			sim.create_part(-3, x, y, mix[rand() % 8]);
+			sim.create_part(-3, x, y, mix[sim.rng() % 8]);
 }
 
-// A field half full of sand, water, stone and oil in a fixed pattern (srand(1)).
+// A field half full of sand, water, stone and oil in a fixed pattern (the world's generator seeded with 1).
 inline std::unique_ptr<Simulation> HalfMixedWorld()
 {
 	auto sim = std::make_unique<Simulation>();
-	srand(1);
+	sim->rng.Seed(1);
 	const int types[] = {PT_SAND, PT_WATR, PT_STNE, PT_OIL};
 	for (int y = LiveAreaMin; y <= LiveAreaMaxY; y++)
 		for (int x = LiveAreaMin; x <= LiveAreaMaxX; x++)
-			if (rand() & 1)
-				sim->create_part(-3, x, y, types[rand() % 4]);
+			if (sim->rng() & 1)
+				sim->create_part(-3, x, y, types[sim->rng() % 4]);
 	return sim;
 }
 }

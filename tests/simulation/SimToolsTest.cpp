@@ -137,7 +137,7 @@ TEST(SimTools, MixSwapsLooseParticlesOfTheSameStateOnly)
 	for (int y = 100; y < 110; y++)
 		for (int x = 100; x < 110; x++)
 			Place(*sim, x == 105 ? PT_STNE : ((x + y) % 2 ? PT_WATR : PT_OIL), x, y);
-	srand(7);
+	sim->rng.Seed(7);
 	int swaps = 0;
 	for (int n = 0; n < 20000; n++)
 		swaps += sim->Tool(102 + n % 3, 100 + n % 10, Mix, 0, 0, 9.0f);
@@ -166,7 +166,7 @@ TEST(SimTools, MixSwapsLooseParticlesOfTheSameStateOnly)
 	auto weak = NewWorld();
 	Place(*weak, PT_WATR, 100, 100);
 	Place(*weak, PT_OIL, 101, 100);
-	srand(1);
+	sim->rng.Seed(1);
 	for (int n = 0; n < 2000; n++)
 		EXPECT_EQ(weak->Tool(100, 100, Mix, 0, 0, 0.005f), 0);
 	EXPECT_EQ(weak->Tool(100, 100, Mix, 0, 0, -1.0f), 0);

@@ -138,8 +138,8 @@ void BuildBlocks(Simulation &sim)
 
 TEST(Soak, EveryElementInBlocksWithEveryWall)
 {
-	srand(1);
 	auto world = NewWorld();
+	world->rng.Seed(1);
 	Simulation &sim = *world;
 	ASSERT_GT(EnabledElements(sim).size(), 150u);
 	BuildBlocks(sim);
@@ -187,33 +187,33 @@ void Scribble(Simulation &sim, const std::vector<int> &ids, int strokes)
 {
 	for (int s = 0; s < strokes; s++)
 	{
-		const int t = ids[rand() % ids.size()];
-		const int x = rand() % FieldWidth, y = rand() % FieldHeight;
-		const int r = rand() % 6;
-		const float temp = (float)(rand() % 10000);
+		const int t = ids[sim.rng() % ids.size()];
+		const int x = sim.rng() % FieldWidth, y = sim.rng() % FieldHeight;
+		const int r = sim.rng() % 6;
+		const float temp = (float)(sim.rng() % 10000);
 		for (int dy = -r; dy <= r; dy++)
 		{
 			for (int dx = -r; dx <= r; dx++)
 			{
-				int i = sim.create_part(rand() % 3 ? -2 : -3, x + dx, y + dy, t);
-				if (i >= 0 && rand() % 2)
+				int i = sim.create_part(sim.rng() % 3 ? -2 : -3, x + dx, y + dy, t);
+				if (i >= 0 && sim.rng() % 2)
 					sim.parts[i].temp = temp;
 			}
 		}
 	}
 	for (int w = 0; w < 12; w++)
-		WallCell(sim, rand() % CellColumns, rand() % CellRows, rand() % 16 + 1);
+		WallCell(sim, sim.rng() % CellColumns, sim.rng() % CellRows, sim.rng() % 16 + 1);
 	for (int c = 0; c < 40; c++)
 	{
-		const int cx = rand() % CellColumns, cy = rand() % CellRows;
-		sim.pressure[cy][cx] = (float)(rand() % 513 - 256);
-		sim.velocityX[cy][cx] = (float)(rand() % 513 - 256);
-		sim.velocityY[cy][cx] = (float)(rand() % 513 - 256);
-		sim.ambientHeat[cy][cx] = (float)(rand() % 10000);
+		const int cx = sim.rng() % CellColumns, cy = sim.rng() % CellRows;
+		sim.pressure[cy][cx] = (float)(sim.rng() % 513 - 256);
+		sim.velocityX[cy][cx] = (float)(sim.rng() % 513 - 256);
+		sim.velocityY[cy][cx] = (float)(sim.rng() % 513 - 256);
+		sim.ambientHeat[cy][cx] = (float)(sim.rng() % 10000);
 	}
 	for (int g = 0; g < 3; g++)
-		sim.ToolBox(rand() % FieldWidth, rand() % FieldHeight, rand() % FieldWidth, rand() % FieldHeight, rand() % 8,
-		            (float)(rand() % 20) * 0.5f);
+		sim.ToolBox(sim.rng() % FieldWidth, sim.rng() % FieldHeight, sim.rng() % FieldWidth, sim.rng() % FieldHeight, sim.rng() % 8,
+		            (float)(sim.rng() % 20) * 0.5f);
 }
 }
 
@@ -224,8 +224,8 @@ class SoakMix : public ::testing::TestWithParam<WorldOptions>
 TEST_P(SoakMix, RandomElementsSurviveTheOptions)
 {
 	const WorldOptions &o = GetParam();
-	srand(o.seed);
 	auto world = NewWorld();
+	world->rng.Seed(o.seed);
 	Simulation &sim = *world;
 	sim.SetEdgeMode(o.edgeMode);
 	sim.gravityMode = o.gravityMode;
@@ -343,16 +343,16 @@ void BuildHostileMix(Simulation &sim, int particles)
 	constexpr int FieldCount = sizeof(HostileFields) / sizeof(HostileFields[0]);
 	for (int n = 0; n < particles; n++)
 	{
-		const int x = LiveAreaMin + rand() % (LiveAreaMaxX - LiveAreaMin + 1);
-		const int y = LiveAreaMin + rand() % (LiveAreaMaxY - LiveAreaMin + 1);
-		const int i = sim.create_part(rand() % 4 ? -3 : -1, x, y, ids[rand() % ids.size()]);
-		if (i < 0 || rand() % 3 == 0)
+		const int x = LiveAreaMin + sim.rng() % (LiveAreaMaxX - LiveAreaMin + 1);
+		const int y = LiveAreaMin + sim.rng() % (LiveAreaMaxY - LiveAreaMin + 1);
+		const int i = sim.create_part(sim.rng() % 4 ? -3 : -1, x, y, ids[sim.rng() % ids.size()]);
+		if (i < 0 || sim.rng() % 3 == 0)
 			continue;
-		const HostileField &field = HostileFields[rand() % FieldCount];
-		field.write(sim.parts[i], rand() % field.values);
+		const HostileField &field = HostileFields[sim.rng() % FieldCount];
+		field.write(sim.parts[i], sim.rng() % field.values);
 	}
 	for (int w = 0; w < 30; w++)
-		WallCell(sim, rand() % CellColumns, rand() % CellRows, rand() % 16 + 1);
+		WallCell(sim, sim.rng() % CellColumns, sim.rng() % CellRows, sim.rng() % 16 + 1);
 }
 }
 
@@ -364,8 +364,8 @@ class SoakHostile : public ::testing::TestWithParam<HostileField>
 // runs), stepped, and drawn again.
 TEST_P(SoakHostile, EveryElementSurvivesTheValues)
 {
-	srand(7);
 	auto world = NewWorld();
+	world->rng.Seed(7);
 	Simulation &sim = *world;
 	ASSERT_LE(EnabledElements(sim).size(), 196u);
 	BuildHostile(sim, GetParam());
@@ -383,8 +383,8 @@ TEST(Soak, HostileMixSurvives)
 	for (int seed : {11, 12})
 	{
 		SCOPED_TRACE(seed);
-		srand(seed);
 		auto world = NewWorld();
+		world->rng.Seed(seed);
 		Simulation &sim = *world;
 		BuildHostileMix(sim, 20000);
 		RenderAllModes(sim);
@@ -629,8 +629,8 @@ class SoakRegression : public ::testing::TestWithParam<Regression>
 TEST_P(SoakRegression, WorldStaysSound)
 {
 	const Regression &r = GetParam();
-	srand(3);
 	auto world = NewWorld();
+	world->rng.Seed(3);
 	Simulation &sim = *world;
 	sim.legacyEnable = r.legacy;
 	r.build(sim);

@@ -190,7 +190,7 @@ TEST(StepTest, EmpFlashFadesByAFractionPlusTwo)
 TEST(StepTest, StackedParticlesCollapseIntoNBHL)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	for (int k = 0; k < 7; k++)
 		ASSERT_GE(sim->create_part(-3, 200, 200, PT_DMND), 0);
 	sim->RecalcFreeParticles(false);
@@ -370,11 +370,11 @@ TEST(StepTest, SameSeedGivesTheSameWorldAfterManyFrames)
 {
 	auto run = []() {
 		auto sim = NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		const int mix[] = {PT_SAND, PT_WATR, PT_OIL, PT_STNE, PT_METL, PT_WOOD, PT_GAS, PT_SALT, PT_FIRE, PT_PHOT};
 		for (int y = 150; y < 250; y++)
 			for (int x = 200; x < 400; x++)
-				sim->create_part(-1, x, y, mix[rand() % 10]);
+				sim->create_part(-1, x, y, mix[sim->rng() % 10]);
 		sim->aheatEnable = 1;
 		for (int f = 0; f < 40; f++)
 			sim->Frame();

@@ -162,7 +162,7 @@ TEST(UpdateTest, PressureShiftsBoilingAndCondensationPoints)
 	for (const Case &c : cases)
 	{
 		auto sim = NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		Box(*sim, 100, 100, 104, 104);
 		SetPressure(*sim, c.pressure);
 		int i = sim->create_part(-3, 102, 102, c.type);
@@ -186,7 +186,7 @@ TEST(UpdateTest, LavaWithoutAValidCtypeFreezesIntoStoneBelow973K)
 	for (float temp : temps)
 	{
 		auto sim = NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		Box(*sim, 100, 100, 104, 104);
 		int i = sim->create_part(-3, 102, 102, PT_LAVA);
 		sim->parts[i].temp = temp;
@@ -200,7 +200,7 @@ TEST(UpdateTest, LavaWithoutAValidCtypeFreezesIntoStoneBelow973K)
 TEST(UpdateTest, BoilingAddsPressureAndTheNewGasStaysPutThatFrame)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	Box(*sim, 100, 100, 110, 110);
 	int i = sim->create_part(-3, 105, 105, PT_WATR);
 	sim->parts[i].temp = 400.0f;
@@ -244,7 +244,7 @@ TEST(UpdateTest, LowPressureTransitionNeedsWeakGravity)
 TEST(UpdateTest, ExplosiveUnderPressureBurstsIntoFlame)
 {
 	auto sim = NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	int i = sim->create_part(-3, 101, 101, PT_NITR);
 	sim->pressure[25][25] = 3.0f;
 	Update(*sim);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "simulation/Brush.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/TestWorld.h"
@@ -100,6 +101,27 @@ TEST(Walls, BrushRadiusCoversARectangleOfCells)
 	EXPECT_EQ(sim->CreateWalls(2, 2, 20, 20, WL_DETECT), 1);
 	EXPECT_EQ(sim->wallMap[0][0], WL_DETECT);
 	EXPECT_EQ(sim->wallMap[5][5], WL_DETECT);
+}
+
+TEST(Walls, BrushRadiusReplacesTheGivenRadius)
+{
+	// A radius-8 brush covers two cells each way, whatever rx and ry say; its shape is not used.
+	Brush brush({8, 8});
+	brush.bitmap[0] = 0;
+	auto sim = NewWorld();
+	EXPECT_EQ(sim->CreateWalls(100, 60, 0, 0, WL_WALL, &brush), 1);
+	EXPECT_EQ(CountCells(*sim, WL_WALL), 25);
+	EXPECT_EQ(sim->wallMap[13][23], WL_WALL);
+	EXPECT_EQ(sim->wallMap[17][27], WL_WALL);
+
+	Brush flat({4, 0});
+	sim->CreateWalls(200, 200, 40, 40, WL_EHOLE, &flat);
+	EXPECT_EQ(CountCells(*sim, WL_EHOLE), 3);
+
+	// A stroke takes the brush's radius at every point of its line.
+	auto stroke = NewWorld();
+	stroke->CreateWallLine(40, 60, 80, 60, 0, 0, WL_DETECT, &brush);
+	EXPECT_EQ(CountCells(*stroke, WL_DETECT), 15 * 5);
 }
 
 TEST(Walls, StreamlineOnlyAtTheCentreAndNeverNextToAnother)

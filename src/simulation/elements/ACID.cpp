@@ -82,10 +82,10 @@ int Element_ACID::update(UPDATE_FUNC_ARGS)
 			case PT_CAUS:
 				break;
 			case PT_WTRV:
-				if (rand() % 250 == 0)
+				if (sim->rng() % 250 == 0)
 				{
 					sim->part_change_type(i, x, y, PT_CAUS);
-					parts[i].life = rand() % 50 + 25;
+					parts[i].life = sim->rng() % 50 + 25;
 					sim->kill_part(n);
 				}
 				break;
@@ -101,7 +101,7 @@ int Element_ACID::update(UPDATE_FUNC_ARGS)
 			default:
 			{
 				int hardness = sim->elements[rt].Hardness;
-				if (rand() % 1000 < hardness)
+				if (sim->rng() % 1000 < hardness)
 				{
 					if (parts[i].life < 50)
 					{
@@ -129,7 +129,7 @@ int Element_ACID::update(UPDATE_FUNC_ARGS)
 	// Level strength with nearby acid.
 	for (int trade = 0; trade < 2; trade++)
 	{
-		int n = RandomPartner(pmap, x, y, PT_ACID);
+		int n = RandomPartner(sim->rng, pmap, x, y, PT_ACID);
 		if (n >= 0 && parts[i].life > 0 && parts[n].life < parts[i].life)
 			ShareHalf(parts[i].life, parts[n].life);
 	}

@@ -71,7 +71,7 @@ int Element_AMTR::update(UPDATE_FUNC_ARGS)
 				sim->kill_part(i);
 				return 1;
 			}
-			int roll = rand() % 10;
+			int roll = sim->rng() % 10;
 			if (roll == 0)
 				sim->create_part(ID(r), x + rx, y + ry, PT_PHOT);
 			else

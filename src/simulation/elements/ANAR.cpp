@@ -56,11 +56,11 @@ int Element_ANAR::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int r = pmap[y + ry][x + rx];
-			if (TYP(r) == PT_HFLM && !(rand() & 3))
+			if (TYP(r) == PT_HFLM && !(sim->rng() & 3))
 			{
 				// Cold flame spreads into anti-air, taking away all heat and some pressure.
 				sim->part_change_type(i, x, y, PT_HFLM);
-				parts[i].life = rand() % 150 + 50;
+				parts[i].life = sim->rng() % 150 + 50;
 				parts[i].temp = 0.0f;
 				parts[ID(r)].temp = 0.0f;
 				sim->pressure[y / CellSize][x / CellSize] -= 0.5f;

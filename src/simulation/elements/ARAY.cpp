@@ -131,7 +131,7 @@ void ShootRay(Simulation *sim, Particle *parts, int (*pmap)[FieldWidth], int i, 
 		case PT_FILT:
 			if (hit.tmp != 6)
 			{
-				wavelengths = Element_FILT::interactWavelengths(&hit, wavelengths);
+				wavelengths = Element_FILT::interactWavelengths(sim->rng, &hit, wavelengths);
 				// The filter took every colour out of the ray.
 				if (!wavelengths)
 					return;

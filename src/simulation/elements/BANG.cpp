@@ -99,14 +99,14 @@ int Element_BANG::update(UPDATE_FUNC_ARGS)
 	float celsius = self.temp - 273.15f;
 	sim->pressure[y / CellSize][x / CellSize] += 0.5f;
 	self.tmp = 0;
-	int a = rand();
-	int b = rand();
+	int a = sim->rng();
+	int b = sim->rng();
 	if (a % 3 == 0)
 	{
 		if (b & 1)
 		{
 			sim->create_part(i, x, y, PT_SMKE);
-			parts[i].life = rand() % 50 + 500;
+			parts[i].life = sim->rng() % 50 + 500;
 		}
 		else
 			sim->create_part(i, x, y, PT_FIRE);
@@ -118,8 +118,8 @@ int Element_BANG::update(UPDATE_FUNC_ARGS)
 		parts[i].tmp = 0;
 		parts[i].life = 50;
 		parts[i].temp = restrict_flt(celsius + 3333.0f, 0.0f, 9999.0f);
-		parts[i].vx = (float)(rand() % 20 - 10);
-		parts[i].vy = (float)(rand() % 20 - 10);
+		parts[i].vx = (float)(sim->rng() % 20 - 10);
+		parts[i].vy = (float)(sim->rng() % 20 - 10);
 	}
 	else
 		sim->kill_part(i);

@@ -36,7 +36,7 @@ int Element_BCLN::update(UPDATE_FUNC_ARGS)
 	const int cx = x / CellSize, cy = y / CellSize;
 	// The frame's life countdown removes a broken cloner when this reaches 0.
 	if (!self.life && sim->pressure[cy][cx] > 4.0f)
-		self.life = rand() % 40 + 80;
+		self.life = sim->rng() % 40 + 80;
 	if (self.life)
 	{
 		self.vx += 0.1f * sim->velocityX[cy][cx];

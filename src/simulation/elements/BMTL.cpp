@@ -64,13 +64,13 @@ int Element_BMTL::update(UPDATE_FUNC_ARGS)
 				if (!r)
 					continue;
 				int rt = TYP(r);
-				if ((rt == PT_IRON || rt == PT_METL) && rand() % 100 == 0)
+				if ((rt == PT_IRON || rt == PT_METL) && sim->rng() % 100 == 0)
 				{
 					sim->part_change_type(ID(r), x + rx, y + ry, PT_BMTL);
 					// Early in the break it spreads with a countdown of its own; late in it,
 					// both crumble next.
 					if (parts[i].tmp > 7)
-						parts[ID(r)].tmp = parts[i].tmp - rand() % 5;
+						parts[ID(r)].tmp = parts[i].tmp - sim->rng() % 5;
 					else
 					{
 						parts[i].tmp = 1;
@@ -79,7 +79,7 @@ int Element_BMTL::update(UPDATE_FUNC_ARGS)
 				}
 			}
 	}
-	else if (parts[i].tmp == 1 && rand() % 1000 == 0)
+	else if (parts[i].tmp == 1 && sim->rng() % 1000 == 0)
 	{
 		parts[i].tmp = 0;
 		sim->part_change_type(i, x, y, PT_BRMT);

@@ -119,8 +119,8 @@ int Element_BOMB::update(UPDATE_FUNC_ARGS)
 				parts[ember].tmp = 0;
 				parts[ember].life = 50;
 				parts[ember].temp = 9999.0f;
-				parts[ember].vx = (float)(rand() % 40 - 20);
-				parts[ember].vy = (float)(rand() % 40 - 20);
+				parts[ember].vx = (float)(sim->rng() % 40 - 20);
+				parts[ember].vy = (float)(sim->rng() % 40 - 20);
 			}
 		}
 

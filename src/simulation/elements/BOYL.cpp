@@ -78,7 +78,7 @@ int Element_BOYL::update(UPDATE_FUNC_ARGS)
 			if (TYP(r) == PT_O2)
 			{
 				// Burns with oxygen into water; every further oxygen neighbour may burn too.
-				if (rand() % 9 == 0)
+				if (sim->rng() % 9 == 0)
 				{
 					sim->kill_part(ID(r));
 					sim->part_change_type(i, x, y, PT_WATR);
@@ -87,7 +87,7 @@ int Element_BOYL::update(UPDATE_FUNC_ARGS)
 			}
 			else if (TYP(r) == PT_WATR)
 			{
-				if (rand() % 30 == 0)
+				if (sim->rng() % 30 == 0)
 					sim->part_change_type(ID(r), x + rx, y + ry, PT_FOG);
 			}
 		}

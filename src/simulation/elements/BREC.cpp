@@ -57,7 +57,7 @@ int Element_BREC::update(UPDATE_FUNC_ARGS)
 	int cx = x / CellSize, cy = y / CellSize;
 	if (!(sim->pressure[cy][cx] > 10.0f))
 		return 0;
-	if (sim->pressure[cy][cx] > 30.0f && parts[i].temp > 9000.0f && rand() % 200 == 0)
+	if (sim->pressure[cy][cx] > 30.0f && parts[i].temp > 9000.0f && sim->rng() % 200 == 0)
 	{
 		sim->part_change_type(i, x, y, PT_EXOT);
 		parts[i].life = 1000;

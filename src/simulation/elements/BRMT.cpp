@@ -60,10 +60,10 @@ int Element_BRMT::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int r = pmap[y + ry][x + rx];
-			if (TYP(r) == PT_BREC && rand() % odds == 0)
+			if (TYP(r) == PT_BREC && sim->rng() % odds == 0)
 			{
 				// Either the broken electronics or the broken metal becomes thermite.
-				if (rand() % 2)
+				if (sim->rng() % 2)
 					sim->create_part(ID(r), x + rx, y + ry, PT_THRM);
 				else
 					sim->create_part(i, x, y, PT_THRM);

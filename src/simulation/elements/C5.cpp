@@ -79,12 +79,12 @@ int Element_C5::update(UPDATE_FUNC_ARGS)
 			// does a cold flame at any temperature.
 			bool cold = parts[n].temp < 100.0f && sim->elements[rt].HeatConduct &&
 				(rt != PT_HSWC || parts[n].life == 10);
-			if ((cold || rt == PT_HFLM) && rand() % 6 == 0)
+			if ((cold || rt == PT_HFLM) && sim->rng() % 6 == 0)
 			{
 				sim->part_change_type(i, x, y, PT_HFLM);
 				parts[i].temp = 0.0f;
 				parts[n].temp = 0.0f;
-				parts[i].life = rand() % 150 + 50;
+				parts[i].life = sim->rng() % 150 + 50;
 				sim->pressure[y / CellSize][x / CellSize] += 1.5f;
 			}
 		}

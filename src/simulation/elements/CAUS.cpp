@@ -82,7 +82,7 @@ int Element_CAUS::update(UPDATE_FUNC_ARGS)
 				continue;
 			}
 			int hardness = sim->elements[rt].Hardness;
-			if (rand() % 1000 < hardness)
+			if (sim->rng() % 1000 < hardness)
 			{
 				if (parts[i].life < 50)
 				{

@@ -65,13 +65,13 @@ int Element_CBNW::update(UPDATE_FUNC_ARGS)
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	float &cellPressure = sim->pressure[y / CellSize][x / CellSize];
-	if (cellPressure <= 3.0f && (cellPressure <= -0.5f || rand() % 4000 == 0))
+	if (cellPressure <= 3.0f && (cellPressure <= -0.5f || sim->rng() % 4000 == 0))
 		Fizz(sim, parts, i, x, y, 0.5f);
 
 	if (parts[i].tmp2 == 20)
 	{
-		if (rand() % 200 == 0)
-			parts[i].tmp2 = rand() % 40;
+		if (sim->rng() % 200 == 0)
+			parts[i].tmp2 = sim->rng() % 40;
 	}
 	else if (parts[i].tmp2 < 20)
 		parts[i].tmp2++;
@@ -81,7 +81,7 @@ int Element_CBNW::update(UPDATE_FUNC_ARGS)
 	if (parts[i].tmp > 0)
 	{
 		// A pending bubble is released when its timer runs out, three times in four.
-		if (parts[i].tmp == 1 && (rand() & 3))
+		if (parts[i].tmp == 1 && (sim->rng() & 3))
 			Fizz(sim, parts, i, x, y, 0.2f);
 		parts[i].tmp--;
 	}
@@ -98,10 +98,10 @@ int Element_CBNW::update(UPDATE_FUNC_ARGS)
 			int n = ID(r);
 			uint32_t properties = sim->elements[rt].Properties;
 			// Grains and rough surfaces are where bubbles form.
-			if ((properties & Zovuzi) && parts[i].tmp == 0 && rand() % 83 == 0)
-				parts[i].tmp = rand() % 25;
+			if ((properties & Zovuzi) && parts[i].tmp == 0 && sim->rng() % 83 == 0)
+				parts[i].tmp = sim->rng() % 25;
 			else if ((properties & Solid) && rt != PT_DMND && rt != PT_GLAS && parts[i].tmp == 0 &&
-			         (2.0f - cellPressure) > (float)(rand() % 6667))
+			         (2.0f - cellPressure) > (float)(sim->rng() % 6667))
 				Fizz(sim, parts, i, x, y, 0.2f);
 
 			if (rt == PT_RBDM || rt == PT_LRBD)

@@ -39,12 +39,12 @@ void Element_CLNE::cloneStep(Simulation *sim, int i, int x, int y)
 	if (ctype > 0 && ctype < ElementSlots && sim->elements[ctype].Enabled)
 	{
 		// Lightning comes out now and then only.
-		if (ctype == PT_LIGH && rand() % 30)
+		if (ctype == PT_LIGH && sim->rng() % 30)
 			return;
 		if (ctype != PT_LIFE)
 		{
-			int px = x + rand() % 3 - 1;
-			int py = y + rand() % 3 - 1;
+			int px = x + sim->rng() % 3 - 1;
+			int py = y + sim->rng() % 3 - 1;
 			int r = sim->create_part(-1, px, py, ctype);
 			// Lava remembers what it was molten from.
 			if (r >= 0 && ctype == PT_LAVA && self.tmp > 0 && self.tmp < ElementSlots &&
@@ -54,8 +54,8 @@ void Element_CLNE::cloneStep(Simulation *sim, int i, int x, int y)
 		}
 		if (self.tmp < GOLTypeCount)
 		{
-			int px = x + rand() % 3 - 1;
-			int py = y + rand() % 3 - 1;
+			int px = x + sim->rng() % 3 - 1;
+			int py = y + sim->rng() % 3 - 1;
 			sim->create_part(-1, px, py, PT_LIFE, self.tmp);
 			return;
 		}

@@ -63,7 +63,7 @@ int Element_CLST::update(UPDATE_FUNC_ARGS)
 			int rt = TYP(r);
 			if (rt == PT_WATR)
 			{
-				if (rand() % 1500 == 0)
+				if (sim->rng() % 1500 == 0)
 				{
 					sim->create_part(i, x, y, PT_PSTS);
 					sim->kill_part(ID(r));

@@ -58,7 +58,7 @@ int Element_CO2::update(UPDATE_FUNC_ARGS)
 			int r = pmap[y + ry][x + rx];
 			if (!r)
 			{
-				if (parts[i].ctype == 5 && rand() % 2000 == 0)
+				if (parts[i].ctype == 5 && sim->rng() % 2000 == 0)
 				{
 					if (sim->create_part(-1, x + rx, y + ry, PT_WATR) >= 0)
 						parts[i].ctype = 0;
@@ -68,7 +68,7 @@ int Element_CO2::update(UPDATE_FUNC_ARGS)
 			int rt = TYP(r);
 			if (rt == PT_WATR || rt == PT_DSTW)
 			{
-				if (rand() % 50 == 0)
+				if (sim->rng() % 50 == 0)
 				{
 					sim->part_change_type(ID(r), x + rx, y + ry, PT_CBNW);
 					// The gas dissolves into the water; one that carried water leaves it behind.
@@ -84,7 +84,7 @@ int Element_CO2::update(UPDATE_FUNC_ARGS)
 			else if (rt == PT_FIRE)
 			{
 				sim->kill_part(ID(r));
-				if (rand() % 30 == 0)
+				if (sim->rng() % 30 == 0)
 				{
 					sim->kill_part(i);
 					return 1;
@@ -92,13 +92,13 @@ int Element_CO2::update(UPDATE_FUNC_ARGS)
 			}
 		}
 
-	if (parts[i].temp > 9773.15f && sim->pressure[y / CellSize][x / CellSize] > 200.0f && rand() % 5 == 0)
+	if (parts[i].temp > 9773.15f && sim->pressure[y / CellSize][x / CellSize] > 200.0f && sim->rng() % 5 == 0)
 	{
 		sim->create_part(i, x, y, PT_O2);
 		int j = sim->create_part(-3, x, y, PT_NEUT);
 		if (j >= 0)
 			parts[j].temp = 9999.0f;
-		if (rand() % 50 == 0)
+		if (sim->rng() % 50 == 0)
 		{
 			j = sim->create_part(-3, x, y, PT_ELEC);
 			if (j >= 0)

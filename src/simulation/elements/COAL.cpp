@@ -64,8 +64,8 @@ int Element_COAL::update(UPDATE_FUNC_ARGS)
 	{
 		parts[i].life--;
 		// Two statements: the x offset is drawn first.
-		int fx = x + rand() % 3 - 1;
-		int fy = y + rand() % 3 - 1;
+		int fx = x + sim->rng() % 3 - 1;
+		int fy = y + sim->rng() % 3 - 1;
 		sim->create_part(-1, fx, fy, PT_FIRE);
 	}
 	if (parts[i].type == PT_COAL)

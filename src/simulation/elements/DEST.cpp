@@ -53,8 +53,8 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
-	int rx = rand() % 5 - 2;
-	int ry = rand() % 5 - 2;
+	int rx = sim->rng() % 5 - 2;
+	int ry = sim->rng() % 5 - 2;
 	int r = pmap[y + ry][x + rx];
 	if (!r)
 		return 0;
@@ -66,7 +66,7 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 	float &cellPressure = sim->pressure[y / CellSize][x / CellSize];
 	if (self.life <= 0 || self.life > 37)
 	{
-		self.life = rand() % 20 + 30;
+		self.life = sim->rng() % 20 + 30;
 		cellPressure += 60.0f;
 	}
 
@@ -74,7 +74,7 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 	if (rt == PT_PLUT || rt == PT_DEUT)
 	{
 		cellPressure += 20.0f;
-		if (rand() % 2)
+		if (sim->rng() % 2)
 		{
 			sim->create_part(n, x + rx, y + ry, PT_NEUT);
 			parts[n].temp = 9999.0f;
@@ -84,7 +84,7 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 	}
 	else if (rt == PT_INSL)
 		sim->create_part(n, x + rx, y + ry, PT_PLSM);
-	else if (rand() % 3 == 0)
+	else if (sim->rng() % 3 == 0)
 	{
 		sim->kill_part(n);
 		self.life -= (sim->elements[rt].Properties & Solid) ? 12 : 4;

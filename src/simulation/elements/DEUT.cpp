@@ -64,7 +64,7 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 	// How many units one particle can hold: more when cold, more again under Newtonian gravity.
 	const int t = (int)temp;
 	int capacity = (int)(10000.0f / (temp + 1.0f) - 1.0f);
-	int roll = rand() % (t + 1);
+	int roll = sim->rng() % (t + 1);
 	if (roll < 10000 % (t + 1))
 		capacity++;
 	const int cx = x / CellSize, cy = y / CellSize;
@@ -82,7 +82,7 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 				int r = pmap[y + ry][x + rx];
 				if (TYP(r) != PT_DEUT || parts[i].life >= capacity)
 					continue;
-				int absorb = rand() % 3;
+				int absorb = sim->rng() % 3;
 				if (absorb == 0)
 				{
 					int n = ID(r);
@@ -120,7 +120,7 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 	// Even out the compression with random neighbours up to two pixels away.
 	for (int trade = 0; trade < 3; trade++)
 	{
-		int n = RandomPartner(pmap, x, y, PT_DEUT);
+		int n = RandomPartner(sim->rng, pmap, x, y, PT_DEUT);
 		if (n >= 0 && parts[i].life >= 1 && parts[i].life > parts[n].life)
 			ShareHalf(parts[i].life, parts[n].life);
 	}

@@ -64,7 +64,7 @@ int Element_DSTW::update(UPDATE_FUNC_ARGS)
 			switch (TYP(r))
 			{
 			case PT_WATR:
-				if (rand() % 100 == 0)
+				if (sim->rng() % 100 == 0)
 					sim->part_change_type(i, x, y, PT_WATR);
 				break;
 			case PT_FIRE:
@@ -76,9 +76,9 @@ int Element_DSTW::update(UPDATE_FUNC_ARGS)
 				Element_WATR::dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
 				break;
 			case PT_SLTW:
-				if (rand() % 2000 == 0)
+				if (sim->rng() % 2000 == 0)
 					sim->part_change_type(i, x, y, PT_SLTW);
-				else if (rand() % 100 == 0)
+				else if (sim->rng() % 100 == 0)
 					sim->part_change_type(i, x, y, PT_WATR);
 				break;
 			case PT_RBDM:

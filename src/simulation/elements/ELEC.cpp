@@ -72,7 +72,7 @@ int Element_ELEC::update(UPDATE_FUNC_ARGS)
 			case PT_CBNW:
 			{
 				// Electrolysis.
-				int roll = rand() % 3;
+				int roll = sim->rng() % 3;
 				sim->create_part(n, nx, ny, roll == 0 ? PT_O2 : PT_H2);
 				sim->kill_part(i);
 				return 1;
@@ -90,16 +90,16 @@ int Element_ELEC::update(UPDATE_FUNC_ARGS)
 						parts[e].tmp = 0;
 						parts[e].life = 50;
 						parts[e].temp = parts[i].temp * 0.8f;
-						int vx = rand() % 20;
+						int vx = sim->rng() % 20;
 						parts[e].vx = (float)(vx - 10);
-						int vy = rand() % 20;
+						int vy = sim->rng() % 20;
 						parts[e].vy = (float)(vy - 10);
 					}
 				sim->kill_part(i);
 				return 1;
 			case PT_LCRY:
 			{
-				int roll = rand() % 5;
+				int roll = sim->rng() % 5;
 				parts[n].tmp2 = roll + 5;
 				break;
 			}

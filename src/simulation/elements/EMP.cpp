@@ -123,12 +123,12 @@ void Element_EMP::Trigger(Simulation *sim, int triggerCount)
 		bool electrified = IsElectrified(parts[r]);
 		if (electrified)
 		{
-			AddHeat(parts[r], 3000.0f * centreHeat.calc(randFloat()));
-			if (randFloat() < centreChange)
+			AddHeat(parts[r], 3000.0f * centreHeat.calc(randFloat(sim->rng)));
+			if (randFloat(sim->rng) < centreChange)
 			{
 				// The map entry lives at the rounded pixel, which a fractional position may not share with (x, y).
 				int px = (int)(parts[r].x + 0.5f), py = (int)(parts[r].y + 0.5f);
-				sim->part_change_type(r, px, py, rand() % 5 < 2 ? PT_BREC : PT_NTCT);
+				sim->part_change_type(r, px, py, sim->rng() % 5 < 2 ? PT_BREC : PT_NTCT);
 			}
 		}
 		for (int nx = -2; nx <= 2; nx++)
@@ -146,11 +146,11 @@ void Element_EMP::Trigger(Simulation *sim, int triggerCount)
 				case PT_METL:
 					if (!electrified)
 						break;
-					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat()));
-					if (randFloat() < metlToBmtl)
+					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat(sim->rng)));
+					if (randFloat(sim->rng) < metlToBmtl)
 					{
 						sim->part_change_type(id, rx, ry, PT_BMTL);
-						if (randFloat() < metlOnToBrmt)
+						if (randFloat(sim->rng) < metlOnToBrmt)
 						{
 							sim->part_change_type(id, rx, ry, PT_BRMT);
 							AddHeat(parts[id], 1000.0f);
@@ -160,8 +160,8 @@ void Element_EMP::Trigger(Simulation *sim, int triggerCount)
 				case PT_BMTL:
 					if (!electrified)
 						break;
-					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat()));
-					if (randFloat() < bmtlToBrmt)
+					AddHeat(parts[id], 3000.0f * metalHeat.calc(randFloat(sim->rng)));
+					if (randFloat(sim->rng) < bmtlToBrmt)
 					{
 						sim->part_change_type(id, rx, ry, PT_BRMT);
 						AddHeat(parts[id], 1000.0f);
@@ -170,29 +170,29 @@ void Element_EMP::Trigger(Simulation *sim, int triggerCount)
 				case PT_WIFI:
 					if (!electrified)
 						break;
-					if (randFloat() < wifiScramble)
-						parts[id].temp = (float)(rand() % 9999);  // a random channel
-					if (randFloat() < wifiBreak)
+					if (randFloat(sim->rng) < wifiScramble)
+						parts[id].temp = (float)(sim->rng() % 9999);  // a random channel
+					if (randFloat(sim->rng) < wifiBreak)
 					{
 						sim->create_part(id, rx, ry, PT_BREC);
 						AddHeat(parts[id], 1000.0f);
 					}
 					break;
 				case PT_ARAY:
-					if (randFloat() < arayBreak)
+					if (randFloat(sim->rng) < arayBreak)
 					{
 						sim->create_part(id, rx, ry, PT_BREC);
 						AddHeat(parts[id], 1000.0f);
 					}
 					break;
 				case PT_DLAY:
-					if (randFloat() < dlayScramble)
-						parts[id].temp = rand() % 256 + 273.15f;
+					if (randFloat(sim->rng) < dlayScramble)
+						parts[id].temp = sim->rng() % 256 + 273.15f;
 					break;
 				case PT_SWCH:
-					if (randFloat() < swchBreak)
+					if (randFloat(sim->rng) < swchBreak)
 						sim->part_change_type(id, rx, ry, PT_BREC);
-					AddHeat(parts[id], 2000.0f * swchHeat.calc(randFloat()));
+					AddHeat(parts[id], 2000.0f * swchHeat.calc(randFloat(sim->rng)));
 					break;
 				default:
 					break;

@@ -76,7 +76,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			if (rt == PT_LAVA && (parts[n].ctype == PT_GOLD || parts[n].ctype == PT_TTAN))
 			{
 				// Molten gold or titanium takes the exotic matter up and sets as vibranium.
-				int roll = rand() % 10;
+				int roll = sim->rng() % 10;
 				if (roll == 0)
 				{
 					parts[n].ctype = PT_VIBR;
@@ -86,7 +86,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			}
 			else if (rt == PT_LAVA && parts[n].ctype == PT_VIBR)
 			{
-				int roll = rand() % 1000;
+				int roll = sim->rng() % 1000;
 				if (roll == 0)
 				{
 					sim->kill_part(i);
@@ -99,7 +99,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 					parts[i].ctype = PT_PROT;
 				if (parts[n].life == 1500)
 				{
-					int roll = rand() % 1000;
+					int roll = sim->rng() % 1000;
 					if (roll == 0)
 						parts[i].life = 1500;
 				}
@@ -108,7 +108,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 			{
 				if (parts[n].tmp2 > 2000)
 				{
-					int roll = rand() % 100;
+					int roll = sim->rng() % 100;
 					if (roll == 0)
 						parts[i].tmp2 += 100;
 				}
@@ -156,7 +156,7 @@ int Element_EXOT::update(UPDATE_FUNC_ARGS)
 		// Share stored energy with one exotic neighbour that holds less.
 		for (int trade = 0; trade < 9; trade++)
 		{
-			int n = RandomPartner(pmap, x, y, PT_EXOT);
+			int n = RandomPartner(sim->rng, pmap, x, y, PT_EXOT);
 			if (n < 0 || parts[n].tmp2 < 0 || parts[i].tmp2 <= parts[n].tmp2)
 				continue;
 			ShareHalf(parts[i].tmp2, parts[n].tmp2);
@@ -200,7 +200,7 @@ int Element_EXOT::graphics(GRAPHICS_FUNC_ARGS)
 		*pixel_mode |= PixelMode::FireAdd | PixelMode::Blur;
 		return 0;
 	}
-	int sparkle = rand() % 1000;
+	int sparkle = ren->sim->rng() % 1000;
 	if (sparkle + 1 < energy)
 	{
 		// Stored energy shows as sparkles whose colour follows the amount.

@@ -87,7 +87,7 @@ int Element_FILT::getWavelengths(Particle *cpart)
 	return (int)(0x1Fu << k);
 }
 
-int Element_FILT::interactWavelengths(Particle *cpart, int origWl)
+int Element_FILT::interactWavelengths(RandomGenerator &rng, Particle *cpart, int origWl)
 {
 	// Unsigned throughout: shifts and products wrap instead of being undefined, and a shift
 	// that would push every bit out gives no light at all.
@@ -119,9 +119,9 @@ int Element_FILT::interactWavelengths(Particle *cpart, int origWl)
 		return (int)(~wl & WhiteLight);
 	case 9:  // scatter: each low byte moves by -2..+2, deliberately not masked afterwards
 	{
-		uint32_t r1 = rand() % 5;
-		uint32_t r2 = rand() % 5;
-		uint32_t r3 = rand() % 5;
+		uint32_t r1 = rng() % 5;
+		uint32_t r2 = rng() % 5;
+		uint32_t r3 = rng() % 5;
 		uint32_t result = (r1 + (wl & 0xFF) - 2u) | (wl & 0xFF000000u) | ((wl & 0xFF00u) + r2 * 256u - 512u) |
 		                  ((wl & 0xFF0000u) + (r3 << 16) - 0x20000u);
 		return (int)result;

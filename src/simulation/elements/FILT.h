@@ -13,6 +13,6 @@ public:
 	// when the ctype holds no wavelength.
 	static int getWavelengths(Particle *cpart);
 	// The wavelength set of light with set origWl after it passes the filter, by the filter's
-	// mode in tmp.
-	static int interactWavelengths(Particle *cpart, int origWl);
+	// mode in tmp; the scattering mode draws from rng.
+	static int interactWavelengths(RandomGenerator &rng, Particle *cpart, int origWl);
 };

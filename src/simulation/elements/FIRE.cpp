@@ -74,7 +74,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 		else if (t == PT_FIRE && parts[i].temp < 625.0f)
 		{
 			sim->part_change_type(i, x, y, PT_SMKE);
-			parts[i].life = rand() % 20 + 250;
+			parts[i].life = sim->rng() % 20 + 250;
 		}
 	}
 
@@ -93,7 +93,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 
 			if (rt == PT_THRM && (t == PT_FIRE || t == PT_PLSM || t == PT_LAVA))
 			{
-				int v = rand() % 500;
+				int v = sim->rng() % 500;
 				sim->part_change_type(n, x + rx, y + ry, PT_LAVA);
 				if (v == 0)
 				{
@@ -116,13 +116,13 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 				if (t == PT_FIRE || t == PT_PLSM)
 				{
 					// Hastens coal into its own burning countdown.
-					if (parts[n].life > 100 && rand() % 500 == 0)
+					if (parts[n].life > 100 && sim->rng() % 500 == 0)
 						parts[n].life = 99;
 				}
 				else if (t == PT_LAVA)
 				{
 					// Molten iron takes up the carbon and becomes steel.
-					if (parts[i].ctype == PT_IRON && rand() % 500 == 0)
+					if (parts[i].ctype == PT_IRON && sim->rng() % 500 == 0)
 					{
 						parts[i].ctype = PT_METL;
 						sim->kill_part(n);
@@ -142,7 +142,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 				}
 				else if (rt == PT_HEAC && parts[i].ctype == PT_HEAC)
 				{
-					if (parts[n].temp > sim->elements[PT_HEAC].HighTemperature && rand() % 200)
+					if (parts[n].temp > sim->elements[PT_HEAC].HighTemperature && sim->rng() % 200)
 					{
 						sim->part_change_type(n, x + rx, y + ry, PT_LAVA);
 						parts[n].ctype = PT_HEAC;
@@ -158,7 +158,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 			int flammable = burning.Flammable;
 			if (!flammable)
 				continue;
-			if (!(rand() % 1000 < (long long)flammable + SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize])))
+			if (!(sim->rng() % 1000 < (long long)flammable + SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize])))
 				continue;
 			if (t == PT_SPRK && (rt == PT_RBDM || rt == PT_LRBD || rt == PT_INSL))
 				continue;
@@ -168,7 +168,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 				continue;
 			sim->part_change_type(n, x + rx, y + ry, PT_FIRE);
 			parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + (flammable / 2), 0.0f, 9999.0f);
-			parts[n].life = rand() % 80 + 180;
+			parts[n].life = sim->rng() % 80 + 180;
 			parts[n].ctype = 0;
 			parts[n].tmp = 0;
 			if (burning.Explosive)
@@ -215,7 +215,7 @@ int Element_FIRE::updateLegacy(UPDATE_FUNC_ARGS)
 				     rt == PT_NSCN || rt == PT_NTCT || rt == PT_PTCT || rt == PT_ETRD || rt == PT_INWR ||
 				     rt == PT_IRON))
 					continue;
-				if (rand() % 1000 < (long long)lpv * meltable)
+				if (sim->rng() % 1000 < (long long)lpv * meltable)
 				{
 					if (t == PT_LAVA && parts[i].life <= 0)
 					{
@@ -232,7 +232,7 @@ int Element_FIRE::updateLegacy(UPDATE_FUNC_ARGS)
 					else
 						parts[n].ctype = rt;
 					sim->part_change_type(n, x + rx, y + ry, PT_LAVA);
-					parts[n].life = rand() % 120 + 240;
+					parts[n].life = sim->rng() % 120 + 240;
 				}
 			}
 

@@ -1,8 +1,8 @@
 #include "simulation/elements/FIRW.h"
 
-#include "simulation/FireworkColours.h"
 #include "simulation/ElementCommon.h"
 #include "simulation/ElementGraphics.h"
+#include "simulation/FireworkColours.h"
 
 Element_FIRW::Element_FIRW()
 {
@@ -53,7 +53,7 @@ void Element_FIRW::launch_direction(Simulation *sim, int x, int y, float particl
 	sim->GetGravityField(x, y, particleGrav, 1.0f, gx, gy);
 	if (gx * gx + gy * gy < 0.001f)
 	{
-		float angle = (rand() % 6284) * 0.001f;
+		float angle = (sim->rng() % 6284) * 0.001f;
 		gx += particleGrav * sinf(angle) * 0.5f;
 		gy += particleGrav * cosf(angle) * 0.5f;
 	}
@@ -68,14 +68,14 @@ int Element_FIRW::burst(Simulation *sim, int i, int x, int y, int colour)
 		int e = sim->create_part(-3, x, y, PT_EMBR);
 		if (e == -1)
 			continue;
-		float speed = (rand() % 60 + 40) * 0.05f;
-		float angle = (rand() % 6284) * 0.001f;
+		float speed = (sim->rng() % 60 + 40) * 0.05f;
+		float angle = (sim->rng() % 6284) * 0.001f;
 		parts[e].vx = 0.5f * parts[i].vx + cosf(angle) * speed;
 		parts[e].vy = 0.5f * parts[i].vy + sinf(angle) * speed;
 		parts[e].ctype = colour;
 		parts[e].tmp = 1;  // a coloured firework spark
-		parts[e].life = rand() % 40 + 70;
-		parts[e].temp = (float)(rand() % 500 + 5750);
+		parts[e].life = sim->rng() % 40 + 70;
+		parts[e].temp = (float)(sim->rng() % 500 + 5750);
 		parts[e].dcolour = parts[i].dcolour;
 	}
 	sim->pressure[y / CellSize][x / CellSize] += 8.0f;
@@ -108,7 +108,7 @@ int Element_FIRW::update(UPDATE_FUNC_ARGS)
 		float gx, gy;
 		launch_direction(sim, x, y, sim->elements[PT_FIRW].Gravity, gx, gy);
 		self.tmp = 1;
-		int r = rand() % 10;
+		int r = sim->rng() % 10;
 		self.life = r + 20;
 		// A kick of speed (r + 40) / 5 straight against gravity.
 		float k = (r + 40) * 0.2f / sqrtf(gx * gx + gy * gy);
@@ -124,7 +124,7 @@ int Element_FIRW::update(UPDATE_FUNC_ARGS)
 			self.flags &= ~FLAG_STAGNANT;
 		return 0;
 	}
-	return burst(sim, i, x, y, FireworkColour(rand() % FireworkColourCount));
+	return burst(sim, i, x, y, FireworkColour(sim->rng() % FireworkColourCount));
 }
 
 int Element_FIRW::graphics(GRAPHICS_FUNC_ARGS)

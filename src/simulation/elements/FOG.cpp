@@ -60,11 +60,11 @@ int Element_FOG::update(UPDATE_FUNC_ARGS)
 				continue;
 			int rt = TYP(r);
 			// The chance is drawn for every solid neighbour, still fog or not.
-			if ((sim->elements[rt].Properties & Solid) && rand() % 10 == 0 && parts[i].life == 0 &&
+			if ((sim->elements[rt].Properties & Solid) && sim->rng() % 10 == 0 && parts[i].life == 0 &&
 			    rt != PT_CLNE && rt != PT_PCLN)
 				sim->part_change_type(i, x, y, PT_RIME);
 			if (rt == PT_SPRK)
-				parts[i].life = SaturatingAdd(parts[i].life, rand() % 20);
+				parts[i].life = SaturatingAdd(parts[i].life, sim->rng() % 20);
 		}
 	return 0;
 }

@@ -57,11 +57,11 @@ int Element_FRZW::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int r = pmap[y + ry][x + rx];
-			if (TYP(r) == PT_WATR && rand() % 14 == 0)
+			if (TYP(r) == PT_WATR && sim->rng() % 14 == 0)
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_FRZW);
 		}
 	int life = parts[i].life;
-	bool freezes = (life == 0 && rand() % 192 == 0) || 100LL - life > rand() % 50000;
+	bool freezes = (life == 0 && sim->rng() % 192 == 0) || 100LL - life > sim->rng() % 50000;
 	if (freezes)
 	{
 		// Ice of freeze water keeps cooling and melts back into freeze water.

@@ -57,7 +57,7 @@ int Element_FRZZ::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int r = pmap[y + ry][x + rx];
-			if (TYP(r) == PT_WATR && rand() % 20 == 0)
+			if (TYP(r) == PT_WATR && sim->rng() % 20 == 0)
 			{
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_FRZW);
 				parts[ID(r)].life = 100;

@@ -66,7 +66,7 @@ int Element_FSEP::update(UPDATE_FUNC_ARGS)
 			int r = pmap[y + ry][x + rx];
 			if (!r)
 				continue;
-			if ((TYP(r) == PT_SPRK || self.temp >= 673.15f) && self.life > 40 && rand() % 15 == 0)
+			if ((TYP(r) == PT_SPRK || self.temp >= 673.15f) && self.life > 40 && sim->rng() % 15 == 0)
 				self.life = 39;
 		}
 	return 0;

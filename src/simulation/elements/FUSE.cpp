@@ -84,7 +84,7 @@ int Element_FUSE::update(UPDATE_FUNC_ARGS)
 			int r = pmap[y + ry][x + rx];
 			if (!r)
 				continue;
-			if (TYP(r) == PT_SPRK || (self.temp >= 973.15f && rand() % 20 == 0))
+			if (TYP(r) == PT_SPRK || (self.temp >= 973.15f && sim->rng() % 20 == 0))
 			{
 				if (self.life > 40)
 					self.life = 39;
@@ -104,10 +104,10 @@ bool Element_FUSE::burn(Simulation *sim, int i, int x, int y, int plasmaOdds)
 	if (self.life < 40)
 	{
 		self.life--;
-		if (rand() % plasmaOdds == 0)
+		if (sim->rng() % plasmaOdds == 0)
 		{
-			int nx = x + rand() % 3 - 1;
-			int ny = y + rand() % 3 - 1;
+			int nx = x + sim->rng() % 3 - 1;
+			int ny = y + sim->rng() % 3 - 1;
 			MakePlasma(sim, -1, nx, ny);
 		}
 	}

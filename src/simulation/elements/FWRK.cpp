@@ -57,7 +57,7 @@ int Element_FWRK::update(UPDATE_FUNC_ARGS)
 	if (self.life == 0)
 	{
 		// Heat launches it only beside open space; a neutron (ctype DUST) always.
-		bool launch = (freeNeighbours > 0 && self.temp > 400.0f && self.temp / 40 + 9 > (float)(rand() % 100000)) ||
+		bool launch = (freeNeighbours > 0 && self.temp > 400.0f && self.temp / 40 + 9 > (float)(sim->rng() % 100000)) ||
 			self.ctype == 1;
 		if (launch)
 		{
@@ -69,13 +69,13 @@ int Element_FWRK::update(UPDATE_FUNC_ARGS)
 			{
 				float k = 15.0f / sqrtf(gx * gx + gy * gy);
 				// Jitter the strength, then the direction, so no two rockets fly alike.
-				int d = rand() % 200 - 100;
+				int d = sim->rng() % 200 - 100;
 				gy += gy * d * 0.002f;
 				gx += gx * d * 0.002f;
-				int e = rand() % 200 - 100;
+				int e = sim->rng() % 200 - 100;
 				float jx = gx - gy * e * 0.005f;
 				float jy = gy + jx * e * 0.005f;
-				self.life = rand() % 10 + 18;
+				self.life = sim->rng() % 10 + 18;
 				self.ctype = 0;
 				self.vx -= jx * k;
 				self.vy -= jy * k;
@@ -85,9 +85,9 @@ int Element_FWRK::update(UPDATE_FUNC_ARGS)
 	}
 	if (self.life == 1 || self.life == 2)
 	{
-		int r = rand() % 245 + 11;
-		int g = rand() % 245 + 11;
-		int b = rand() % 245 + 11;
+		int r = sim->rng() % 245 + 11;
+		int g = sim->rng() % 245 + 11;
+		int b = sim->rng() % 245 + 11;
 		return Element_FIRW::burst(sim, i, x, y, (r << 16) | (g << 8) | b);
 	}
 	if (self.life >= 45)

@@ -79,32 +79,32 @@ int Element_GEL::update(UPDATE_FUNC_ARGS)
 			case PT_WATR:
 			case PT_DSTW:
 			case PT_FRZW:
-				if (gel.tmp < 100 && rand() % absorbRange < 500)
+				if (gel.tmp < 100 && sim->rng() % absorbRange < 500)
 				{
 					gel.tmp++;
 					sim->kill_part(n);
 				}
 				break;
 			case PT_SLTW:
-				if (gel.tmp < 100 && rand() % absorbRange < 50)
+				if (gel.tmp < 100 && sim->rng() % absorbRange < 50)
 				{
 					gel.tmp++;
 					// The water is taken, now and then leaving its salt behind.
-					if (rand() & 3)
+					if (sim->rng() & 3)
 						sim->kill_part(n);
 					else
 						sim->part_change_type(n, x + rx, y + ry, PT_SALT);
 				}
 				break;
 			case PT_CBNW:
-				if (gel.tmp < 100 && rand() % absorbRange < 100)
+				if (gel.tmp < 100 && sim->rng() % absorbRange < 100)
 				{
 					gel.tmp++;
 					sim->part_change_type(n, x + rx, y + ry, PT_CO2);
 				}
 				break;
 			case PT_PSTE:
-				if (gel.tmp < 100 && rand() % absorbRange < 20)
+				if (gel.tmp < 100 && sim->rng() % absorbRange < 20)
 				{
 					gel.tmp++;
 					sim->create_part(n, x + rx, y + ry, PT_CLST);

@@ -70,7 +70,7 @@ int Element_GLOW::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int r = pmap[y + ry][x + rx];
-			if (TYP(r) == PT_WATR && rand() % 400 == 0)
+			if (TYP(r) == PT_WATR && sim->rng() % 400 == 0)
 			{
 				sim->kill_part(i);
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_DEUT);

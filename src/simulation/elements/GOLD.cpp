@@ -56,7 +56,7 @@ int Element_GOLD::update(UPDATE_FUNC_ARGS)
 	// offsets, and only straight horizontal or vertical ones count.
 	for (int tries = 0; tries < 8; tries++)
 	{
-		int rnd = rand();
+		int rnd = sim->rng();
 		int rx = rnd % 9 - 4;
 		int ry = (rnd >> 4) % 9 - 4;
 		if ((rx == 0) == (ry == 0))
@@ -89,7 +89,7 @@ int Element_GOLD::update(UPDATE_FUNC_ARGS)
 	}
 
 	int neutron = sim->photons[y][x];
-	if (TYP(neutron) == PT_NEUT && rand() % 7 == 0)
+	if (TYP(neutron) == PT_NEUT && sim->rng() % 7 == 0)
 		sim->kill_part(ID(neutron));
 	return 0;
 }
@@ -99,7 +99,7 @@ int Element_GOLD::graphics(GRAPHICS_FUNC_ARGS)
 {
 	(void)ren; (void)cpart; (void)nx; (void)ny; (void)pixel_mode; (void)cola;
 	(void)firea; (void)firer; (void)fireg; (void)fireb;
-	int rnd = rand();
+	int rnd = ren->sim->rng();
 	*colr += rnd % 10 - 5;
 	*colg += (rnd >> 4) % 10 - 5;
 	*colb += (rnd >> 8) % 10 - 5;

@@ -57,7 +57,7 @@ int Element_GOO::update(UPDATE_FUNC_ARGS)
 	{
 		if (!(sim->pressure[cy][cx] > 1.0f))
 			return 0;
-		parts[i].life = rand() % 80 + 300;
+		parts[i].life = sim->rng() % 80 + 300;
 	}
 	// Deformed goo drifts with the air.
 	parts[i].vx += 0.1f * sim->velocityX[cy][cx];

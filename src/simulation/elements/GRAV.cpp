@@ -57,7 +57,7 @@ int Element_GRAV::update(UPDATE_FUNC_ARGS)
 	if (parts[i].vx * parts[i].vx + parts[i].vy * parts[i].vy >= 0.1f)
 	{
 		// Drawn for every moving particle, glowing already or not.
-		int rnd = rand();
+		int rnd = sim->rng();
 		if (!(rnd & 0x1FF) && !parts[i].life)
 			parts[i].life = 48;
 	}

@@ -85,13 +85,13 @@ int Element_H2::update(UPDATE_FUNC_ARGS)
 			if (ignites)
 			{
 				sim->create_part(i, x, y, PT_FIRE);
-				parts[i].temp += rand() % 100;
+				parts[i].temp += sim->rng() % 100;
 				parts[i].tmp |= 1;
 				return 1;
 			}
 		}
 
-	if (parts[i].temp > 2273.15f && pressure > 50.0f && rand() % 5 == 0)
+	if (parts[i].temp > 2273.15f && pressure > 50.0f && sim->rng() % 5 == 0)
 	{
 		fuse(sim, i, x, y, {PT_H2, PT_NBLE, 10, 0x7C0000, 750, 30.0f});
 		// Like hot, compressed noble gas, that of fusion cannot be ionised by sparks.
@@ -103,8 +103,8 @@ int Element_H2::update(UPDATE_FUNC_ARGS)
 
 void Element_H2::fusionPlasma(Simulation *sim, int x, int y, int fuel, float temp)
 {
-	int px = x + rand() % 3 - 1;
-	int py = y + rand() % 3 - 1;
+	int px = x + sim->rng() % 3 - 1;
+	int py = y + sim->rng() % 3 - 1;
 	int there = TYP(sim->pmap[py][px]);
 	if (sim->can_move[PT_PLSM][there] || there == fuel)
 	{
@@ -125,7 +125,7 @@ void Element_H2::fuse(Simulation *sim, int i, int x, int y, const Fusion &fusion
 	int j = sim->create_part(-3, x, y, PT_NEUT);
 	if (j >= 0)
 		parts[j].temp = fusionTemp;
-	if (rand() % fusion.elecOdds == 0)
+	if (sim->rng() % fusion.elecOdds == 0)
 	{
 		j = sim->create_part(-3, x, y, PT_ELEC);
 		if (j >= 0)
@@ -139,6 +139,6 @@ void Element_H2::fuse(Simulation *sim, int i, int x, int y, const Fusion &fusion
 		parts[j].tmp = 1;
 	}
 	fusionPlasma(sim, x, y, fusion.fuel, fusionTemp);
-	parts[i].temp = fusionTemp + fusion.heat + rand() % 500;
+	parts[i].temp = fusionTemp + fusion.heat + sim->rng() % 500;
 	sim->pressure[y / CellSize][x / CellSize] += fusion.pressureRise;
 }

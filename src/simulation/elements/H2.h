@@ -13,7 +13,7 @@ public:
 	// Fusion of hydrogen and of noble gas: particle i of element fuel at (x, y) becomes product
 	// and gives off a neutron, one time in elecOdds an electron, a photon of the given
 	// wavelengths and, where plasma can go (or into more fuel), a plasma that lights nothing,
-	// all at its temperature; it then heats by heat + rand()%500 and its cell's pressure rises.
+	// all at its temperature; it then heats by heat + a draw of 0..499 and its cell's pressure rises.
 	struct Fusion
 	{
 		int fuel, product, elecOdds, photonWavelengths, heat;

@@ -70,14 +70,14 @@ int Element_ICEI::update(UPDATE_FUNC_ARGS)
 			int rt = TYP(r);
 			if (rt == PT_SALT || rt == PT_SLTW)
 			{
-				if (parts[i].temp > sim->elements[PT_SLTW].LowTemperature && rand() % 200 == 0)
+				if (parts[i].temp > sim->elements[PT_SLTW].LowTemperature && sim->rng() % 200 == 0)
 				{
 					sim->part_change_type(i, x, y, PT_SLTW);
 					sim->part_change_type(ID(r), x + rx, y + ry, PT_SLTW);
 					return 0;
 				}
 			}
-			else if (rt == PT_FRZZ && rand() % 200 == 0)
+			else if (rt == PT_FRZZ && sim->rng() % 200 == 0)
 			{
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_ICEI);
 				parts[ID(r)].ctype = PT_FRZW;

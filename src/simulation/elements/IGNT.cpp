@@ -72,9 +72,9 @@ int Element_IGNT::update(UPDATE_FUNC_ARGS)
 	}
 	if (self.life >= 1)
 	{
-		int a = rand() % 3;
-		int nx = x + rand() % 3 - 1;
-		int ny = y + rand() % 3 - 1;
+		int a = sim->rng() % 3;
+		int nx = x + sim->rng() % 3 - 1;
+		int ny = y + sim->rng() % 3 - 1;
 		if (a)
 		{
 			int e = sim->create_part(-1, nx, ny, PT_EMBR);
@@ -82,8 +82,8 @@ int Element_IGNT::update(UPDATE_FUNC_ARGS)
 			{
 				parts[e].tmp = 0;
 				parts[e].life = 30;
-				parts[e].vx = (float)(rand() % 20 - 10);
-				parts[e].vy = (float)(rand() % 20 - 10);
+				parts[e].vx = (float)(sim->rng() % 20 - 10);
+				parts[e].vy = (float)(sim->rng() % 20 - 10);
 				parts[e].temp = restrict_flt(self.temp - 273.15f + 400.0f, 0.0f, 9999.0f);
 			}
 		}

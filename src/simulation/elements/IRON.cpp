@@ -63,19 +63,19 @@ int Element_IRON::update(UPDATE_FUNC_ARGS)
 			switch (TYP(r))
 			{
 			case PT_WATR:
-				rusts = rand() % 1200 == 0;
+				rusts = sim->rng() % 1200 == 0;
 				break;
 			case PT_SALT:
-				rusts = rand() % 47 == 0;
+				rusts = sim->rng() % 47 == 0;
 				break;
 			case PT_SLTW:
-				rusts = rand() % 67 == 0;
+				rusts = sim->rng() % 67 == 0;
 				break;
 			case PT_LO2:
 				rusts = true;
 				break;
 			case PT_O2:
-				rusts = rand() % 250 == 0;
+				rusts = sim->rng() % 250 == 0;
 				break;
 			default:
 				break;
@@ -84,7 +84,7 @@ int Element_IRON::update(UPDATE_FUNC_ARGS)
 			{
 				// Rust is metal that has started to break.
 				sim->part_change_type(i, x, y, PT_BMTL);
-				parts[i].tmp = rand() % 10 + 20;
+				parts[i].tmp = sim->rng() % 10 + 20;
 				return 0;
 			}
 		}

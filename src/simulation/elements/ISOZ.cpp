@@ -49,18 +49,18 @@ Element_ISOZ::Element_ISOZ()
 int Element_ISOZ::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours; (void)otherNeighbours; (void)pmap;
-	int roll = rand() % 200;
+	int roll = sim->rng() % 200;
 	if (roll == 0)
 	{
 		// Only negative pressure makes the chance positive.
 		int k = SaturatingInt(-4.0f * sim->pressure[y / CellSize][x / CellSize]);
-		int decay = rand() % 1000;
+		int decay = sim->rng() % 1000;
 		if (decay < k)
 		{
 			sim->create_part(i, x, y, PT_PHOT);
-			int boost = rand() % 228;
+			int boost = sim->rng() % 228;
 			float speed = (boost + 128) / 127.0f;
-			int degrees = rand() % 360;
+			int degrees = sim->rng() % 360;
 			float angle = degrees * 3.14159f / 180.0f;
 			parts[i].vx = speed * cosf(angle);
 			parts[i].vy = speed * sinf(angle);

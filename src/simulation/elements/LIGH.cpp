@@ -104,12 +104,12 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 			// The burn step's ignition, without its exemptions for sparks and photons.
 			if ((freeNeighbours > 0 || neighbour.Explosive) && (rt != PT_SPNG || parts[n].life == 0) &&
 			    neighbour.Flammable &&
-			    rand() % 1000 < (long long)neighbour.Flammable +
+			    sim->rng() % 1000 < (long long)neighbour.Flammable +
 			        SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize]))
 			{
 				sim->part_change_type(n, x + rx, y + ry, PT_FIRE);
 				parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + neighbour.Flammable / 2, 0.0f, MaxTemp);
-				parts[n].life = rand() % 80 + 180;
+				parts[n].life = sim->rng() % 80 + 180;
 				parts[n].ctype = 0;
 				parts[n].tmp = 0;
 				if (neighbour.Explosive)
@@ -132,12 +132,12 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 			case PT_DEUT:
 				parts[n].temp = restrict_flt(parts[n].temp + power, 0.0f, MaxTemp);
 				sim->pressure[cy][cx] += pressureShare;
-				if (rand() % 3 == 0)
+				if (sim->rng() % 3 == 0)
 				{
 					sim->part_change_type(n, x + rx, y + ry, PT_NEUT);
-					parts[n].life = rand() % 480 + 480;
-					parts[n].vx = (float)(rand() % 10 - 5);
-					parts[n].vy = (float)(rand() % 10 - 5);
+					parts[n].life = sim->rng() % 480 + 480;
+					parts[n].vx = (float)(sim->rng() % 10 - 5);
+					parts[n].vy = (float)(sim->rng() % 10 - 5);
 				}
 				break;
 			case PT_COAL:
@@ -199,14 +199,14 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	int role = self.tmp2;
 	int life = self.life;
 	int temp = SaturatingInt(self.temp);
-	int angle = (int)(((long long)self.tmp + rand() % 60 - 30) % 360);
-	int spread = (int)((unsigned)rand() % ((unsigned)life + 1u));
+	int angle = (int)(((long long)self.tmp + sim->rng() % 60 - 30) % 360);
+	int spread = (int)((unsigned)sim->rng() % ((unsigned)life + 1u));
 	int length = (int)std::min(1.5 * life + spread, LongestSegment);
 	double rad = angle * Pi / 180.0;
 	create_line_par(sim, x, y, x + (int)(cos(rad) * length), y + (int)(-sin(rad) * length), PT_LIGH, temp, life, angle, role);
 	if (role == 2)
 	{
-		int fork = (angle - rand() % 200 + 100) % 360;
+		int fork = (angle - sim->rng() % 200 + 100) % 360;
 		rad = fork * Pi / 180.0;
 		create_line_par(sim, x, y, x + (int)(cos(rad) * length), y + (int)(-sin(rad) * length), PT_LIGH, temp, life, fork, role);
 	}
@@ -284,8 +284,8 @@ bool Element_LIGH::create_LIGH(Simulation *sim, int x, int y, int c, int temp, i
 		if (last)
 		{
 			// The new tip forks with a chance that falls as its parent's role number grows.
-			p.tmp2 = (unsigned)(rand() % 200) > (unsigned)tmp2 * (unsigned)tmp2 / 10u + 60u ? 2 : 1;
-			p.life = (int)(life / 1.5 - rand() % 2);
+			p.tmp2 = (unsigned)(sim->rng() % 200) > (unsigned)tmp2 * (unsigned)tmp2 / 10u + 60u ? 2 : 1;
+			p.life = (int)(life / 1.5 - sim->rng() % 2);
 		}
 		else
 		{

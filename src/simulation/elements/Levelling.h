@@ -3,16 +3,15 @@
 // to two away are looked at, and with a partner that holds less the difference is halved.
 #pragma once
 
-#include <cstdlib>
-
+#include "common/Rand.h"
 #include "simulation/SimulationConfig.h"
 
 // The particle of element t at a random pixel up to two away from (x, y), or -1 when the pixel
-// is the centre or holds anything else. Draws rand() twice, the x offset first.
-inline int RandomPartner(int (*pmap)[FieldWidth], int x, int y, int t)
+// is the centre or holds anything else. Draws twice from rng, the x offset first.
+inline int RandomPartner(RandomGenerator &rng, int (*pmap)[FieldWidth], int x, int y, int t)
 {
-	int rx = rand() % 5 - 2;
-	int ry = rand() % 5 - 2;
+	int rx = rng() % 5 - 2;
+	int ry = rng() % 5 - 2;
 	if (!rx && !ry)
 		return -1;
 	int r = pmap[y + ry][x + rx];

@@ -46,7 +46,7 @@ int Element_MERC::update(UPDATE_FUNC_ARGS)
 	int capacity = (int)(10000.0f / (temp + 1.0f) - 1.0f);
 	// Round the capacity up with a chance equal to the fraction the division dropped.
 	int divisor = (int)temp + 1;
-	if (10000 % divisor > rand() % divisor)
+	if (10000 % divisor > sim->rng() % divisor)
 		capacity++;
 
 	if (parts[i].tmp < 0)
@@ -62,7 +62,7 @@ int Element_MERC::update(UPDATE_FUNC_ARGS)
 				if (!rx && !ry)
 					continue;
 				int r = pmap[y + ry][x + rx];
-				if (TYP(r) != PT_MERC || parts[i].tmp >= capacity || rand() % 3)
+				if (TYP(r) != PT_MERC || parts[i].tmp >= capacity || sim->rng() % 3)
 					continue;
 				// 64 bits: a neighbour's tmp may still be anything until its own update clamps it.
 				long long sum = (long long)parts[i].tmp + parts[ID(r)].tmp;
@@ -94,7 +94,7 @@ int Element_MERC::update(UPDATE_FUNC_ARGS)
 
 	for (int trade = 0; trade < 4; trade++)
 	{
-		int n = RandomPartner(pmap, x, y, PT_MERC);
+		int n = RandomPartner(sim->rng, pmap, x, y, PT_MERC);
 		if (n >= 0 && parts[i].tmp > 0 && parts[n].tmp < parts[i].tmp)
 			ShareHalf(parts[i].tmp, parts[n].tmp);
 	}

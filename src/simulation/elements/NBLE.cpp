@@ -40,7 +40,7 @@ int Element_NBLE::update(UPDATE_FUNC_ARGS)
 		return 0;
 	// Hot, compressed gas can no longer be ionised by sparks.
 	parts[i].tmp |= 1;
-	if (rand() % 5)
+	if (sim->rng() % 5)
 		return 0;
 
 	Element_H2::fuse(sim, i, x, y, {PT_NBLE, PT_CO2, 25, 0xF800000, 1750, 50.0f});

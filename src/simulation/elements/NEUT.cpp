@@ -56,7 +56,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			{
 			case PT_WATR:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll <= 2)
 					change(PT_DSTW);
 				// Water moderates the neutron whether or not it changed.
@@ -71,10 +71,10 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_PLUT:
 			{
-				int roll = rand() % 1000;
+				int roll = sim->rng() % 1000;
 				if (pressureFactor + 3 <= roll)
 					break;
-				int branch = rand() % 3;
+				int branch = sim->rng() % 3;
 				if (branch != 0)
 				{
 					// The plutonium splits off another neutron that carries this one's momentum.
@@ -84,7 +84,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				}
 				else
 				{
-					int product = rand() % 3;
+					int product = sim->rng() % 3;
 					create(product == 0 ? PT_URAN : PT_LAVA);
 					parts[n].temp = 9999.0f;
 					if (parts[n].type == PT_LAVA)
@@ -99,7 +99,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			}
 			case PT_DEUT:
 			{
-				int roll = rand() % 1000;
+				int roll = sim->rng() % 1000;
 				if (pressureFactor + 4 + parts[n].life / 100 > roll)
 				{
 					const int compression = parts[n].life;
@@ -111,14 +111,14 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			}
 			case PT_GUNP:
 			{
-				int roll = rand() % 200;
+				int roll = sim->rng() % 200;
 				if (roll <= 2)
 					change(PT_DUST);
 				break;
 			}
 			case PT_DYST:
 			{
-				int roll = rand() % 200;
+				int roll = sim->rng() % 200;
 				if (roll <= 2)
 					change(PT_YEST);
 				break;
@@ -128,14 +128,14 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_PLEX:
 			{
-				int roll = rand() % 200;
+				int roll = sim->rng() % 200;
 				if (roll <= 2)
 					change(PT_GOO);
 				break;
 			}
 			case PT_NITR:
 			{
-				int roll = rand() % 200;
+				int roll = sim->rng() % 200;
 				if (roll <= 2)
 					change(PT_DESL);
 				break;
@@ -143,7 +143,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			case PT_PLNT:
 			case PT_COAL:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					create(PT_WOOD);
 				break;
@@ -151,35 +151,35 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			case PT_DESL:
 			case PT_OIL:
 			{
-				int roll = rand() % 200;
+				int roll = sim->rng() % 200;
 				if (roll <= 2)
 					change(PT_GAS);
 				break;
 			}
 			case PT_DUST:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					change(PT_FWRK);
 				break;
 			}
 			case PT_FWRK:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					parts[n].ctype = PT_DUST;
 				break;
 			}
 			case PT_ACID:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					create(PT_ISOZ);
 				break;
 			}
 			case PT_TTAN:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 				{
 					// Titanium absorbs neutrons.
@@ -190,20 +190,20 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 			}
 			case PT_EXOT:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					parts[n].life = 1500;
 				break;
 			}
 			case PT_RFRG:
 			{
-				int roll = rand();
+				int roll = sim->rng();
 				create((roll & 1) ? PT_GAS : PT_CAUS);
 				break;
 			}
 			case PT_BCOL:
 			{
-				int roll = rand() % 20;
+				int roll = sim->rng() % 20;
 				if (roll == 0)
 					create(PT_SAWD);
 				break;

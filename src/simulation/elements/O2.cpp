@@ -48,7 +48,7 @@ int Element_O2::update(UPDATE_FUNC_ARGS)
 			int n = ID(r);
 			if (rt == PT_FIRE)
 			{
-				int heat = rand() % 100;
+				int heat = sim->rng() % 100;
 				// A hydrogen flame that meets oxygen burns at its full heat.
 				if (parts[n].tmp & 1)
 					parts[n].temp = 3473.0f;
@@ -59,14 +59,14 @@ int Element_O2::update(UPDATE_FUNC_ARGS)
 			if (rt == PT_FIRE || (rt == PT_PLSM && !(parts[n].tmp & 4)))
 			{
 				sim->create_part(i, x, y, PT_FIRE);
-				parts[i].temp += rand() % 100;
+				parts[i].temp += sim->rng() % 100;
 				parts[i].tmp |= 2;
 			}
 		}
 
 	int cx = x / CellSize, cy = y / CellSize;
 	if (parts[i].temp > 9973.15f && sim->pressure[cy][cx] > 250.0f &&
-	    std::fabs(sim->gravX[cy][cx]) + std::fabs(sim->gravY[cy][cx]) > 20.0f && rand() % 5 == 0)
+	    std::fabs(sim->gravX[cy][cx]) + std::fabs(sim->gravY[cy][cx]) > 20.0f && sim->rng() % 5 == 0)
 	{
 		sim->create_part(i, x, y, PT_BRMT);
 		int j = sim->create_part(-3, x, y, PT_NEUT);

@@ -34,7 +34,7 @@ int Element_PBCN::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	int cx = x / CellSize, cy = y / CellSize;
 	// Under pressure the clone breaks loose: it drifts with the air for 80..119 frames, then goes.
 	if (!self.tmp2 && sim->pressure[cy][cx] > 4.0f)
-		self.tmp2 = rand() % 40 + 80;
+		self.tmp2 = sim->rng() % 40 + 80;
 	if (self.tmp2)
 	{
 		self.vx += 0.1f * sim->velocityX[cy][cx];

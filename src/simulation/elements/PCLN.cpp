@@ -122,10 +122,10 @@ void Element_PCLN::emit(Simulation *sim, int i, int x, int y)
 				sim->create_part(-1, x + rx, y + ry, PT_LIFE, parts[i].tmp);
 		return;
 	}
-	if (ctype == PT_LIGH && rand() % 30)
+	if (ctype == PT_LIGH && sim->rng() % 30)
 		return;
-	int nx = x + rand() % 3 - 1;
-	int ny = y + rand() % 3 - 1;
+	int nx = x + sim->rng() % 3 - 1;
+	int ny = y + sim->rng() % 3 - 1;
 	int r = sim->create_part(-1, nx, ny, ctype);
 	if (r >= 0 && ctype == PT_LAVA)
 	{

@@ -38,7 +38,7 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 	}
 	if (parts[i].temp > 506.0f)
 	{
-		int burn = rand() % 10;
+		int burn = sim->rng() % 10;
 		if (burn == 0)
 			Element_FIRE::update(UPDATE_FUNC_SUBCALL_ARGS);
 	}
@@ -53,7 +53,7 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			int rt = TYP(r);
 			if (rt == PT_ISOZ || rt == PT_ISZS)
 			{
-				int release = rand() % 400;
+				int release = sim->rng() % 400;
 				if (release == 0)
 				{
 					int n = ID(r);
@@ -61,9 +61,9 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 					parts[i].vy = (float)(parts[i].vy * 0.90);
 					sim->create_part(n, x + rx, y + ry, PT_PHOT);
 					// The released photon leaves in any direction; the solid form sends it faster.
-					int degrees = rand() % 360;
+					int degrees = sim->rng() % 360;
 					float angle = degrees * 3.14159f / 180.0f;
-					int boost = rand() % (rt == PT_ISOZ ? 128 : 228);
+					int boost = sim->rng() % (rt == PT_ISOZ ? 128 : 228);
 					float speed = (boost + 128) / 127.0f;
 					parts[n].vx = speed * cosf(angle);
 					parts[n].vy = speed * sinf(angle);
@@ -73,13 +73,13 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			else if ((rt == PT_QRTZ || rt == PT_PQRT) && !rx && !ry)
 			{
 				// Quartz scatters the light it holds; white light leaves as a narrow band.
-				int degrees = rand() % 360;
+				int degrees = sim->rng() % 360;
 				float angle = degrees * 3.14159f / 180.0f;
 				parts[i].vx = 3.0f * cosf(angle);
 				parts[i].vy = 3.0f * sinf(angle);
 				if (parts[i].ctype == 0x3FFFFFFF)
 				{
-					int band = rand() % 26;
+					int band = sim->rng() % 26;
 					parts[i].ctype = 0x1F << band;
 				}
 				if (parts[i].life)
@@ -88,7 +88,7 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			else if (rt == PT_BGLA && !rx && !ry)
 			{
 				// Broken glass bends the path a little.
-				int turn = rand() % 101;
+				int turn = sim->rng() % 101;
 				float a = (turn - 50) * 0.001f;
 				float ca = cosf(a), sa = sinf(a);
 				float vx = parts[i].vx, vy = parts[i].vy;
@@ -98,9 +98,9 @@ int Element_PHOT::update(UPDATE_FUNC_ARGS)
 			else if (rt == PT_FILT && parts[ID(r)].tmp == 9)
 			{
 				// A random-mode filter also jitters the light's direction.
-				int jitterX = rand() % 1000;
+				int jitterX = sim->rng() % 1000;
 				parts[i].vx += (jitterX - 500) / 1000.0f;
-				int jitterY = rand() % 1000;
+				int jitterY = sim->rng() % 1000;
 				parts[i].vy += (jitterY - 500) / 1000.0f;
 			}
 		}

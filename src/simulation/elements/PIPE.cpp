@@ -323,7 +323,7 @@ int Element_PIPE::update(Simulation *sim, int i, int x, int y, int freeNeighbour
 
 	if (!otherNeighbours)
 		return 0;
-	int k = rand() & 7;
+	int k = sim->rng() & 7;
 	int tx = x + pos_1_rx[k], ty = y + pos_1_ry[k];
 	int r = pmap[ty][tx];
 	if (!r)
@@ -379,7 +379,7 @@ void Element_PIPE::pushParticle(Simulation *sim, int i, int count, int startInde
 
 		// No recorded direction: three random tries. Once the particle has moved on, later tries
 		// still hand on the pipe's emptied fields.
-		int draw = rand();
+		int draw = sim->rng();
 		for (int q = 0; q < 3; q++)
 		{
 			int k = draw & 7;

@@ -39,7 +39,7 @@ int Element_PLNT::update(UPDATE_FUNC_ARGS)
 			switch (TYP(r))
 			{
 			case PT_WATR:
-				if (rand() % 50 == 0)
+				if (sim->rng() % 50 == 0)
 				{
 					// The plant grows into the water's own slot.
 					int np = sim->create_part(ID(r), x + rx, y + ry, PT_PLNT);
@@ -48,7 +48,7 @@ int Element_PLNT::update(UPDATE_FUNC_ARGS)
 				}
 				break;
 			case PT_LAVA:
-				if (rand() % 50 == 0)
+				if (sim->rng() % 50 == 0)
 				{
 					sim->part_change_type(i, x, y, PT_FIRE);
 					parts[i].life = 4;
@@ -56,7 +56,7 @@ int Element_PLNT::update(UPDATE_FUNC_ARGS)
 				break;
 			case PT_WOOD:
 			{
-				int rnd = rand();
+				int rnd = sim->rng();
 				if (freeNeighbours && !(rnd & 3) && parts[i].tmp == 1)
 				{
 					int dx = ((rnd >> 3) % 3) - 1;
@@ -72,11 +72,11 @@ int Element_PLNT::update(UPDATE_FUNC_ARGS)
 			}
 			case PT_SMKE:
 			case PT_CO2:
-				if (rand() % 50 == 0)
+				if (sim->rng() % 50 == 0)
 				{
 					sim->kill_part(ID(r));
 					// Breathed out as oxygen once this countdown reaches 2.
-					parts[i].life = rand() % 60 + 60;
+					parts[i].life = sim->rng() % 60 + 60;
 				}
 				break;
 			default:

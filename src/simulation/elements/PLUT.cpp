@@ -38,12 +38,12 @@ Element_PLUT::Element_PLUT()
 int Element_PLUT::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours; (void)otherNeighbours; (void)parts; (void)pmap;
-	int roll = rand() % 100;
+	int roll = sim->rng() % 100;
 	if (roll == 0)
 	{
 		// Only positive pressure makes the chance positive.
 		int k = SaturatingInt(5.0f * sim->pressure[y / CellSize][x / CellSize]);
-		int decay = rand() % 1000;
+		int decay = sim->rng() % 1000;
 		if (decay < k)
 			sim->create_part(i, x, y, PT_NEUT);
 	}

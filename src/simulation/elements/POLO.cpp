@@ -50,7 +50,7 @@ int Element_POLO::update(UPDATE_FUNC_ARGS)
 	// Emission: only after the pause of the last one (life) and while not spent (tmp).
 	if (parts[i].tmp <= 4 && parts[i].life == 0)
 	{
-		int spontaneous = rand() % 10000;
+		int spontaneous = sim->rng() % 10000;
 		if (spontaneous == 0 && parts[i].tmp == 0)
 		{
 			int s = sim->create_part(-3, x, y, PT_NEUT);
@@ -63,7 +63,7 @@ int Element_POLO::update(UPDATE_FUNC_ARGS)
 		}
 		if (q)
 		{
-			int struck = rand() % 100;
+			int struck = sim->rng() % 100;
 			if (struck == 0)
 			{
 				// Struck by radiation: another neutron, carrying on with the striker's velocity.

@@ -92,7 +92,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	case PT_LCRY:
 		if (parts[u].life >= 6)
 		{
-			int roll = rand() % 10;
+			int roll = sim->rng() % 10;
 			if (roll == 0)
 			{
 				sim->part_change_type(i, x, y, PT_PHOT);
@@ -104,7 +104,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	case PT_DEUT:
 	{
 		shareHeat = false;
-		int roll = rand() % 200;
+		int roll = sim->rng() % 200;
 		if (4LL - SaturatingInt(pressureNow) + parts[u].life / 100 > roll)
 		{
 			const int compression = parts[u].life;
@@ -162,8 +162,8 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	{
 		// Collision energy collected: the proton becomes matter next to where it is.
 		const int product = FusionProduct(parts[i].tmp);
-		int ox = rand() % 3 - 1;
-		int oy = rand() % 3 - 1;
+		int ox = sim->rng() % 3 - 1;
+		int oy = sim->rng() % 3 - 1;
 		int np = sim->create_part(-1, x + ox, y + oy, product);
 		if (np >= 0)
 			parts[np].temp = restrict_flt(parts[i].tmp * 100.0f, 0.0f, 9999.0f);

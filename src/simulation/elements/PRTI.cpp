@@ -40,11 +40,11 @@ inline bool StorHoldsLoose(const Simulation *sim, const Particle &stor)
 }
 
 // The wrapping 32-bit product that seeds an empty orbit record.
-inline int OrbitSeed()
+inline int OrbitSeed(RandomGenerator &rng)
 {
-	unsigned a = (unsigned)rand();
-	unsigned b = (unsigned)rand();
-	unsigned c = (unsigned)rand();
+	unsigned a = (unsigned)rng();
+	unsigned b = (unsigned)rng();
+	unsigned c = (unsigned)rng();
 	return (int)(a * b * c);
 }
 }
@@ -110,12 +110,12 @@ int Element_PRTI::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		}
 	}
 
-	orbit(sim, self, active, [](int &distance, int &angle) {
+	orbit(sim, self, active, [](RandomGenerator &rng, int &distance, int &angle) {
 		// Sparks spiral in and start again further out.
 		if (distance <= 12)
 		{
-			distance = rand() % 128 + 128;
-			angle = rand() % 255;
+			distance = rng() % 128 + 128;
+			angle = rng() % 255;
 		}
 		else
 		{
@@ -126,7 +126,7 @@ int Element_PRTI::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	return 0;
 }
 
-void Element_PRTI::orbit(Simulation *sim, Particle &self, bool active, void (*step)(int &distance, int &angle))
+void Element_PRTI::orbit(Simulation *sim, Particle &self, bool active, void (*step)(RandomGenerator &rng, int &distance, int &angle))
 {
 	if (!active)
 	{
@@ -135,13 +135,13 @@ void Element_PRTI::orbit(Simulation *sim, Particle &self, bool active, void (*st
 		return;
 	}
 	if (!self.life)
-		self.life = OrbitSeed();
+		self.life = OrbitSeed(sim->rng);
 	if (!self.ctype)
-		self.ctype = OrbitSeed();
+		self.ctype = OrbitSeed(sim->rng);
 	int distance[4], angle[4];
 	sim->orbitalparts_get(self.life, self.ctype, distance, angle);
 	for (int k = 0; k < 4; k++)
-		step(distance[k], angle[k]);
+		step(sim->rng, distance[k], angle[k]);
 	sim->orbitalparts_set(&self.life, &self.ctype, distance, angle);
 }
 

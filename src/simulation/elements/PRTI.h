@@ -17,5 +17,5 @@ public:
 	// The orbiting sparks both portals show: a portal that was idle this frame clears its
 	// orbit record (life and ctype); an active one seeds an empty record and moves each of the
 	// four sparks by step.
-	static void orbit(Simulation *sim, Particle &self, bool active, void (*step)(int &distance, int &angle));
+	static void orbit(Simulation *sim, Particle &self, bool active, void (*step)(RandomGenerator &rng, int &distance, int &angle));
 };

@@ -84,7 +84,7 @@ bool ReleaseInto(Simulation *sim, int x, int y, int channel, int s, int ox, int 
 	for (int j = 0; j < PortalPlaces; j++)
 	{
 		// It comes from one of the three slots on the far side.
-		int q = (s + 3 + rand() % 3) % PortalSlots;
+		int q = (s + 3 + sim->rng() % 3) % PortalSlots;
 		Particle &stored = sim->portalParticles[channel][q][j];
 		if (!stored.type)
 			continue;
@@ -144,12 +144,12 @@ int Element_PRTO::update(Simulation *sim, int i, int x, int y, int, int, Particl
 		ReleaseInto(sim, x, y, channel, s, ox, oy);
 	}
 
-	Element_PRTI::orbit(sim, self, active, [](int &distance, int &angle) {
+	Element_PRTI::orbit(sim, self, active, [](RandomGenerator &rng, int &distance, int &angle) {
 		// Sparks spiral out and start again at the centre.
 		if (distance > 238)
 		{
 			distance = 0;
-			angle = rand() % 255;
+			angle = rng() % 255;
 		}
 		else
 		{

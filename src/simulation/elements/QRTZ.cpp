@@ -60,7 +60,7 @@ int Element_QRTZ::update(UPDATE_FUNC_ARGS)
 			int r = pmap[y + ry][x + rx];
 			if (!r)
 				continue;
-			if (TYP(r) == PT_SLTW && rand() % 500 == 0)
+			if (TYP(r) == PT_SLTW && sim->rng() % 500 == 0)
 			{
 				sim->kill_part(ID(r));
 				parts[i].tmp++;
@@ -74,7 +74,7 @@ int Element_QRTZ::update(UPDATE_FUNC_ARGS)
 		for (int trade = 0; trade < 9; trade++)
 		{
 			// One draw gives both the 5 x 5 sharing offset and the 3 x 3 growing offset.
-			int rnd = rand() % 1023;
+			int rnd = sim->rng() % 1023;
 			int rx = rnd % 5 - 2;
 			int ry = (rnd >> 3) % 5 - 2;
 			if (!rx && !ry)
@@ -93,9 +93,9 @@ int Element_QRTZ::update(UPDATE_FUNC_ARGS)
 						parts[i].tmp--;
 						if (t == PT_PQRT)
 							sim->part_change_type(i, x, y, PT_QRTZ);
-						if (rand() % 2)
+						if (sim->rng() % 2)
 							parts[np].tmp = -1;
-						else if (!parts[i].tmp && rand() % 15 == 0)
+						else if (!parts[i].tmp && sim->rng() % 15 == 0)
 							parts[i].tmp = -1;
 						grown = true;
 					}

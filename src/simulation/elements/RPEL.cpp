@@ -33,8 +33,8 @@ int Element_RPEL::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	double force = (self.temp - 273.15) / 10;
 	for (int k = 0; k < 11; k++)
 	{
-		int rx = rand() % 21 - 10;
-		int ry = rand() % 21 - 10;
+		int rx = sim->rng() % 21 - 10;
+		int ry = sim->rng() % 21 - 10;
 		int nx = x + rx, ny = y + ry;
 		if (nx < 0 || nx >= FieldWidth || ny < 0 || ny >= FieldHeight || (!rx && !ry))
 			continue;

@@ -44,7 +44,7 @@ void Element_SHLD1::changeLevel(Simulation *sim, int i, int x, int y, int t)
 
 void Element_SHLD1::bud(Simulation *sim, int i, int x, int y, int nx, int ny, int odds)
 {
-	if (rand() % odds)
+	if (sim->rng() % odds)
 		return;
 	int np = sim->create_part(-1, nx, ny, PT_SHLD1);
 	if (np >= 0)
@@ -66,11 +66,11 @@ int Element_SHLD1::update(Simulation *sim, int i, int x, int y, int, int, Partic
 				continue;
 			if (TYP(r) == PT_SPRK && !parts[i].life)
 			{
-				if (rand() % 40 < 11)
+				if (sim->rng() % 40 < 11)
 					changeLevel(sim, i, x, y, PT_SHLD2);
 				fillAround(sim, x + rx, y + ry, false);
 			}
-			else if (TYP(r) == PT_SHLD3 && rand() % 5 < 2)
+			else if (TYP(r) == PT_SHLD3 && sim->rng() % 5 < 2)
 				changeLevel(sim, i, x, y, PT_SHLD2);
 		}
 	return 0;

@@ -41,13 +41,13 @@ int Element_SHLD2::update(Simulation *sim, int i, int x, int y, int, int, Partic
 			}
 			if (TYP(r) == PT_SPRK && !parts[i].life)
 			{
-				if (!(rand() & 7))
+				if (!(sim->rng() & 7))
 				{
 					Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD3);
 				}
 				Element_SHLD1::fillAround(sim, x + rx, y + ry, true);
 			}
-			else if (TYP(r) == PT_SHLD4 && rand() % 5 < 2)
+			else if (TYP(r) == PT_SHLD4 && sim->rng() % 5 < 2)
 			{
 				Element_SHLD1::changeLevel(sim, i, x, y, PT_SHLD3);
 			}

@@ -45,7 +45,7 @@ int Element_SHLD3::updateUpper(Simulation *sim, int i, int x, int y, Particle *p
 			}
 			if (TYP(r) == PT_SPRK && !parts[i].life)
 			{
-				if (rise && rand() % 500 < 3)
+				if (rise && sim->rng() % 500 < 3)
 				{
 					Element_SHLD1::changeLevel(sim, i, x, y, rise);
 				}

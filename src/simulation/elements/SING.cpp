@@ -68,7 +68,7 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 				int r = pmap[y + ry][x + rx];
 				if (!r || TYP(r) == PT_DMND)
 					continue;
-				int roll = rand() % 3;
+				int roll = sim->rng() % 3;
 				if (roll != 0)
 					continue;
 				const int rt = TYP(r);
@@ -87,13 +87,13 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 						// Full: now and then it spawns a new singularity instead of eating.
 						if (rt != PT_SING)
 						{
-							int spawn = rand() % 100;
+							int spawn = sim->rng() % 100;
 							if (spawn == 0)
 							{
 								int s = sim->create_part(n, x + rx, y + ry, PT_SING);
 								if (s >= 0)
 								{
-									int life = rand() % 50;
+									int life = sim->rng() % 50;
 									parts[s].life = life + 60;
 								}
 							}
@@ -131,7 +131,7 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 	}
 	for (int c = 0; c < count; c++)
 	{
-		int kind = rand() % 3;
+		int kind = sim->rng() % 3;
 		int type = kind == 0 ? PT_PHOT : kind == 1 ? PT_NEUT : PT_ELEC;
 		int np = sim->create_part(-3, x, y, type);
 		if (np < 0)
@@ -140,12 +140,12 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 				break;
 			continue;
 		}
-		int life = rand() % 300;
+		int life = sim->rng() % 300;
 		parts[np].life = life;
 		parts[np].temp = 4999.0f;
-		int direction = rand();
+		int direction = sim->rng();
 		double angle = (float)(direction * 2.0) * M_PI / 2147483647.0;
-		int strength = rand();
+		int strength = sim->rng();
 		float speed = (float)(strength * 5.0 / 2147483648.0);
 		parts[np].vx = (float)(speed * cos(angle));
 		parts[np].vy = (float)(speed * sin(angle));

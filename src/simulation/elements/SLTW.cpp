@@ -61,11 +61,11 @@ int Element_SLTW::update(UPDATE_FUNC_ARGS)
 					return 1;
 				break;
 			case PT_PLNT:
-				if (rand() % 40 == 0)
+				if (sim->rng() % 40 == 0)
 					sim->kill_part(n);
 				break;
 			case PT_SALT:
-				if (rand() % 2000 == 0)
+				if (sim->rng() % 2000 == 0)
 					sim->part_change_type(n, x + rx, y + ry, PT_SLTW);
 				break;
 			case PT_RBDM:

@@ -53,7 +53,7 @@ int Element_SNOW::update(UPDATE_FUNC_ARGS)
 			if (!r)
 				continue;
 			// The chance is drawn only next to salt, so the draws follow the salty neighbours.
-			if ((TYP(r) == PT_SALT || TYP(r) == PT_SLTW) && rand() % 333 == 0)
+			if ((TYP(r) == PT_SALT || TYP(r) == PT_SLTW) && sim->rng() % 333 == 0)
 			{
 				sim->part_change_type(i, x, y, PT_SLTW);
 				sim->part_change_type(ID(r), x + rx, y + ry, PT_SLTW);

@@ -71,14 +71,14 @@ int Element_SPNG::update(UPDATE_FUNC_ARGS)
 				int threshold = AbsorbThreshold(t);
 				if (!r || !threshold)
 					continue;
-				if (rand() % chance >= threshold)
+				if (sim->rng() % chance >= threshold)
 					continue;
 				self.life++;
 				switch (t)
 				{
 				case PT_SLTW:
 					// The salt stays behind one time in four.
-					if (!(rand() & 3))
+					if (!(sim->rng() & 3))
 						sim->part_change_type(ID(r), x + rx, y + ry, PT_SALT);
 					else
 						sim->kill_part(ID(r));
@@ -110,7 +110,7 @@ int Element_SPNG::update(UPDATE_FUNC_ARGS)
 	// Water evens out between sponges: up to nine looks for a drier one nearby.
 	for (int tries = 0; tries < 9; tries++)
 	{
-		int n = RandomPartner(pmap, x, y, PT_SPNG);
+		int n = RandomPartner(sim->rng, pmap, x, y, PT_SPNG);
 		if (n < 0 || self.life <= 0 || self.life <= parts[n].life)
 			continue;
 		ShareHalf(self.life, parts[n].life);

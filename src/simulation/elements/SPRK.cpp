@@ -166,12 +166,12 @@ void FireTeslaBolts(Simulation *sim, int i, int x, int y, Particle *parts, int (
 			if (pmap[y + ry][x + rx] || parts[i].tmp < 5)
 				continue;
 			unsigned power = (unsigned)parts[i].tmp;
-			if (rand() % (power * power / 20 + 6))
+			if (sim->rng() % (power * power / 20 + 6))
 				continue;
 			int n = sim->create_part(-1, x + 2 * rx, y + 2 * ry, PT_LIGH, -1);
 			if (n == -1)
 				continue;
-			parts[n].life = rand() % (parts[i].tmp / 15 + 2) + parts[i].tmp / 7;
+			parts[n].life = sim->rng() % (parts[i].tmp / 15 + 2) + parts[i].tmp / 7;
 			if (parts[n].life > 60)
 				parts[n].life = 60;
 			parts[n].temp = (float)(parts[n].life * parts[i].tmp / 2.5);
@@ -256,7 +256,7 @@ int Element_SPRK::update(UPDATE_FUNC_ARGS)
 		if (parts[i].life == 1 && !(parts[i].tmp & 1))
 		{
 			// Ionisation: the noble gas flares into plasma that falls back to NBLE.
-			parts[i].life = rand() % 150 + 50;
+			parts[i].life = sim->rng() % 150 + 50;
 			sim->part_change_type(i, x, y, PT_PLSM);
 			parts[i].ctype = PT_NBLE;
 			if (parts[i].temp > 5273.15f)
@@ -276,7 +276,7 @@ int Element_SPRK::update(UPDATE_FUNC_ARGS)
 				int rt = TYP(r);
 				if (rt != PT_WATR && rt != PT_DSTW && rt != PT_SLTW)
 					continue;
-				int chance = rand() % 100;
+				int chance = sim->rng() % 100;
 				if (chance == 0)
 					sim->part_change_type(ID(r), x + rx, y + ry, PT_O2);
 				else if (chance < 3)
@@ -288,7 +288,7 @@ int Element_SPRK::update(UPDATE_FUNC_ARGS)
 		break;
 	case PT_TUNG:
 		if (parts[i].temp < 3595.0f)
-			parts[i].temp += rand() % 20 - 4;
+			parts[i].temp += sim->rng() % 20 - 4;
 		break;
 	case PT_SPRK:
 		// A spark of a spark has nothing to return to.

@@ -202,7 +202,7 @@ void Element_STKM::STKM_interact(Simulation *sim, playerst *playerp, int i, int 
 
 	// A figure carrying lightning is proof against sparks and heat.
 	if (t == PT_SPRK && playerp->element != PT_LIGH)
-		self.life -= 32 + (int)((double)rand() * 20 / RAND_MAX);
+		self.life -= 32 + (int)((double)sim->rng() * 20 / RAND_MAX);
 
 	if (e.HeatConduct && (t != PT_HSWC || other.life == 10))
 	{
@@ -516,7 +516,7 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 	{
 		const int dir = playerp->Direction();
 		int ex = x + 3 * dir;
-		int ey = y - (playerp->lastCommand ? 0 : 3) - (1 + 2 * (rand() % 2));
+		int ey = y - (playerp->lastCommand ? 0 : 3) - (1 + 2 * (sim->rng() % 2));
 		// Above the top edge there is nothing to strike.
 		bool solid = PixelInField(ex, ey) && (sim->elements[TYP(pmap[ey][ex])].Properties & Solid);
 		const int element = playerp->element;
@@ -546,7 +546,7 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 				{
 					float angle;
 					if (gx == 0 && gy == 0)
-						angle = (float)(rand() % 360);
+						angle = (float)(sim->rng() % 360);
 					else
 						angle = (float)(atan2(gx, gy) * 180 / M_PI);
 					if (playerp->lastCommand & CommandLeft)
@@ -556,13 +556,13 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 					if (angle < 0)
 						angle += 360;
 					emitted.tmp = (int)angle;
-					emitted.life = rand() % 8 + 14;
+					emitted.life = sim->rng() % 8 + 14;
 					emitted.temp = (float)(emitted.life * 100 / 2.5);
 					emitted.tmp2 = 1;
 				}
 				else if (element == PT_PHOT)
 				{
-					int s = abs(rand() % 3 - 1);
+					int s = abs(sim->rng() % 3 - 1);
 					if (!s)
 						sim->kill_part(np);
 					else

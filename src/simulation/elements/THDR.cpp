@@ -60,9 +60,9 @@ int Element_THDR::update(UPDATE_FUNC_ARGS)
 			else if (rt != PT_FIRE && rt != PT_CLNE && rt != PT_SPRK && rt != PT_DMND && rt != PT_THDR)
 			{
 				sim->pressure[y / CellSize][x / CellSize] += 100.0f;
-				if (sim->legacyEnable && rand() % 200 == 0)
+				if (sim->legacyEnable && sim->rng() % 200 == 0)
 				{
-					parts[i].life = rand() % 50 + 120;
+					parts[i].life = sim->rng() % 50 + 120;
 					sim->part_change_type(i, x, y, PT_FIRE);
 				}
 				else

@@ -171,7 +171,7 @@ int Element_TRON::update(Simulation *sim, int i, int x, int y, int, int, Particl
 	{
 		int current = (self.tmp >> DirectionShift) & 3;
 		int dir = current;
-		int r = rand() % 340;
+		int r = sim->rng() % 340;
 		bool turned = false;
 		if (!(self.tmp & NoRandom) && (r == 1 || r == 3))
 		{
@@ -191,7 +191,7 @@ int Element_TRON::update(Simulation *sim, int i, int x, int y, int, int, Particl
 			}
 			else if (!turned)
 			{
-				a = (dir + 1 + 2 * (rand() % 2)) % 4;
+				a = (dir + 1 + 2 * (sim->rng() % 2)) % 4;
 				b = (a + 2) % 4;
 			}
 			else

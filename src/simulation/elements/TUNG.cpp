@@ -43,24 +43,24 @@ int Element_TUNG::update(UPDATE_FUNC_ARGS)
 	bool go = explode;
 	if (parts[i].temp > meltingPoint)
 	{
-		int melt = rand() % 20;  // drawn even when the oxygen already decided
+		int melt = sim->rng() % 20;  // drawn even when the oxygen already decided
 		go = explode || melt == 0;
 	}
 	if (go)
 	{
-		if (rand() % 50 == 0)
+		if (sim->rng() % 50 == 0)
 		{
 			sim->pressure[y / CellSize][x / CellSize] += 50.0f;
 			if (explode)
-				parts[i].temp = restrict_flt(meltingPoint + rand() % 600 + 200, 0.0f, 9999.0f);
-			parts[i].vx += rand() % 100 - 50;
-			parts[i].vy += rand() % 100 - 50;
+				parts[i].temp = restrict_flt(meltingPoint + sim->rng() % 600 + 200, 0.0f, 9999.0f);
+			parts[i].vx += sim->rng() % 100 - 50;
+			parts[i].vy += sim->rng() % 100 - 50;
 			return 1;
 		}
-		if (rand() % 100 == 0)
+		if (sim->rng() % 100 == 0)
 		{
 			sim->part_change_type(i, x, y, PT_FIRE);
-			parts[i].life = rand() % 500;
+			parts[i].life = sim->rng() % 500;
 			return 1;
 		}
 		sim->part_change_type(i, x, y, PT_LAVA);

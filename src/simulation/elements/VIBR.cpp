@@ -69,7 +69,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 	else
 	{
 		// Counting down: one draw picks a pixel to spark and a pixel to heat.
-		int d = rand();
+		int d = sim->rng();
 		if (parts[i].life < 300)
 		{
 			int rx = d % 3 - 1;
@@ -103,14 +103,14 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 			if (!parts[i].tmp2)
 			{
 				// The burst: an electron, a photon, a broken-vibranium fragment and exotic matter.
-				int r = rand();
+				int r = sim->rng();
 				int np = sim->create_part(-3, x - 1 + ((r >> 4) & 3), y - 1 + ((r >> 6) & 3), PT_ELEC);
 				if (np >= 0)
 					parts[np].temp = 7000.0f;
 				np = sim->create_part(-3, x - 1 + ((r >> 8) & 3), y - 1 + ((r >> 10) & 3), PT_PHOT);
 				if (np >= 0)
 					parts[np].temp = 7000.0f;
-				int r2 = rand();
+				int r2 = sim->rng();
 				np = sim->create_part(-1, x - 2 + ((r >> 12) & 3), y - 1 + r2 % 3, PT_BREC);
 				if (np >= 0)
 					parts[np].temp = 7000.0f;
@@ -146,7 +146,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 						parts[n].tmp = SaturatingAdd(parts[n].tmp, 45);  // the chain reaction
 					else if (parts[i].life >= 76 && parts[i].tmp2)
 					{
-						int calm = rand();
+						int calm = sim->rng();
 						if (calm & 1)
 						{
 							parts[n].tmp2 = 1;
@@ -162,7 +162,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 			}
 			else if (rt == PT_EXOT)
 			{
-				int roll = rand() % 25;
+				int roll = sim->rng() % 25;
 				if (roll == 0)
 				{
 					sim->part_change_type(i, x, y, PT_EXOT);
@@ -181,7 +181,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 	for (int k = 0; k < 9; k++)
 	{
 		if (!(k % 2))
-			d = rand();
+			d = sim->rng();
 		int rx = d % 7 - 3;
 		int ry = (d >> 3) % 7 - 3;
 		d >>= 6;

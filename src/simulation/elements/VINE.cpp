@@ -27,7 +27,7 @@ int Element_VINE::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
-	int rnd = rand();
+	int rnd = sim->rng();
 	int dx = rnd % 3 - 1;
 	int dy = (rnd >> 2) % 3 - 1;
 	if (dx || dy)

@@ -60,7 +60,7 @@ int Element_VIRS::update(UPDATE_FUNC_ARGS)
 	(void)otherNeighbours;
 	Particle &self = parts[i];
 	// One draw supplies the random bits of several tests, taken from its low end.
-	int rnd = rand();
+	int rnd = sim->rng();
 
 	// pavg[0] is the cure countdown: while it runs the particle does nothing else.
 	if (self.pavg[0] != 0)
@@ -98,7 +98,7 @@ int Element_VIRS::update(UPDATE_FUNC_ARGS)
 		{
 			if (!dx && !dy)
 			{
-				rnd = rand();
+				rnd = sim->rng();
 				continue;
 			}
 			int r = pmap[y + dy][x + dx];
@@ -124,7 +124,7 @@ int Element_VIRS::update(UPDATE_FUNC_ARGS)
 				if (freeNeighbours)
 				{
 					int pressure = SaturatingInt(sim->pressure[(y + dy) / CellSize][(x + dx) / CellSize]);
-					if (rand() % 100 < pressure + 10LL)
+					if (sim->rng() % 100 < pressure + 10LL)
 					{
 						sim->create_part(i, x, y, PT_PLSM);
 						return 1;

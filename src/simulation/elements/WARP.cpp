@@ -43,15 +43,15 @@ int Element_WARP::update(UPDATE_FUNC_ARGS)
 		// Charged warp (from exotic matter) runs hotter than anything else may.
 		parts[i].temp = 10000.0f;
 		sim->pressure[y / CellSize][x / CellSize] += (float)((unsigned)parts[i].tmp2 / 5000);
-		int spark = rand() % 50;
+		int spark = sim->rng() % 50;
 		if (spark == 0)
 			sim->create_part(-3, x, y, PT_ELEC);
 	}
 	// No bounds tests: a particle never stands within the four-pixel border.
 	for (int trade = 0; trade < 5; trade++)
 	{
-		int rx = rand() % 3 - 1;
-		int ry = rand() % 3 - 1;
+		int rx = sim->rng() % 3 - 1;
+		int ry = sim->rng() % 3 - 1;
 		if (!rx && !ry)
 			continue;
 		int r = pmap[y + ry][x + rx];
@@ -67,9 +67,9 @@ int Element_WARP::update(UPDATE_FUNC_ARGS)
 		parts[i].y = parts[n].y;
 		parts[n].x = (float)x;
 		parts[n].y = (float)y;
-		int kickX = rand() % 4;
+		int kickX = sim->rng() % 4;
 		parts[n].vx = kickX - 1.5f;
-		int kickY = rand() % 4;
+		int kickY = sim->rng() % 4;
 		parts[n].vy = (float)(kickY - 2);
 		parts[i].life = SaturatingAdd(parts[i].life, 4);
 		pmap[y][x] = r;

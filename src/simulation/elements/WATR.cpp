@@ -63,7 +63,7 @@ int Element_WATR::update(UPDATE_FUNC_ARGS)
 				dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
 				break;
 			case PT_SLTW:
-				if (rand() % 2000 == 0)
+				if (sim->rng() % 2000 == 0)
 					sim->part_change_type(i, x, y, PT_SLTW);
 				break;
 			case PT_RBDM:
@@ -80,7 +80,7 @@ int Element_WATR::update(UPDATE_FUNC_ARGS)
 bool Element_WATR::quench(Simulation *sim, int i, int n, int dryOdds)
 {
 	sim->kill_part(n);
-	if (rand() % dryOdds == 0)
+	if (sim->rng() % dryOdds == 0)
 	{
 		sim->kill_part(i);
 		return true;
@@ -90,17 +90,17 @@ bool Element_WATR::quench(Simulation *sim, int i, int n, int dryOdds)
 
 void Element_WATR::dissolveSalt(Simulation *sim, int i, int x, int y, int n, int nx, int ny)
 {
-	if (rand() % 50 == 0)
+	if (sim->rng() % 50 == 0)
 	{
 		sim->part_change_type(i, x, y, PT_SLTW);
-		if (rand() % 3 == 0)
+		if (sim->rng() % 3 == 0)
 			sim->part_change_type(n, nx, ny, PT_SLTW);
 	}
 }
 
 void Element_WATR::touchRubidium(Simulation *sim, int i, int x, int y, float minTemp, int odds, bool waterFlame)
 {
-	if ((sim->legacyEnable || sim->parts[i].temp > minTemp) && rand() % odds == 0)
+	if ((sim->legacyEnable || sim->parts[i].temp > minTemp) && sim->rng() % odds == 0)
 		burnOnRubidium(sim, i, x, y, waterFlame);
 }
 

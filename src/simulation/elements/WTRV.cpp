@@ -43,7 +43,7 @@ int Element_WTRV::update(UPDATE_FUNC_ARGS)
 			if (!rx && !ry)
 				continue;
 			int rt = TYP(pmap[y + ry][x + rx]);
-			if ((rt == PT_RBDM || rt == PT_LRBD) && !sim->legacyEnable && parts[i].temp > 285.15f && rand() % 100 == 0)
+			if ((rt == PT_RBDM || rt == PT_LRBD) && !sim->legacyEnable && parts[i].temp > 285.15f && sim->rng() % 100 == 0)
 				Element_WATR::burnOnRubidium(sim, i, x, y, true);
 		}
 	if (parts[i].temp > 1273.0f && parts[i].ctype == PT_FIRE)

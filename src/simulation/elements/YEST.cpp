@@ -48,15 +48,15 @@ int Element_YEST::update(UPDATE_FUNC_ARGS)
 			if (TYP(r) == PT_DYST)
 			{
 				// Drawn for every dead neighbour, in legacy mode too, so the draw order stays the same.
-				int chance = rand() % 6;
+				int chance = sim->rng() % 6;
 				if (!chance && !sim->legacyEnable)
 					sim->part_change_type(i, x, y, PT_DYST);
 			}
 		}
 	if (parts[i].temp > 303.0f && parts[i].temp < 317.0f)
 	{
-		int dx = rand() % 3 - 1;
-		int dy = rand() % 3 - 1;
+		int dx = sim->rng() % 3 - 1;
+		int dy = sim->rng() % 3 - 1;
 		sim->create_part(-1, x + dx, y + dy, PT_YEST);
 	}
 	return 0;

@@ -37,7 +37,7 @@ TEST_F(BizarreAndFreezeWaterTest, BizarreMattersPaintFivePercentOfTheirColourPer
 		{
 			SCOPED_TRACE(c.name);
 			SCOPED_TRACE(t);
-			srand(1);
+			sim->rng.Seed(1);
 			sim = NewWorld();
 			int bizr = Place(*sim, t, X, Y);
 			int stone = Place(*sim, PT_STNE, X + 1, Y - 1);

@@ -66,7 +66,7 @@ TEST_F(ClayAntiAirAndBrokenMatterTest, SparkedBrokenElectronicsHeatUpUnderPressu
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int brec = Place(*sim, PT_BREC, X, Y);
 		sim->parts[brec].life = c.life;
@@ -105,7 +105,7 @@ TEST_F(ClayAntiAirAndBrokenMatterTest, HotBrokenMetalAndBrokenElectronicsMakeThe
 	for (Case c : {Case{600.0f, true}, Case{1200.0f, true}, Case{523.15f, false}})
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int brmt = Place(*sim, PT_BRMT, X, Y);
 		int brec = Place(*sim, PT_BREC, X, Y + 1);
@@ -148,7 +148,7 @@ TEST_F(ClayAntiAirAndBrokenMatterTest, ClayClumpsTowardsClayMoreStronglyWhenCold
 	for (Case c : cases)
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int clst = Place(*sim, PT_CLST, X, Y);
 		Place(*sim, PT_CLST, X + 2, Y + 1);

@@ -48,7 +48,7 @@ TEST_F(Cloners, LearnTheLastTouchingElementInScanOrder)
 	for (int cloner : {PT_CLNE, PT_BCLN})
 		for (const auto &c : cases)
 		{
-			srand(1);
+			sim->rng.Seed(1);
 			sim = NewWorld();
 			int i = Place(*sim, cloner, 100, 100);
 			if (c.left)
@@ -133,7 +133,7 @@ TEST_F(Cloners, LifeAndLavaKeepWhatTheyCarry)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int i = Place(*sim, PT_CLNE, 100, 100);
 		sim->parts[i].ctype = c.ctype;
@@ -166,7 +166,7 @@ TEST_F(Cloners, BreakableCloneBreaksAboveFourPressureAndDriftsWithTheAir)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int i = Place(*sim, PT_BCLN, 100, 100);
 		sim->pressure[100 / CellSize][100 / CellSize] = c.pressure;
@@ -220,8 +220,8 @@ TEST(Converter, TurnsItsNeighboursIntoWhatItLearned)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = Place(*sim, PT_CONV, 100, 100);
 		sim->parts[i].ctype = PT_WATR;
 		sim->parts[i].tmp = c.tmp;
@@ -260,8 +260,8 @@ TEST(Converter, LearnsAndPassesOnALifeRule)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = Place(*sim, PT_CONV, 100, 100);
 		int o = PlaceMapped(*sim, c.touching, 101, 100);
 		ASSERT_GE(o, 0) << c.what;
@@ -271,8 +271,8 @@ TEST(Converter, LearnsAndPassesOnALifeRule)
 	}
 
 	// Having learned life of rule 3, it converts sand into life of that rule.
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = Place(*sim, PT_CONV, 100, 100);
 	sim->parts[i].ctype = (3 << 9) + PT_LIFE;
 	int sand = Place(*sim, PT_SAND, 100, 99);
@@ -291,8 +291,8 @@ TEST(Holes, VacuumSwallowsWhatFallsInAndHeatsUp)
 {
 	for (int legacy : {0, 1})
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		sim->legacyEnable = legacy;
 		// Three rows deep, since a falling grain may step over a pixel.
 		int hole[3];
@@ -327,8 +327,8 @@ TEST(Holes, VoidSwallowsByItsFilter)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		// Two void floors, sand falling on one and water on the other; three rows deep, since
 		// a falling particle may step over a pixel.
 		for (int x = 95; x <= 105; x++)

@@ -186,7 +186,6 @@ TEST_F(Switches, CrossedRedRaysToggleASwitch)
 
 TEST(Tungsten, BreaksUpWhenHotBesideOxygenOrShakenByPressure)
 {
-	srand(1);
 	{
 		// Hot tungsten beside oxygen always gives way: a burst, a flame or molten tungsten.
 		auto sim = NewWorld();
@@ -270,8 +269,8 @@ TEST(Wire, CellsFollowTheWireWorldRules)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		std::vector<int> ids;
 		for (const Cell &cell : c.cells)
 		{
@@ -290,8 +289,8 @@ TEST(Wire, CellsFollowTheWireWorldRules)
 
 TEST(Wire, TakesCurrentFromPSiliconAndGivesItToNSilicon)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int in = Place(*sim, PT_WIRE, 100, 100);
 	int out = Place(*sim, PT_WIRE, 110, 100);
 	int nscn = Place(*sim, PT_NSCN, 111, 100);
@@ -327,8 +326,8 @@ TEST(Wifi, ChannelFollowsTemperature)
 
 TEST(Wifi, CurrentReachesTransmittersOnTheSameChannelNextFrame)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int sender = Place(*sim, PT_WIFI, 100, 100);
 	sim->parts[sender].temp = 300.0f;
 	int metl = Place(*sim, PT_METL, 101, 100);

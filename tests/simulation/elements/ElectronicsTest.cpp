@@ -15,8 +15,8 @@
 
 TEST(Battery, PowersALineOfMetal)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	Place(*sim, PT_BTRY, 100, 100);
 	std::vector<int> line;
 	for (int x = 101; x <= 120; x++)
@@ -87,8 +87,8 @@ TEST(Battery, SparksOnlyCoolPlainConductorsWithinReach)
 
 TEST(InstantConductor, SparkFloodsTheWholeBodyAtOnce)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	// An L of INST, powered at one end; N silicon takes current from it, P silicon does not.
 	std::vector<int> body;
 	for (int x = 100; x <= 140; x++)
@@ -232,7 +232,7 @@ TEST_F(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 	{
 		SCOPED_TRACE(pulses);
 		const double expected = 1 - std::pow(47.0 / 48.0, pulses);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		std::vector<int> sources;
 		for (int k = 0; k < columns * rows; k++)

@@ -27,7 +27,7 @@ TEST_F(ExplosivesTest, TntBlockLitAtOneCornerExplodesTogether)
 	for (const Case &c : cases)
 	{
 		sim->clear_sim();
-		srand(1);
+		sim->rng.Seed(1);
 		SCOPED_TRACE(c.litSlot);
 		std::vector<std::pair<int, int>> order;
 		for (int x = 201; x <= 202; x++)

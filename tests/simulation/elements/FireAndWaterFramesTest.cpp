@@ -53,7 +53,7 @@ TEST_F(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int fire = Place(*sim, PT_FIRE, 300, 200);
 		sim->parts[fire].life = 2;
@@ -65,7 +65,7 @@ TEST_F(FireAndWaterFramesTest, LoneDyingFlameLeavesItsProduct)
 	}
 
 	// A flame still hot when its life runs out simply goes out.
-	srand(1);
+	sim->rng.Seed(1);
 	sim = NewWorld();
 	int fire = Place(*sim, PT_FIRE, 300, 200);
 	sim->parts[fire].life = 2;
@@ -137,7 +137,7 @@ TEST_F(FireAndWaterFramesTest, CoolSteamCondenses)
 	for (Case c : {Case{350.0f, PT_DSTW}, Case{260.0f, PT_RIME}})
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int steam = Place(*sim, PT_WTRV, 300, 200);
 		sim->parts[steam].temp = c.temp;

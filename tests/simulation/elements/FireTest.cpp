@@ -45,8 +45,8 @@ class BurnOut : public testing::TestWithParam<BurnOutCase>
 TEST_P(BurnOut, LoneFlameEndsAsItsProduct)
 {
 	const BurnOutCase &c = GetParam();
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = Place(*sim, c.type, X, Y);
 	ASSERT_GE(i, 0);
 	sim->parts[i].life = c.life;
@@ -116,7 +116,7 @@ TEST_F(FireTest, EnclosedFlameIgnitesOnlyExplosives)
 	for (Case c : {Case{PT_WOOD, false}, Case{PT_GUNP, true}})
 	{
 		SCOPED_TRACE(c.fuel);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int fire = Place(*sim, PT_FIRE, X, Y);
 		for (int rx = -2; rx <= 2; rx++)
@@ -169,7 +169,7 @@ TEST_F(FireTest, CallersThatNeverIgniteSomeMaterials)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int caller = Place(*sim, c.caller == PT_SPRK ? PT_METL : c.caller, X, Y);
 		ASSERT_GE(caller, 0);
@@ -252,7 +252,7 @@ TEST_F(FireTest, MoltenQuartzAndClayMakeCeramicOnlyWhenHotEnough)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int quartz = Place(*sim, PT_LAVA, X, Y);
 		int clay = Place(*sim, PT_LAVA, X + 1, Y);
@@ -306,7 +306,7 @@ TEST_F(FireTest, LegacyLavaQuenchesIntoStone)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.coolant);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		sim->legacyEnable = 1;
 		int lava = Place(*sim, PT_LAVA, X, Y);
@@ -325,7 +325,7 @@ TEST_F(FireTest, LegacyWallsShieldAllButTheStreamline)
 	for (int wall : {WL_WALL, WL_STREAM})
 	{
 		SCOPED_TRACE(wall);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		sim->legacyEnable = 1;
 		// The lava's pixel opens cell column 25; the water two pixels left lies in column 24, under the wall.
@@ -349,7 +349,7 @@ TEST_F(FireTest, LegacyFlamesDoNotMeltMetalButLavaDoes)
 	for (int caller : {PT_FIRE, PT_PLSM, PT_LAVA})
 	{
 		SCOPED_TRACE(caller);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		sim->legacyEnable = 1;
 		int flame = Place(*sim, caller, X, Y);
@@ -401,7 +401,7 @@ TEST_F(FireTest, EmberGoesOutOnTouchingMatterThatIsNotEmberSafe)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.neighbour);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int ember = Place(*sim, PT_EMBR, X, Y);
 		if (c.neighbour)

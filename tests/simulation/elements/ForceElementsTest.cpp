@@ -69,8 +69,8 @@ TEST(Accelerators, ScaleTheVelocityOfLooseNeighbours)
 
 TEST(GravityBomb, ArmsOnContactPullsFortyFramesPushesTwentyAndVanishes)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int bomb = Place(*sim, PT_GBMB, 100, 100);
 	Place(*sim, PT_BRCK, 100, 101);
 	for (int f = 1; f <= 60; f++)

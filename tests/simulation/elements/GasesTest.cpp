@@ -29,8 +29,8 @@ int IntBits(float f)
 
 TEST(GasesTest, HotCompressedNobleGasFusesIntoCarbonDioxideAndRadiation)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int nble = Place(*sim, PT_NBLE, X, Y);
 	sim->parts[nble].temp = 6000.0f;
 	sim->pressure[CY][CX] = 120.0f;
@@ -77,8 +77,8 @@ TEST(GasesTest, NobleGasBelowTheFusionPointStaysAsItIs)
 	for (Case c : {Case{6000.0f, 90.0f}, Case{5000.0f, 150.0f}, Case{5273.15f, 101.0f}})
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int nble = Place(*sim, PT_NBLE, X, Y);
 		sim->parts[nble].temp = c.temp;
 		sim->pressure[CY][CX] = c.pressure;
@@ -108,8 +108,8 @@ TEST(GasesTest, OxygenBurnsAtTheTouchOfFlameAndTagsIt)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int o2 = Place(*sim, PT_O2, X, Y);
 		int flame = Place(*sim, c.flame, X + 2, Y - 1);
 		sim->parts[flame].tmp = c.flameTmp;
@@ -146,8 +146,8 @@ TEST(GasesTest, OxygenFusesOnlyUnderStrongGravity)
 	for (float grav : {0.0f, 15.0f})
 	{
 		SCOPED_TRACE(grav);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int o2 = Place(*sim, PT_O2, X, Y);
 		sim->parts[o2].temp = 9999.0f;
 		sim->pressure[CY][CX] = 260.0f;
@@ -219,8 +219,8 @@ TEST(GasesTest, SteamSetsRubidiumAlightWhenWarmAndNotInLegacyMode)
 	for (Case c : {Case{300.0f, 0, true}, Case{280.0f, 0, false}, Case{300.0f, 1, false}})
 	{
 		SCOPED_TRACE(testing::Message() << c.temp << " legacy " << c.legacy);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		sim->legacyEnable = c.legacy;
 		int steam = Place(*sim, PT_WTRV, X, Y);
 		sim->parts[steam].temp = c.temp;

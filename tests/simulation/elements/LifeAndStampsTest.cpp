@@ -83,7 +83,7 @@ TEST(StampElements, OneParticleBecomesItsPictureInTheBlockThatHoldsIt)
 	for (const Case &c : cases)
 	{
 		auto sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		ASSERT_GE(rules::Place(*sim, c.type, c.x, c.y), 0);
 		Frames(*sim);
 		EXPECT_EQ(Picture(*sim, c.left, c.top, c.type), c.picture) << c.type << " at " << c.x << "," << c.y;
@@ -96,7 +96,7 @@ TEST(StampElements, OneParticleBecomesItsPictureInTheBlockThatHoldsIt)
 TEST(StampElements, PictureLeavesOtherElementsAloneAndParticlesOutsideTheAreaAreRemoved)
 {
 	auto sim = rules::NewWorld();
-	srand(1);
+	sim->rng.Seed(1);
 	rules::Place(*sim, PT_LOVE, 49, 49);  // on an empty cell of the heart
 	rules::Place(*sim, PT_GLAS, 47, 45);  // on a cell of the outline
 	rules::Place(*sim, PT_LOVE, 5, 5);
@@ -208,7 +208,7 @@ TEST(PlaceholderElements, BranCannotBeCreatedAndEqveFallsLikeAZovuzi)
 
 	int grain = rules::Place(*sim, PT_116, 100, 100);
 	ASSERT_GE(grain, 0);
-	srand(1);
+	sim->rng.Seed(1);
 	for (int n = 0; n < 20; n++)
 		Frames(*sim);
 	EXPECT_GT(sim->parts[grain].y, 100.5f);

@@ -57,7 +57,7 @@ TEST_F(LiquidsTest, WaterPutsOutFireButNotItsOwnFlame)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.water << " fire ctype " << c.fireCtype);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int water = Place(*sim, c.water, X, Y);
 		int fire = Place(*sim, PT_FIRE, X + 1, Y - 1);
@@ -95,7 +95,7 @@ TEST_F(LiquidsTest, SaltAndWaterMakeSaltWater)
 	for (int water : {PT_WATR, PT_DSTW})
 	{
 		SCOPED_TRACE(water);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int w = Place(*sim, water, X, Y);
 		int salt = Place(*sim, PT_SALT, X + 1, Y);
@@ -159,7 +159,7 @@ TEST_F(LiquidsTest, WatersIgniteRubidiumAboveTheirThresholds)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.water << " at " << c.temp << " legacy " << c.legacy);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		sim->legacyEnable = c.legacy;
 		// Pressure above 3 keeps carbonated water from fizzing away meanwhile.
@@ -187,7 +187,7 @@ TEST_F(LiquidsTest, DistilledWaterTakesUpWaterAndSaltWater)
 	for (Case c : {Case{PT_WATR, PT_WATR}, Case{PT_SLTW, PT_WATR}})
 	{
 		SCOPED_TRACE(c.neighbour);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int d = Place(*sim, PT_DSTW, X, Y);
 		Place(*sim, c.neighbour, X + 1, Y + 1);
@@ -210,7 +210,7 @@ TEST_F(LiquidsTest, AcidEatsSoftMatterButNotDiamond)
 	for (Case c : {Case{PT_WOOD, true}, Case{PT_STNE, true}, Case{PT_DMND, false}})
 	{
 		SCOPED_TRACE(c.target);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int acid = Place(*sim, PT_ACID, X, Y);
 		int target = Place(*sim, c.target, X + 2, Y + 2);
@@ -250,7 +250,7 @@ TEST_F(LiquidsTest, SpentAcidDiesAtItsNextContact)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << "life " << c.life << " next to " << c.neighbour);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int acid = Place(*sim, PT_ACID, X, Y);
 		sim->parts[acid].life = c.life;
@@ -329,7 +329,7 @@ TEST_F(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
 	for (Case c : {Case{-0.5f, true}, Case{-3.0f, true}, Case{4.0f, false}})
 	{
 		SCOPED_TRACE(c.pressure);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int w = Place(*sim, PT_CBNW, X, Y);
 		sim->pressure[CY][CX] = c.pressure;
@@ -342,7 +342,7 @@ TEST_F(LiquidsTest, CarbonatedWaterFizzesAtLowPressureOnly)
 		}
 	}
 	// Above pressure 3 it never fizzes by itself.
-	srand(1);
+	sim->rng.Seed(1);
 	sim = NewWorld();
 	int w = Place(*sim, PT_CBNW, X, Y);
 	sim->pressure[CY][CX] = 3.5f;
@@ -380,7 +380,7 @@ TEST_F(LiquidsTest, CarbonatedWaterPassesItsBubbleTimerOn)
 	int second = Place(*sim, PT_CBNW, X + 1, Y);
 	ASSERT_GT(second, first);
 	sim->parts[first].tmp = 10;
-	srand(1);
+	sim->rng.Seed(1);
 	rules::Update(*sim, first);
 	// The timer counts down to 9 and is handed to the later slot one higher.
 	EXPECT_EQ(sim->parts[first].tmp, 9);
@@ -417,7 +417,7 @@ TEST_F(LiquidsTest, GelSoaksUpWater)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.liquid);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int gel = Place(*sim, PT_GEL, X, Y);
 		int liquid = Place(*sim, c.liquid, X + 2, Y - 2);
@@ -445,7 +445,7 @@ TEST_F(LiquidsTest, GelIsPulledTowardsDistantNeighbours)
 {
 	int gel = Place(*sim, PT_GEL, X, Y);
 	Place(*sim, PT_DMND, X + 2, Y);
-	srand(1);
+	sim->rng.Seed(1);
 	rules::Update(*sim, gel);
 	EXPECT_GT(sim->parts[gel].vx, 0.0f);
 	EXPECT_EQ(sim->parts[gel].vy, 0.0f);
@@ -534,7 +534,7 @@ TEST_F(LiquidsTest, MercuryCapacityStaysDefinedForAnyTemperature)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int merc = Place(*sim, PT_MERC, X, Y);
 		sim->parts[merc].temp = c.temp;
@@ -554,7 +554,7 @@ TEST_F(LiquidsTest, MercuryVolumeIsClampedIntoRange)
 	for (Case c : {Case{-5, 0}, Case{20000, 10000}, Case{500, 500}})
 	{
 		SCOPED_TRACE(c.tmp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int merc = Place(*sim, PT_MERC, X, Y);
 		// Boxed in by diamond, so nothing is paid out or levelled.

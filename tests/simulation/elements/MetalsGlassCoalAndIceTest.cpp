@@ -48,7 +48,7 @@ TEST_F(MetalsGlassCoalAndIceTest, IronRustsNextToOxygenIntoBreakingMetal)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		Box(*sim, 290, 290, 310, 310);
 		// The iron comes first in the pass, so it meets the liquid oxygen before that can boil.
@@ -101,7 +101,7 @@ TEST_F(MetalsGlassCoalAndIceTest, BreakingMetalPassesItsCountdownOn)
 	for (Case c : {Case{9, 4, 8, 8}, Case{8, 1, 1, 1}, Case{3, 1, 1, 1}})
 	{
 		SCOPED_TRACE(c.tmp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int bmtl = Place(*sim, PT_BMTL, X, Y);
 		int iron = Place(*sim, PT_IRON, X + 1, Y);
@@ -180,7 +180,7 @@ TEST_F(MetalsGlassCoalAndIceTest, GoldTakesSparksOnlyFromFourPixelsAway)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int gold = Place(*sim, PT_GOLD, X, Y);
 		sim->parts[gold].life = c.goldLife;
@@ -226,7 +226,7 @@ TEST_F(MetalsGlassCoalAndIceTest, GlassShattersOnlyUnderASuddenPressureChange)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int glass = Place(*sim, PT_GLAS, 300, 200);
 		for (int k = 0; k < c.frames; k++)
@@ -247,7 +247,7 @@ TEST_F(MetalsGlassCoalAndIceTest, LitCoalSmouldersForItsLifeThenBecomesFire)
 	for (int t : {PT_COAL, PT_BCOL})
 	{
 		SCOPED_TRACE(t);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		Block(*sim, PT_DMND, 280, 201, 320, 204);
 		int coal = Place(*sim, t, 300, 200);
@@ -338,7 +338,7 @@ TEST_F(MetalsGlassCoalAndIceTest, CeramicCrumblesIntoClayUnderStrongSuction)
 	for (float pressure : {-31.0f, -30.0f, 100.0f})
 	{
 		SCOPED_TRACE(pressure);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int crmc = Place(*sim, PT_CRMC, X, Y);
 		sim->pressure[CY][CX] = pressure;
@@ -458,7 +458,7 @@ TEST_F(MetalsGlassCoalAndIceTest, SaltMeltsIceIntoSaltWater)
 	for (Case c : {Case{PT_SALT, 260.0f, true}, Case{PT_SLTW, 260.0f, true}, Case{PT_SALT, 252.05f, false}})
 	{
 		SCOPED_TRACE(c.iceTemp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int ice = Place(*sim, PT_ICEI, X, Y);
 		int salt = Place(*sim, c.salt, X, Y - 1);

@@ -92,23 +92,24 @@ TEST(PhotonFilter, ModesTransformTheLightAsDocumented)
 		{12, 0, 273.0f, White, 0x1F},                // unknown modes act as mode 0
 		{-1, 0, 273.0f, White, 0x1F},
 	};
+	RandomGenerator rng;
 	for (const ModeCase &c : cases)
 	{
 		Particle p = Filter(c.mode, c.ctype, c.temp);
-		EXPECT_EQ(Element_FILT::interactWavelengths(&p, c.light), c.expected)
+		EXPECT_EQ(Element_FILT::interactWavelengths(rng, &p, c.light), c.expected)
 			<< "mode " << c.mode << ", filter " << std::hex << c.ctype << ", light " << c.light;
 	}
 }
 
 TEST(PhotonFilter, ScatterModeMovesEachLowByteByAtMostTwo)
 {
-	srand(1);
+	RandomGenerator rng(1);
 	Particle p = Filter(9, 0, 273.0f);
 	const int light = 0x20101010;
 	std::set<int> seen;
 	for (int n = 0; n < 200; n++)
 	{
-		int out = Element_FILT::interactWavelengths(&p, light);
+		int out = Element_FILT::interactWavelengths(rng, &p, light);
 		seen.insert(out);
 		EXPECT_EQ(out & 0xFF000000, 0x20000000);
 		for (int shift = 0; shift < 24; shift += 8)
@@ -123,12 +124,12 @@ TEST(PhotonFilter, ScatterModeMovesEachLowByteByAtMostTwo)
 
 TEST(PhotonFilter, ScatterModeIsNotMaskedWhenAByteUnderflows)
 {
-	srand(1);
+	RandomGenerator rng(1);
 	Particle p = Filter(9, 0, 273.0f);
 	// With a low byte of 0 some draws go negative, which sets the bits above the wavelengths.
 	bool sawHighBits = false;
 	for (int n = 0; n < 100; n++)
-		if ((unsigned)Element_FILT::interactWavelengths(&p, 0) & 0xC0000000u)
+		if ((unsigned)Element_FILT::interactWavelengths(rng, &p, 0) & 0xC0000000u)
 			sawHighBits = true;
 	EXPECT_TRUE(sawHighBits);
 }

@@ -153,7 +153,7 @@ TEST_F(Pipes, ReleasedParticleGetsTheCarriedFields)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		// A lone coloured pipe pixel in open space lets its particle out on its first update.
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
@@ -204,7 +204,7 @@ TEST_F(Pipes, EmptyPipeTakesInLooseNeighboursAndStoredParticles)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int pipe = Place(*sim, PT_PIPE, 100, 100);
 		sim->parts[pipe].life = 0;
@@ -311,8 +311,8 @@ TEST(PoweredPipes, SparksSwitchAndReverseTheWholePipe)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		std::vector<int> pipes = ReadyPipe(*sim, PT_PPIP, 100, 105, 100, c.startsOff);
 		for (int x = 99; x <= 106; x++)
 		{
@@ -347,8 +347,8 @@ TEST(PoweredPipes, SparksSwitchAndReverseTheWholePipe)
 
 TEST(PoweredPipes, SwitchedOffPipeHoldsItsParticleAndReversedPipeCarriesItBack)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	std::vector<int> pipes = ReadyPipe(*sim, PT_PPIP, 100, 105, 100, true);
 	sim->parts[pipes[2]].ctype = PT_SAND;
 	Frames(*sim, 30);

@@ -97,7 +97,7 @@ TEST_F(Pistons, PushMovesTheStackAndGrowsTheArm)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		Piston p = MakePiston(*sim);
 		sim->parts[p.left].temp = c.baseTemp;
@@ -120,7 +120,7 @@ TEST_F(Pistons, SingleBaseNeverMoves)
 	for (float temp : {283.15f, 293.15f, 373.15f})
 	{
 		SCOPED_TRACE(temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int base = Place(*sim, PT_PSTN, 100, 100);
 		sim->parts[base].temp = temp;
@@ -184,7 +184,7 @@ TEST_F(Pistons, StickyFrameBringsItsLoadBackAndLooseFrameComesAlone)
 	for (int frameTmp : {0, 1})
 	{
 		SCOPED_TRACE(frameTmp ? "non-sticky" : "sticky");
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		MakePiston(*sim);
 		for (int y = 95; y <= 105; y++)
@@ -227,8 +227,8 @@ TEST(Repeller, PushesWhenWarmPullsWhenCold)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int rpel = Place(*sim, PT_RPEL, 100, 100);
 		sim->parts[rpel].temp = c.temp;
 		// Water on every pixel of its reach, so every try finds a particle.
@@ -295,8 +295,8 @@ TEST(Repeller, ActsOnlyOnItsCtypeAndNeverOnSolids)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int rpel = Place(*sim, PT_RPEL, 100, 100);
 		sim->parts[rpel].temp = 373.15f;
 		sim->parts[rpel].ctype = c.ctype;

@@ -86,7 +86,7 @@ TEST_F(PlantWorld, OnlyAPlantGrownFromAVineSendsVinesAlongWood)
 	for (int tmp : {1, 0})
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		for (int x = 100; x <= 140; x++)
 			Add(PT_WOOD, x, 200);
 		int plant = Add(PT_PLNT, 120, 199);
@@ -121,7 +121,7 @@ TEST_F(PlantWorld, EnclosedPlantBreathesSmokeAndCarbonDioxideOutAsOxygen)
 	for (int gas : {PT_SMKE, PT_CO2})
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		// Inside the box every pixel touches the plant.
 		Box(99, 99, 101, 101);
 		int plant = Add(PT_PLNT, 100, 100);
@@ -226,7 +226,7 @@ TEST_F(PlantWorld, DrySpongeSoaksUpEveryTouchingWaterPixelInOneFrame)
 	for (int liquid : {PT_WATR, PT_DSTW, PT_FRZW})
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int sponge = Add(PT_SPNG, 100, 100);
 		Surround(100, 100, liquid);
 		Frame();
@@ -328,7 +328,7 @@ TEST_F(PlantWorld, SpongeSharesItsWaterWithADrierSponge)
 	for (const Case &c : cases)
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int mine = Add(PT_SPNG, 100, 100);
 		int theirs = Add(PT_SPNG, 101, 100);
 		P(mine).life = c.mine;

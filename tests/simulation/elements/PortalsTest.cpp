@@ -47,8 +47,8 @@ TEST(Portals, ChannelFollowsTemperature)
 		for (const auto &c : cases)
 		{
 			SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(c.temp));
-			srand(1);
 			auto sim = NewWorld();
+			sim->rng.Seed(1);
 			int p = Place(*sim, type, 100, 100);
 			sim->parts[p].temp = c.temp;
 			rules::Update(*sim, p);
@@ -71,8 +71,8 @@ TEST(Portals, PairOfTheSameChannelCarriesSandAndKeepsItsCourse)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int in = Place(*sim, PT_PRTI, 100, 100);
 		int out = Place(*sim, PT_PRTO, 200, 100);
 		sim->parts[in].temp = c.inTemp;
@@ -108,11 +108,11 @@ TEST(Portals, PairOfTheSameChannelCarriesSandAndKeepsItsCourse)
 
 TEST(Portals, ExitReleasesOnTheSideFacingAwayFromTheEntry)
 {
-	srand(1);
 	for (int q = 0; q < PortalSlots; q++)
 	{
 		SCOPED_TRACE("entered through slot " + std::to_string(q));
 		auto sim = NewWorld();
+		sim->rng.Seed(q + 1);
 		int out = Place(*sim, PT_PRTO, 200, 100);
 		bool seen[3] = {};
 		for (int round = 0; round < 16; round++)
@@ -144,8 +144,8 @@ TEST(Portals, ExitReleasesOnTheSideFacingAwayFromTheEntry)
 
 TEST(Portals, SparkGoesInAsSparkAndSparksAroundTheExit)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	Place(*sim, PT_PRTI, 100, 100);
 	int out = Place(*sim, PT_PRTO, 200, 100);
 	// Metal all around the exit but on its left, where the spark would come out.
@@ -192,8 +192,8 @@ TEST(Portals, StoredParticleLeavesWithItsOwnVelocityOrItsCreationOne)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int out = Place(*sim, PT_PRTO, 200, 100);
 		// Every source slot holds a copy, so the first output releases one whatever it draws.
 		for (int s = 0; s < PortalSlots; s++)
@@ -248,8 +248,8 @@ TEST(Portals, BlockedPortalIsInactiveAndDrawsNoOrbit)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int p = Place(*sim, c.type, 100, 100);
 		sim->parts[p].life = 0x01020304;
 		sim->parts[p].ctype = 0x05060708;

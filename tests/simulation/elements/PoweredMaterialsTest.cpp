@@ -62,7 +62,7 @@ TEST_F(PoweredClones, CloneOnlyWhilePowered)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int clone = Place(*sim, c.clone, 100, 100);
 		// SAND, because sparks would spread into cloned water (a conductor) and hide it.
@@ -159,8 +159,8 @@ TEST(PoweredState, PushSpreadsThroughABodyOfTheSameElement)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int on = Place(*sim, c.element, 100, 100);
 		int other = Place(*sim, c.element, 102, 101);
 		int stranger = Place(*sim, PT_PVOD, 98, 100);
@@ -229,7 +229,7 @@ TEST_F(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].ctype = c.filter;
@@ -288,7 +288,7 @@ TEST_F(Storage, PscnSparkReleasesTheStoredParticleWithItsFields)
 {
 	for (Switch kind : {Switch::Pscn, Switch::Nscn})
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = PT_OIL;
@@ -327,7 +327,7 @@ TEST_F(Storage, ReleasePrefersBelowThenBesideThenAbove)
 	const int order[][2] = {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
 	for (int blocked = 0; blocked < 8; blocked++)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = PT_OIL;
@@ -350,7 +350,7 @@ TEST_F(Storage, ReleasedFighterKeepsItsRecordAndBubbleLosesItsLinks)
 {
 	for (int stored : {PT_FIGH, PT_SOAP})
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = stored;
@@ -390,7 +390,7 @@ TEST_F(Storage, ForgetsAStoredElementThatCannotBeMade)
 {
 	for (int stored : {PT_146, 600, -3})
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = stored;
@@ -496,8 +496,8 @@ TEST(PoweredVoid, RemovesEnteringParticlesOnlyWhileOn)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		// Two rows: a falling particle's path is tested every two pixels.
 		for (int x = 90; x <= 110; x++)
 			for (int y = 120; y <= 121; y++)
@@ -529,8 +529,8 @@ TEST(HeatSwitch, InPhotonModeTakesTheTemperatureCarriedByLight)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		// The light first, so that its own heat exchange with the switch is over before the
 		// switch reads it, and at the switch's temperature so that the exchange changes nothing.
 		int light = Place(*sim, c.light, 101, 100);
@@ -548,8 +548,8 @@ TEST(HeatSwitch, InPhotonModeTakesTheTemperatureCarriedByLight)
 
 TEST(LiquidCrystal, ChargesAndDischargesStepByStepThroughTheBody)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int body[5];
 	for (int k = 0; k < 5; k++)
 		body[k] = Place(*sim, PT_LCRY, 100 + k, 100);
@@ -653,8 +653,8 @@ TEST(DelayLine, PassesAPscnChargeToNscnAfterItsDelay)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int nscn = DelayLine(*sim, c.temp);
 		int pscn = ID(sim->pmap[100][100]);
 		sim->create_part(-1, 100, 100, PT_SPRK);
@@ -673,8 +673,8 @@ TEST(DelayLine, PassesAPscnChargeToNscnAfterItsDelay)
 
 TEST(DelayLine, InsulatorBetweenKeepsTheChargeBack)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	Place(*sim, PT_PSCN, 100, 100);
 	int dlay = Place(*sim, PT_DLAY, 102, 100);
 	Place(*sim, PT_INSL, 101, 100);

@@ -75,7 +75,7 @@ TEST(RadioactiveGraphics, HooksGiveTheirColoursForATableOfParticles)
 	};
 	auto sim = std::make_unique<Simulation>();
 	Renderer ren(nullptr, sim.get());
-	srand(1);
+	sim->rng.Seed(1);
 	for (const GraphicsCase &c : cases)
 	{
 		Particle p = c.part;
@@ -90,8 +90,8 @@ TEST(RadioactiveGraphics, ExoticMatterSparklesInProportionToItsStoredEnergy)
 {
 	auto sim = std::make_unique<Simulation>();
 	Renderer ren(nullptr, sim.get());
-	srand(1);
-	// A sparkle when rand() % 1000 < tmp2 - 1: never with 1 or less, about half the time with 501.
+	sim->rng.Seed(1);
+	// A sparkle when a draw % 1000 < tmp2 - 1: never with 1 or less, about half the time with 501.
 	const struct
 	{
 		int energy;

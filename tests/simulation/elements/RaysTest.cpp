@@ -96,7 +96,7 @@ TEST_F(RayWorld, RayPassesOnlyWireSwitchedOnSwitchesAndEmitters)
 	for (const InTheWay &c : cases)
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		Add(PT_ARAY, EX, EY);
 		Spark(PT_METL, EX - 1, EY);
 		int blocker = Add(c.type, EX + 10, EY);
@@ -125,7 +125,7 @@ TEST_F(RayWorld, RayThroughAFilterTakesItsColourAndAFilterThatRemovesEverythingS
 	for (const Case &c : cases)
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		Add(PT_ARAY, EX, EY);
 		Spark(PT_METL, EX - 1, EY);
 		int filt = Add(PT_FILT, EX + 5, EY);
@@ -352,7 +352,7 @@ TEST_F(RayWorld, ParticleRayShootsItsElementWithinItsRangeAfterItsGap)
 	for (const Beam &b : beams)
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int cray = Add(PT_CRAY, EX, EY);
 		Particle &c = sim->parts[cray];
 		c.ctype = PT_DMND;
@@ -386,7 +386,7 @@ TEST_F(RayWorld, ParticleRayFromPscnErasesAndFromInstPassesThrough)
 	for (int sparkType : {PT_PSCN, PT_INST})
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int cray = Add(PT_CRAY, EX, EY);
 		sim->parts[cray].ctype = PT_DMND;
 		sim->parts[cray].tmp = 8;
@@ -483,7 +483,7 @@ TEST_F(RayWorld, DuplicatorCopiesTheLineInFrontOfIt)
 	for (const Copy &c : copies)
 	{
 		sim = rules::NewWorld();
-		srand(1);
+		sim->rng.Seed(1);
 		int dray = Add(PT_DRAY, EX, EY);
 		sim->parts[dray].tmp = c.tmp;
 		sim->parts[dray].tmp2 = c.tmp2;

@@ -68,7 +68,7 @@ TEST_F(ReactiveGasesTest, HydrogenReactsWithWhatTouchesIt)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		int n = Place(*sim, c.neighbour, X - 2, Y + 1);
@@ -100,7 +100,7 @@ TEST_F(ReactiveGasesTest, HydrogenHeatsAndTagsTheFlameThatLightsIt)
 	for (Case c : {Case{0, 2473.15f}, Case{2, 3473.0f}})
 	{
 		SCOPED_TRACE(c.flameTmp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		int fire = Place(*sim, PT_FIRE, X + 1, Y);
@@ -155,7 +155,7 @@ TEST_F(ReactiveGasesTest, HydrogenBelowTheFusionPointDoesNotFuse)
 	for (Case c : {Case{3000.0f, 50.0f}, Case{2273.15f, 60.0f}})
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int h2 = Place(*sim, PT_H2, X, Y);
 		sim->parts[h2].temp = c.temp;
@@ -220,7 +220,7 @@ TEST_F(ReactiveGasesTest, CausticGasDissolvesByHardnessAndStrength)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int caus = Place(*sim, PT_CAUS, X, Y);
 		int target = Place(*sim, c.target, X + 1, Y - 2);
@@ -292,7 +292,7 @@ TEST_F(ReactiveGasesTest, CausticGasAndCompressedGasMakeRefrigerant)
 	for (Case c : {Case{4.0f, PT_RFRG}, Case{3.0f, PT_GAS}})
 	{
 		SCOPED_TRACE(c.pressure);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int caus = Place(*sim, PT_CAUS, X, Y);
 		// Two pixels to the right: the pressure that counts is the gas's own cell.
@@ -333,7 +333,7 @@ TEST_F(ReactiveGasesTest, CarbonDioxideMeetingWater)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		// Surrounded, so that no free pixel takes a draw.
 		Block(*sim, PT_STNE, X - 1, Y - 1, X + 1, Y + 1);
@@ -429,7 +429,7 @@ TEST_F(ReactiveGasesTest, BoyleGasBurnsWithOxygenIntoWaterAndMistsWater)
 	EXPECT_EQ(sim->parts[o2].type, 0);
 	EXPECT_GT(sim->pressure[CY][CX], 4.0f);
 
-	srand(1);
+	sim->rng.Seed(1);
 	sim = NewWorld();
 	boyl = Place(*sim, PT_BOYL, X, Y);
 	int water = Place(*sim, PT_WATR, X - 1, Y);
@@ -461,7 +461,7 @@ TEST_F(ReactiveGasesTest, FogFreezesOnSolidsUnlessStirred)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int fog = Place(*sim, PT_FOG, X, Y);
 		Place(*sim, c.neighbour, X + 1, Y + 1);

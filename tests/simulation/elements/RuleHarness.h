@@ -140,13 +140,13 @@ inline Particle Make(int t, int life = 0, int ctype = 0, int tmp = 0, float temp
 	return p;
 }
 
-// A fresh world seeded with srand(1), with the few calls nearly every element test makes.
+// A fresh world whose generator is seeded with 1, with the few calls nearly every element test makes.
 class ElementWorld : public ::testing::Test
 {
 protected:
 	std::unique_ptr<Simulation> sim = NewWorld();
 
-	void SetUp() override { srand(1); }
+	void SetUp() override { sim->rng.Seed(1); }
 
 	// Places element t at (x, y); the test records a failure where it cannot be placed.
 	int Add(int t, int x, int y)

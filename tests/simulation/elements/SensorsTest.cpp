@@ -45,8 +45,8 @@ TEST(Detector, SparksTheFrameAfterItsElementComesInRange)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int dtec = Place(*sim, PT_DTEC, 200, 100);
 		sim->parts[dtec].ctype = c.ctype;
 		sim->parts[dtec].tmp2 = c.range;
@@ -124,8 +124,8 @@ TEST(LifeSensor, SparksForALifeAboveItsTemperatureInCelsius)
 {
 	for (int life : {10, 11, 400})
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int lsns = Place(*sim, PT_LSNS, 100, 100);
 		sim->parts[lsns].temp = 283.65f;  // threshold 10.5
 		int metl = Place(*sim, PT_METL, 99, 100);
@@ -151,8 +151,8 @@ TEST(TemperatureSensor, SparksForAHotterParticleButNotForMetalOrOtherSensors)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		Place(*sim, PT_TSNS, 100, 100);
 		int metl = Place(*sim, PT_METL, 99, 100);
 		sim->parts[Place(*sim, c.hot, 102, 100)].temp = c.temp;
@@ -168,8 +168,8 @@ TEST(TemperatureSensor, InSerialModeWritesTheTemperatureIntoFilterLines)
 {
 	for (int mode : {0, 1})
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int tsns = Place(*sim, PT_TSNS, 100, 100);
 		sim->parts[tsns].tmp = mode;
 		int filt[2] = {Place(*sim, PT_FILT, 101, 100), Place(*sim, PT_FILT, 102, 100)};
@@ -183,8 +183,8 @@ TEST(TemperatureSensor, InSerialModeWritesTheTemperatureIntoFilterLines)
 // The value TSNS writes into FILT is what HSWC in mode 1 reads back as a temperature.
 TEST(TemperatureSensor, HeatSwitchReadsTheTemperatureBackFromTheFilter)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int tsns = Place(*sim, PT_TSNS, 100, 100);
 	sim->parts[tsns].tmp = 1;
 	for (int x = 101; x <= 105; x++)
@@ -213,8 +213,8 @@ TEST(PressureSensor, SparksInTheSameFrameWhilePressureExceedsItsTemperatureInCel
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		FreezeAir(*sim);
 		int psns = Place(*sim, PT_PSNS, 100, 100);
 		sim->parts[psns].temp = c.temp;
@@ -253,8 +253,8 @@ TEST(SensorSpark, ReachesOnlyCoolConductorsThatAreNotInsulated)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		FreezeAir(*sim);
 		Place(*sim, PT_PSNS, 100, 100);
 		SetCellPressure(*sim, 100, 100, 10.0f);
@@ -290,8 +290,8 @@ TEST(Invisible, LetsParticlesThroughOnlyUnderPressure)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		FreezeAir(*sim);
 		// Two rows: a falling particle's path is tested every two pixels.
 		int first = -1;

@@ -35,8 +35,8 @@ TEST(Shields, GrowAroundASparkUnlessResting)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int shield = Place(*sim, c.level, 100, 100);
 		sim->parts[shield].life = c.life;
 		int spark = PlaceSpark(*sim, PT_METL, 101, 100);
@@ -66,8 +66,8 @@ TEST(Shields, SparkedShieldSometimesHardensAndThenRests)
 {
 	// 400 shields, each with a spark of its own, far enough apart not to meet: about 11 in 40
 	// harden.
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	std::vector<int> shields;
 	for (int y = 20; y <= 360 && shields.size() < 400; y += 8)
 		for (int x = 20; x <= 580 && shields.size() < 400; x += 8)
@@ -93,8 +93,8 @@ TEST(Shields, SparkedShieldSometimesHardensAndThenRests)
 
 TEST(Shields, RestingLevelTwoFillsItsEmptyNeighbours)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int shield = Place(*sim, PT_SHLD2, 100, 100);
 	sim->parts[shield].life = 5;
 	Frames(*sim);
@@ -126,8 +126,8 @@ TEST(Shields, HighLevelsPullTouchingLowerLevelsUpWhileRecentlyChanged)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int shield = Place(*sim, c.level, 100, 100);
 		sim->parts[shield].life = c.life;
 		int n = Place(*sim, c.neighbour, 101, 101);
@@ -146,8 +146,8 @@ TEST(Shields, BuddingIntoFreeSpaceDropsToLevelTwo)
 {
 	for (int level : {PT_SHLD3, PT_SHLD4})
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int shield = Place(*sim, level, 100, 100);
 		int calls = 0;
 		while (sim->parts[shield].type == level && calls < 100000)
@@ -185,8 +185,8 @@ TEST(Shields, GiveWayAboveTheirPressureLimit)
 	};
 	for (const Case &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		FreezeAir(*sim);
 		int shield = Place(*sim, c.level, 100, 100);
 		sim->parts[shield].life = 20;  // resting: nothing grows around it

@@ -121,7 +121,7 @@ TEST_F(Sparks, SourceAndTargetDecideWhetherCurrentPasses)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		// The target comes first in the pass, so it has had its own update when the spark acts.
 		int target = Place(*sim, c.target, 100 + c.dx, 100 + c.dy);
@@ -170,7 +170,7 @@ TEST_F(Sparks, SparkedMetalWarmsOutsideLegacyModeUpTo673K)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.temp);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		sim->legacyEnable = c.legacy;
 		int metl = Place(*sim, PT_METL, 101, 100);
@@ -210,7 +210,7 @@ TEST_F(Sparks, LoneSparkRevertsToItsSource)
 	for (const Case &c : cases)
 	{
 		SCOPED_TRACE(c.ctype);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		int i = PlaceSpark(*sim, c.ctype, 200, 200, 1);
 		sim->parts[i].temp = 350.0f;
@@ -303,7 +303,7 @@ TEST_F(Sparks, WaterTakesCurrentLateAndHoldsItLonger)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.water);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		// The water sits in a diamond box so that it cannot flow away from the spark.
 		int water = Place(*sim, c.water, 101, 100);

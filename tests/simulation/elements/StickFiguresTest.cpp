@@ -70,8 +70,8 @@ playerst &RecordOf(Simulation &sim, int i)
 
 TEST(StickFigures, CreatingAFigurePlacesItsLegsAndASpawnPoint)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = sim->create_part(-1, 100, 150, PT_STKM);
 	ASSERT_GE(i, 0);
 	EXPECT_EQ(sim->parts[i].life, 100);
@@ -107,8 +107,8 @@ TEST(StickFigures, FigureStandsOnTheFloorAndWalksOrJumpsByItsCommand)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		Floor(*sim);
 		int i = StandingFigure(*sim, PT_STKM, 150);
 		ASSERT_EQ(sim->parts[i].type, PT_STKM) << c.what;
@@ -154,8 +154,8 @@ TEST(StickFigures, JetsCarryTheFigureUpAndSideways)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = sim->create_part(-1, 300, 200, PT_STKM);
 		ASSERT_GE(i, 0);
 		sim->player.jetMode = c.jets;
@@ -195,8 +195,8 @@ TEST(StickFigures, WallsSwitchJetsAndFansGiveAir)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = sim->create_part(-1, 101, 101, PT_STKM);
 		sim->player.element = PT_DUST;
 		sim->player.jetMode = c.jetsBefore;
@@ -267,8 +267,8 @@ TEST(StickFigures, TouchingParticlesChangesLifeAndCarriedElement)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = sim->create_part(-1, 100, 100, PT_STKM);
 		sim->player.element = PT_DUST;
 		sim->parts[i].life = c.life;
@@ -305,8 +305,8 @@ TEST(StickFigures, WhatTheFeetStandInHurtsOrSwallowsTheFigure)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = CarryingFigure(*sim, c.element);
 		// Under foot 1 (97, 112): each foot is looked at twice, rounded and truncated.
 		Block(*sim, c.t, 97, 112, c.temp);
@@ -381,8 +381,8 @@ TEST(StickFigures, DeadFigureBurstsIntoItsElement)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = sim->create_part(-1, 100, 100, PT_STKM);
 		sim->parts[i].life = c.life;
 		sim->player.element = c.element;
@@ -411,8 +411,8 @@ TEST(StickFigures, DeadFigureBurstsIntoItsElement)
 
 TEST(StickFigures, FigureDiesInLavaAndComesBackAtItsSpawnPoint)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	Floor(*sim);
 	// A pool of lava on the floor between two diamond walls.
 	for (int y = FloorY - 20; y < FloorY; y++)
@@ -469,8 +469,8 @@ TEST(StickFigures, UseCommandEmitsTheCarriedElementInTheFacingDirection)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = CarryingFigure(*sim, c.element);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = (uint8_t)c.lastCommand;
@@ -493,11 +493,11 @@ TEST(StickFigures, UseCommandEmitsTheCarriedElementInTheFacingDirection)
 
 TEST(StickFigures, EmittedPhotonsFlyLevelAndSomeVanish)
 {
-	srand(1);
 	int kept = 0, vanished = 0;
 	for (int n = 0; n < 30; n++)
 	{
 		auto sim = NewWorld();
+		sim->rng.Seed(n + 1);
 		int i = CarryingFigure(*sim, PT_PHOT);
 		sim->player.command = 0x08;
 		sim->player.lastCommand = 0x01;
@@ -519,8 +519,8 @@ TEST(StickFigures, EmittedPhotonsFlyLevelAndSomeVanish)
 
 TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = CarryingFigure(*sim, PT_LIGH);
 	sim->player.lastCommand = 0x02;
 	sim->player.command = 0x08;
@@ -547,8 +547,8 @@ TEST(StickFigures, LightningWaitsThirtyStepsBetweenBolts)
 
 TEST(StickFigures, UseCommandSparksASolidInsteadOfEmitting)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = sim->create_part(-1, 100, 100, PT_STKM);
 	sim->player.element = PT_WATR;
 	sim->player.command = 0x08;
@@ -563,8 +563,8 @@ TEST(StickFigures, UseCommandSparksASolidInsteadOfEmitting)
 
 TEST(StickFigures, AirCarrierBlowsPressureAhead)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = sim->create_part(-1, 100, 100, PT_STKM);
 	sim->player.element = Simulation::AirPuff;
 	sim->player.command = 0x08;
@@ -580,8 +580,8 @@ TEST(StickFigures, AirCarrierBlowsPressureAhead)
 
 TEST(StickFigures, UseCommandNearTheTopEdgeReadsNothingOutsideTheField)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	int i = sim->create_part(-1, 100, 4, PT_STKM);
 	ASSERT_GE(i, 0);
 	sim->player.element = PT_DUST;
@@ -596,8 +596,8 @@ TEST(StickFigures, FigureEntersAPortalAndStaysSpawned)
 {
 	for (int t : {PT_STKM, PT_FIGH})
 	{
-		srand(1);
 		auto sim = NewWorld();
+		sim->rng.Seed(1);
 		int i = sim->create_part(-1, 100, 100, t);
 		ASSERT_GE(i, 0);
 		int fighters = sim->fighterCount;
@@ -619,8 +619,8 @@ TEST(StickFigures, FigureEntersAPortalAndStaysSpawned)
 
 TEST(StickFigures, SecondFigureFollowsItsOwnCommands)
 {
-	srand(1);
 	auto sim = NewWorld();
+	sim->rng.Seed(1);
 	Floor(*sim);
 	int a = sim->create_part(-1, 60, FloorY - 20, PT_STKM);
 	int b = sim->create_part(-1, 320, FloorY - 20, PT_STKM2);
@@ -669,7 +669,7 @@ TEST_F(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		Floor(*sim, 40, 500);
 		int stkm = sim->create_part(-1, 300, FloorY - 12, PT_STKM);
@@ -755,7 +755,7 @@ TEST_F(Fighter, ChoosesTheNearerFigure)
 	};
 	for (const auto &c : cases)
 	{
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		Floor(*sim, 20, 400);
 		// All three with their feet on the floor.

@@ -122,7 +122,7 @@ TEST_F(Tron, HeadTurnsAwayFromAWallAhead)
 	for (const auto &c : cases)
 	{
 		SCOPED_TRACE(c.name);
-		srand(1);
+		sim->rng.Seed(1);
 		sim = NewWorld();
 		MakeHead(*sim, 100, 100, Right);
 		for (int y = 80; y <= 120; y++)
