@@ -18,8 +18,6 @@
 
 namespace
 {
-constexpr float MaxTemperature = 9999.0f;
-
 // Soap chain flags in a SOAP particle's ctype: tmp names the next particle, tmp2 the previous.
 constexpr int SoapNext = 0x2;
 constexpr int SoapPrevious = 0x4;

@@ -14,16 +14,6 @@
 
 namespace
 {
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
-inline int RoundPixel(float v)
-{
-	return (int)(v + 0.5f);
-}
-
 inline bool IsGlass(int t)
 {
 	return t == PT_GLAS || t == PT_BGLA;

@@ -110,14 +110,14 @@ int Element_BANG::update(UPDATE_FUNC_ARGS)
 		}
 		else
 			sim->create_part(i, x, y, PT_FIRE);
-		parts[i].temp = restrict_flt(celsius + 2499.0f, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt(celsius + 2499.0f, MinTemperature, MaxTemperature);
 	}
 	else if (b % 15 == 0)
 	{
 		sim->create_part(i, x, y, PT_EMBR);
 		parts[i].tmp = 0;
 		parts[i].life = 50;
-		parts[i].temp = restrict_flt(celsius + 3333.0f, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt(celsius + 3333.0f, MinTemperature, MaxTemperature);
 		parts[i].vx = (float)(sim->rng() % 20 - 10);
 		parts[i].vy = (float)(sim->rng() % 20 - 10);
 	}

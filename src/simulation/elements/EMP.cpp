@@ -89,7 +89,7 @@ bool IsElectrified(const Particle &p)
 
 void AddHeat(Particle &p, float amount)
 {
-	p.temp = restrict_flt(p.temp + amount, 0.0f, 9999.0f);
+	p.temp = restrict_flt(p.temp + amount, MinTemperature, MaxTemperature);
 }
 }
 

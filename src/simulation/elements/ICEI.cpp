@@ -49,7 +49,7 @@ Element_ICEI::Element_ICEI()
 void Element_ICEI::keepFreezing(Particle &self)
 {
 	if (self.ctype == PT_FRZW)
-		self.temp = restrict_flt(self.temp - 1.0f, 0.0f, 9999.0f);
+		self.temp = restrict_flt(self.temp - 1.0f, MinTemperature, MaxTemperature);
 }
 
 // ctype: what melts out of the ice. Ice frozen from freeze water or freeze zovuzi (ctype FRZW)

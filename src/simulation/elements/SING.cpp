@@ -103,7 +103,7 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 					parts[i].life += 3;
 					parts[i].tmp = SaturatingAdd(parts[i].tmp, 1);
 				}
-				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, 0.0f, 9999.0f);
+				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, MinTemperature, MaxTemperature);
 				sim->kill_part(n);
 			}
 		return 0;

@@ -45,7 +45,7 @@ int Element_URAN::update(UPDATE_FUNC_ARGS)
 		if (parts[i].temp == 0.0f)
 			parts[i].temp = 0.01f;
 		else
-			parts[i].temp = restrict_flt((p / 2000.0f + 1.0f) * parts[i].temp, 0.0f, 9999.0f);
+			parts[i].temp = restrict_flt((p / 2000.0f + 1.0f) * parts[i].temp, MinTemperature, MaxTemperature);
 	}
 	return 0;
 }
