@@ -1,3 +1,4 @@
+// BANG, element 139: its property record and update rule.
 #include "simulation/elements/BANG.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// BOMB, element 129: its property record, update rule and graphics rule.
 #include "simulation/elements/BOMB.h"
 
 #include "simulation/ElementCommon.h"

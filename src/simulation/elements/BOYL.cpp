@@ -1,3 +1,4 @@
+// BOYL, element 141: its property record and update rule.
 #include "simulation/elements/BOYL.h"
 
 #include "simulation/ElementCommon.h"

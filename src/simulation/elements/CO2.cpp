@@ -1,3 +1,4 @@
+// CO2, element 80: its property record and update rule.
 #include "simulation/elements/CO2.h"
 
 #include "simulation/ElementCommon.h"

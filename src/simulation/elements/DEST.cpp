@@ -1,3 +1,4 @@
+// DEST, element 89: its property record, update rule and graphics rule.
 #include "simulation/elements/DEST.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// DEUT, element 95: its property record, update rule and graphics rule.
 #include "simulation/elements/DEUT.h"
 
 #include "simulation/ElementCommon.h"

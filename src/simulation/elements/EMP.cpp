@@ -1,3 +1,4 @@
+// EMP, element 134: its property record, graphics rule and helpers.
 #include "simulation/elements/EMP.h"
 
 #include "common/Probability.h"

@@ -1,3 +1,4 @@
+// FIRE, element 4: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/FIRE.h"
 
 #include <algorithm>

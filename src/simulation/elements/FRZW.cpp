@@ -1,3 +1,4 @@
+// FRZW, element 101: its property record and update rule.
 #include "simulation/elements/FRZW.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// HEAC, element 180: its property record and update rule.
 #include "simulation/elements/HEAC.h"
 
 #include "simulation/ElementCommon.h"

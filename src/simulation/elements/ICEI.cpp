@@ -1,3 +1,4 @@
+// ICEI, element 13: its property record, update rule and helpers.
 #include "simulation/elements/ICEI.h"
 
 #include "simulation/ElementCommon.h"

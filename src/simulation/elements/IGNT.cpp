@@ -1,3 +1,4 @@
+// IGNT, element 140: its property record and update rule.
 #include "simulation/elements/IGNT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// LIGH, element 87: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/LIGH.h"
 
 #include <algorithm>

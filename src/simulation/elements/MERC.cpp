@@ -1,3 +1,4 @@
+// MERC, element 152: its property record and update rule.
 #include "simulation/elements/MERC.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// NEUT, element 18: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/NEUT.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// O2, element 61: its property record and update rule.
 #include "simulation/elements/O2.h"
 
 #include "simulation/ElementCommon.h"

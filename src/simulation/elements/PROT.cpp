@@ -1,3 +1,4 @@
+// PROT, element 173: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PROT.h"
 
 #include "simulation/ElementCommon.h"

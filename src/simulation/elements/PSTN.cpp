@@ -1,3 +1,4 @@
+// PSTN, element 168: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PSTN.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// RFRG, element 183: its property record and update rule.
 #include "simulation/elements/RFRG.h"
 
 #include "simulation/ElementCommon.h"

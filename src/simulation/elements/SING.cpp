@@ -1,3 +1,4 @@
+// SING, element 131: its property record and update rule.
 #include "simulation/elements/SING.h"
 
 #include "simulation/ElementCommon.h"

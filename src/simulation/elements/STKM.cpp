@@ -1,3 +1,4 @@
+// STKM, element 55: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/STKM.h"
 
 #include "simulation/ElementCommon.h"

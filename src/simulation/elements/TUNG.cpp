@@ -1,3 +1,4 @@
+// TUNG, element 171: its property record, update rule and graphics rule.
 #include "simulation/elements/TUNG.h"
 
 #include "simulation/ElementCommon.h"

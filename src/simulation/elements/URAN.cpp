@@ -1,3 +1,4 @@
+// URAN, element 32: its property record and update rule.
 #include "simulation/elements/URAN.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// VIBR, element 165: its property record, update rule and graphics rule.
 #include "simulation/elements/VIBR.h"
 
 #include "simulation/ElementCommon.h"
