@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/Numeric.h"
+
 #include "simulation/LineWalk.h"
 
 namespace

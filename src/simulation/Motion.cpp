@@ -331,7 +331,7 @@ __attribute__((always_inline)) inline int Simulation::MoveAttempt(int i, int x, 
 {
 	if (__builtin_expect(ordinary, 1))
 	{
-		const int r = MoveOrdinary(i, x, y, nxf, nyf, (int)(nxf + 0.5f), (int)(nyf + 0.5f), t);
+		const int r = MoveOrdinary(i, x, y, nxf, nyf, RoundPixel(nxf), RoundPixel(nyf), t);
 		if (refusedCleanly)
 			*refusedCleanly = r == MoveRefusedCleanly;
 		if (r == MoveRefusedCleanly)

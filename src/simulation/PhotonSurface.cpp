@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Numeric.h"
+
 namespace
 {
 // The eight directions (y grows downwards) and, after a step in direction k, the directions

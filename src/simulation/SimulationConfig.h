@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "common/Numeric.h"
+
 constexpr int FieldWidth = 612;   // pixels per row of the field
 constexpr int FieldHeight = 384;  // pixel rows of the field
 constexpr int CellSize = 4;       // edge of a square air/wall cell in pixels
@@ -31,10 +33,10 @@ inline constexpr bool InField(int x, int y)
 	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
 }
 
-// The pixel a particle's position falls in: add a half and truncate toward zero.
+// The pixel a particle's position falls in (common/Numeric.h's PixelCoordinate).
 inline int RoundPixel(float v)
 {
-	return (int)(v + 0.5f);
+	return PixelCoordinate(v);
 }
 
 // Particle temperatures are held within 0..9999 K.
