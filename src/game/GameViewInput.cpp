@@ -25,11 +25,6 @@ constexpr int IntroShortTicks = 50;
 constexpr int IntroLongTicks = 8047;
 constexpr int DecorationMenu = 15;
 
-bool InField(int x, int y)
-{
-	return x >= 0 && x <= FieldWidth - 1 && y >= 0 && y <= FieldHeight - 1;
-}
-
 // The 45-degree point from p1 towards p2.
 ui::Point Diagonal(ui::Point p1, ui::Point p2)
 {
