@@ -81,46 +81,50 @@ constexpr int ShiftOnePreset = 10;
 
 } // namespace
 
-class RenderView::RenderModeAction : public ui::CheckboxAction
+// A mode box: checking it sets its mode, unchecking it unsets it (the colour boxes, which have
+// no unset, go back to no colour mode).
+class RenderView::ModeAction : public ui::CheckboxAction
 {
+	using Change = void (RenderController::*)(unsigned);
 	RenderView *v;
 	unsigned mode;
+	Change set, unset;
 
 public:
-	RenderModeAction(RenderView *v, unsigned mode) : v(v), mode(mode) {}
+	ModeAction(RenderView *v, unsigned mode, Change set, Change unset) : v(v), mode(mode), set(set), unset(unset) {}
 	void ActionCallback(ui::Checkbox *sender) override
 	{
 		if (sender->checked)
-			v->c->SetRenderMode(mode);
+			(v->c->*set)(mode);
+		else if (unset)
+			(v->c->*unset)(mode);
 		else
-			v->c->UnsetRenderMode(mode);
+			(v->c->*set)(0);
 	}
 };
 
-class RenderView::DisplayModeAction : public ui::CheckboxAction
+class RenderView::RenderModeAction : public ModeAction
 {
-	RenderView *v;
-	unsigned mode;
-
 public:
-	DisplayModeAction(RenderView *v, unsigned mode) : v(v), mode(mode) {}
-	void ActionCallback(ui::Checkbox *sender) override
+	RenderModeAction(RenderView *v, unsigned mode) :
+		ModeAction(v, mode, &RenderController::SetRenderMode, &RenderController::UnsetRenderMode)
 	{
-		if (sender->checked)
-			v->c->SetDisplayMode(mode);
-		else
-			v->c->UnsetDisplayMode(mode);
 	}
 };
 
-class RenderView::ColourModeAction : public ui::CheckboxAction
+class RenderView::DisplayModeAction : public ModeAction
 {
-	RenderView *v;
-	unsigned mode;
-
 public:
-	ColourModeAction(RenderView *v, unsigned mode) : v(v), mode(mode) {}
-	void ActionCallback(ui::Checkbox *sender) override { v->c->SetColourMode(sender->checked ? mode : 0); }
+	DisplayModeAction(RenderView *v, unsigned mode) :
+		ModeAction(v, mode, &RenderController::SetDisplayMode, &RenderController::UnsetDisplayMode)
+	{
+	}
+};
+
+class RenderView::ColourModeAction : public ModeAction
+{
+public:
+	ColourModeAction(RenderView *v, unsigned mode) : ModeAction(v, mode, &RenderController::SetColourMode, nullptr) {}
 };
 
 class RenderView::RenderPresetAction : public ui::ButtonAction

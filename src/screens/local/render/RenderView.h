@@ -29,6 +29,7 @@ class RenderView : public ui::Window
 	bool isToolTipFadingIn;
 	int line1, line2, line3, line4; // x of the panel's separators
 
+	class ModeAction;
 	class RenderModeAction;
 	class DisplayModeAction;
 	class ColourModeAction;
