@@ -5,9 +5,9 @@
 
 #include <climits>
 #include <cmath>
-#include <cstddef>
 #include <memory>
 
+#include "game/CommandInterface.h"
 #include "screens/local/console/VLSScript.h"
 #include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
@@ -16,28 +16,14 @@
 namespace
 {
 
-// The settable particle fields the interpreter's tests need, by name.
-int TestPropertyOffset(const std::string &name, int &format)
+// The particle fields by name, as the game's command hook gives them.
+int PropertyOffset(const std::string &name, int &format)
 {
-	struct Field
-	{
-		const char *name;
-		size_t offset;
-		int format;
-	};
-	static const Field fields[] = {
-		{"type", offsetof(Particle, type), 4}, {"life", offsetof(Particle, life), 0},
-		{"ctype", offsetof(Particle, ctype), 0}, {"x", offsetof(Particle, x), 3},
-		{"y", offsetof(Particle, y), 3},         {"vx", offsetof(Particle, vx), 3},
-		{"temp", offsetof(Particle, temp), 3},   {"tmp", offsetof(Particle, tmp), 0},
-	};
-	for (const Field &field : fields)
-		if (name == field.name)
-		{
-			format = field.format;
-			return (int)field.offset;
-		}
-	return -1;
+	CommandInterface names(nullptr, nullptr);
+	CommandInterface::FormatType found = CommandInterface::FormatInt;
+	int offset = names.GetPropertyOffset(name, found);
+	format = found;
+	return offset;
 }
 
 class VLSScriptTest : public ::testing::Test
@@ -47,7 +33,7 @@ protected:
 	int openedSave = 0;
 	int sparkResets = 0;
 	int quits = 0;
-	VLSScript script{sim.get(), VLSScript::Hooks{TestPropertyOffset, [this](int id) { openedSave = id; },
+	VLSScript script{sim.get(), VLSScript::Hooks{PropertyOffset, [this](int id) { openedSave = id; },
 	                                           [this] { sparkResets++; }, [this] { quits++; }}};
 
 	struct Outcome

@@ -81,50 +81,53 @@ constexpr int ShiftOnePreset = 10;
 
 } // namespace
 
-// A mode box: checking it sets its mode, unchecking it unsets it (the colour boxes, which have
-// no unset, go back to no colour mode).
+// A mode box: checking it sets its mode, unchecking it unsets it; a colour box unchecked goes
+// back to no colour mode.
 class RenderView::ModeAction : public ui::CheckboxAction
 {
-	using Change = void (RenderController::*)(unsigned);
+public:
+	enum Group
+	{
+		Render,
+		Display,
+		Colour,
+	};
+
+private:
 	RenderView *v;
 	unsigned mode;
-	Change set, unset;
+	Group group;
 
 public:
-	ModeAction(RenderView *v, unsigned mode, Change set, Change unset) : v(v), mode(mode), set(set), unset(unset) {}
+	ModeAction(RenderView *v, unsigned mode, Group group) : v(v), mode(mode), group(group) {}
 	void ActionCallback(ui::Checkbox *sender) override
 	{
-		if (sender->checked)
-			(v->c->*set)(mode);
-		else if (unset)
-			(v->c->*unset)(mode);
-		else
-			(v->c->*set)(0);
+		bool on = sender->checked;
+		switch (group)
+		{
+		case Render: on ? v->c->SetRenderMode(mode) : v->c->UnsetRenderMode(mode); break;
+		case Display: on ? v->c->SetDisplayMode(mode) : v->c->UnsetDisplayMode(mode); break;
+		case Colour: v->c->SetColourMode(on ? mode : 0); break;
+		}
 	}
 };
 
 class RenderView::RenderModeAction : public ModeAction
 {
 public:
-	RenderModeAction(RenderView *v, unsigned mode) :
-		ModeAction(v, mode, &RenderController::SetRenderMode, &RenderController::UnsetRenderMode)
-	{
-	}
+	RenderModeAction(RenderView *v, unsigned mode) : ModeAction(v, mode, Render) {}
 };
 
 class RenderView::DisplayModeAction : public ModeAction
 {
 public:
-	DisplayModeAction(RenderView *v, unsigned mode) :
-		ModeAction(v, mode, &RenderController::SetDisplayMode, &RenderController::UnsetDisplayMode)
-	{
-	}
+	DisplayModeAction(RenderView *v, unsigned mode) : ModeAction(v, mode, Display) {}
 };
 
 class RenderView::ColourModeAction : public ModeAction
 {
 public:
-	ColourModeAction(RenderView *v, unsigned mode) : ModeAction(v, mode, &RenderController::SetColourMode, nullptr) {}
+	ColourModeAction(RenderView *v, unsigned mode) : ModeAction(v, mode, Colour) {}
 };
 
 class RenderView::RenderPresetAction : public ui::ButtonAction
