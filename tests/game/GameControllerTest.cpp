@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "client/SaveDirectory.h"
-#include "common/Singleton.h"
+#include "GameScreenFixture.h"
 #include "game/CommandInterface.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
@@ -22,28 +21,9 @@
 
 namespace
 {
-class GameControllerTest : public ::testing::Test
+class GameControllerTest : public GameScreenFixture
 {
 protected:
-	std::unique_ptr<Graphics> graphics;
-	std::unique_ptr<GameController> controller;
-	ui::Engine &engine = Singleton<ui::Engine>::Ref();
-
-	void SetUp() override
-	{
-		SetSaveDirSource({});
-		graphics = std::make_unique<Graphics>();
-		engine.g = graphics.get();
-		engine.Begin(629, 424);
-		controller = std::make_unique<GameController>();
-	}
-
-	void TearDown() override
-	{
-		controller.reset();
-		engine.g = nullptr;
-	}
-
 	GameModel *Model() { return controller->GetModel(); }
 	Simulation *Sim() { return controller->GetSimulation(); }
 };
