@@ -98,6 +98,9 @@ public:
 	ui::Point GetMousePosition() const { return cursorWindow; }
 	bool GetPlacingSave() const { return selectMode != SelectNone; }
 	bool GetPlacingZoom() const { return zoomOn && !zoomFixed; }
+	// Where the save being placed sits against its preview, after moves by whole cells.
+	ui::Point GetPlaceOffset() const { return placeOffset; }
+	void SetPlaceOffset(ui::Point offset) { placeOffset = offset; }
 	void BeginStampSelection();
 	void ExitPrompt();
 
