@@ -4,6 +4,7 @@
 
 #include "graphics/Graphics.h"
 #include "ui/Button.h"
+#include "ui/DialogFrame.h"
 #include "ui/Engine.h"
 #include "ui/Label.h"
 #include "ui/ScrollPanel.h"
@@ -109,7 +110,5 @@ void ConfirmPrompt::Blocking(std::string title, std::string message, std::string
 
 void ConfirmPrompt::OnDraw()
 {
-	Graphics *g = GetGraphics();
-	g->clearrect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	g->drawrect(Position.X, Position.Y, Size.X, Size.Y, 200, 200, 200, 255);
+	ui::DrawDialogFrame(*this);
 }

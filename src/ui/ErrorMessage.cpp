@@ -4,6 +4,7 @@
 #include "common/Singleton.h"
 #include "graphics/Graphics.h"
 #include "ui/Button.h"
+#include "ui/DialogFrame.h"
 #include "ui/Engine.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
@@ -66,7 +67,5 @@ void ErrorMessage::Dismiss()
 
 void ErrorMessage::OnDraw()
 {
-	Graphics *g = GetGraphics();
-	g->clearrect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	g->drawrect(Position.X, Position.Y, Size.X, Size.Y, 200, 200, 200, 255);
+	ui::DrawDialogFrame(*this);
 }
