@@ -100,6 +100,7 @@ void GameView::DoKeyRelease(int key, unsigned short character, bool shift, bool 
 
 void GameView::DoTick(float dt)
 {
+	DeleteDiscardedButtons();
 	if (!controller->MouseTick())
 	{
 		mouseDown = false;
@@ -201,6 +202,7 @@ void GameView::OnMouseMove(int x, int y, int, int)
 		controller->SetActiveMenu(pendingMenu);
 		pendingMenu = -1;
 	}
+	updateToolButtonScroll();
 }
 
 void GameView::ContinueStroke()
@@ -366,7 +368,7 @@ void GameView::OnKeyPress(int key, unsigned short, bool shift, bool ctrl, bool a
 	case 'b':
 		if (ctrl)
 			controller->SetDecoration();
-		else if (colourPickerShown)
+		else if (ColourPickerShown())
 			controller->SetActiveMenu(lastNonDecoMenu);
 		else
 		{
