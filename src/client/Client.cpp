@@ -71,6 +71,7 @@ void Client::Initialise(std::string proxy)
 	std::string dataDir = SaveDirPath("Vellisand");
 	if (!dataDir.empty())
 		mkdir(dataDir.c_str(), 0755);  // an existing folder is fine
+	loadStampIndex();
 }
 
 bool Client::IsFirstRun()
@@ -87,6 +88,7 @@ void Client::SetProxy(std::string proxy)
 void Client::Tick()
 {
 	// The request broker's finished results are handed to their listeners here.
+	RequestBroker::Ref().FlushThumbQueue();
 }
 
 void Client::ClearThumbnailRequests()
@@ -105,6 +107,7 @@ void Client::ClearThumbnailRequests()
 
 void Client::Shutdown()
 {
+	RequestBroker::Ref().Shutdown();
 	ClearThumbnailRequests();
 	http_done();
 	WritePrefs();

@@ -14,6 +14,11 @@
 //   Client.cpp       construction, life cycle, session, listeners, notices, last error,
 //                    the server host settings
 //   ClientPrefs.cpp  the preferences store
+//   ClientFiles.cpp  whole-file and folder helpers
+//   ClientStamps.cpp the stamp store
+//   ClientAuthors.cpp the save-author history
+//   ClientServer.cpp server replies and errors, login, save actions, search, tags, upload
+//   ClientQueries.cpp asynchronous queries and the fetches of one save
 // Further groups (file helpers, stamps, the save-author history, the server calls) each
 // go into a file of their own, named here beside their declarations.
 #pragma once
@@ -29,7 +34,13 @@
 
 #include "client/ClientListener.h"
 #include "client/User.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
+
+class GameSave;
+class SaveFile;
+class SaveInfo;
+class UserInfo;
 
 class Client : public Singleton<Client>
 {
@@ -110,7 +121,92 @@ public:
 	// reads and replaces it directly.
 	Json::Value authors;
 
+	// ---- Files (ClientFiles.cpp); failures come back as results, on any thread.
+	// The whole regular file; empty when it cannot be opened or is no regular file.
+	std::vector<char> ReadFile(std::string path);
+	// Replaces the file through a temporary beside it; 0 written, 1 failed (the old file
+	// then stays as it was).
+	int WriteFile(std::vector<char> data, std::string path);
+	int WriteFile(std::vector<unsigned char> data, std::string path);
+	bool FileExists(std::string path);
+	int MakeDirectory(const char* path);
+	// Full paths of the entries of directory whose path ends with the extension (exact
+	// case) and whose path without it holds search (the one-extension form compares
+	// without the case of letters), in listing order.
+	std::vector<std::string> DirectorySearch(std::string directory, std::string search, std::string extension);
+	std::vector<std::string> DirectorySearch(std::string directory, std::string search,
+	                                         std::vector<std::string> extensions);
+
+	// ---- Stamps (ClientStamps.cpp); frontend's thread, but for DeleteStamp from the
+	// stamps browser's task while nothing else touches the store.
+	// Names, records and writes a new stamp and lists it first; "" when it cannot be
+	// serialised or written. The save's author record is replaced.
+	std::string AddStamp(GameSave* save);
+	// A new SaveFile (the caller owns it): the stamp's save, or its loading error.
+	SaveFile* GetStamp(std::string id);
+	// Removes the stamp's file and id; the caller then calls updateStamps once.
+	void DeleteStamp(std::string id);
+	void MoveStampToFront(std::string id);
+	// Lists every well-named stamp file of the stamp folder anew.
+	void RescanStamps();
+	int GetStampsCount();
+	std::vector<std::string> GetStamps(int start, int count);
+	// Creates the stamp folder if needed and rewrites the index from the list.
+	void updateStamps();
+	// Exactly 10 lower-case hexadecimal digits.
+	static bool IsStampId(const std::string& id);
+
+	// ---- Save-author history (ClientAuthors.cpp); frontend's thread.
+	void MergeStampAuthorInfo(Json::Value stampAuthors);
+	void MergeAuthorInfo(Json::Value linksToAdd);
+	void SaveAuthorInfo(Json::Value* saveAuthors);
+
+	// ---- Server replies, session and save actions, search, tags, upload
+	// (ClientServer.cpp). Blocking; 0 success and 1 failure (the reason in the last
+	// error) unless said otherwise.
+	// body may be null; json picks the ".json" rules over the ".api" ("OK") ones.
+	int ParseServerReturn(char* body, int status, bool json);
+	// Fills user from the login reply; the caller makes it the session with SetAuthUser.
+	int Login(std::string username, std::string password, User& user);
+	int ExecVote(int saveID, int direction);
+	int AddComment(int saveID, std::string comment);
+	int ReportSave(int saveID, std::string reason);
+	int PublishSave(int saveID);
+	int UnpublishSave(int saveID);
+	int DeleteSave(int saveID);
+	int FavouriteSave(int saveID, bool favourite);
+	// New lists owned by the caller (with their records), or null on failure.
+	std::vector<SaveInfo*>* SearchSaves(int start, int count, std::string query, std::string sort,
+	                                    std::string category, int& resultCount);
+	std::vector<std::pair<std::string, int>>* GetTags(int start, int count, std::string query, int& tagTotal);
+	std::list<std::string>* AddTag(int saveID, std::string tag);
+	std::list<std::string>* RemoveTag(int saveID, std::string tag);
+	// Gives save the id the server assigned.
+	int UploadSave(SaveInfo& save);
+
+	// ---- Asynchronous queries (ClientQueries.cpp): new requests for RequestBroker::Start.
+	RequestBroker::Request* GetUserInfoAsync(std::string username);
+	RequestBroker::Request* SaveUserInfoAsync(UserInfo info);
+	RequestBroker::Request* GetSaveAsync(int saveID, int saveDate);
+	RequestBroker::Request* GetCommentsAsync(int saveID, int start, int count);
+	RequestBroker::Request* GetSaveDataAsync(int saveID, int saveDate);
+	// Blocking: a new SaveInfo or null; the save file's bytes (released with free) or null.
+	SaveInfo* GetSave(int saveID, int saveDate);
+	unsigned char* GetSaveData(int saveID, int saveDate, int& dataLength);
+	std::vector<unsigned char> GetSaveData(int saveID, int saveDate);
+
 private:
+	void loadStampIndex();
+	// The session in user, or false with "Not authenticated" as the last error.
+	bool requireSession(User& user);
+	// Blocking exchanges, with the session headers when user is given and logged in.
+	char* serverGet(const std::string& url, const User* user, int& status, int& length);
+	char* serverPost(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+	                 const User* user, int& status, int& length);
+	int saveAction(const std::string& path, bool post, const std::vector<std::pair<std::string, std::string>>& fields,
+	               bool withKey, bool json);
+	std::list<std::string>* editTag(const char* operation, int saveID, std::string tag);
+
 	Json::Value GetPref(Json::Value root, std::string key, Json::Value defaultValue);
 	Json::Value SetPrefHelper(Json::Value root, std::string key, Json::Value value);
 	void notifyAuthUserChanged();

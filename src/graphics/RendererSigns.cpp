@@ -7,6 +7,7 @@
 
 #include "graphics/Raster.h"
 #include "graphics/RendererInternal.h"
+#include "graphics/SignLabel.h"
 #include "simulation/Sign.h"
 #include "simulation/Simulation.h"
 
@@ -33,37 +34,8 @@ void Renderer::DrawSigns()
 	// A copy: substitutions read the world, and the list must not change under the walk.
 	std::vector<sign> signs = sim->signs;
 	for (sign &s : signs)
-	{
-		if (s.text.empty())
-			continue;
-		std::string text = s.getText(sim);
-		char kind = 0;
-		bool link = sign::splitsign(s.text.c_str(), &kind) != 0;
-		int x, y, w, h;
-		s.pos(text, x, y, w, h);
-		clearrect(x, y, w + 1, h);
-		drawrect(x, y, w + 1, h, 192, 192, 192, 255);
-		if (!link)
-			drawtext(x + 3, y + 3, text, 255, 255, 255, 255);
-		else if (kind == 'b')
-			drawtext(x + 3, y + 3, text, 211, 211, 40, 255);
-		else
-			drawtext(x + 3, y + 3, text, 0, 191, 255, 255);
-
-		if (s.ju != sign::None)
-		{
-			// Justification 0..2 leans the pointer right, straight or left; it points away from
-			// the box, which sits above the anchor unless the anchor is near the top.
-			const int dx = 1 - (int)s.ju;
-			const int dy = s.y > 18 ? -1 : 1;
-			for (int k = 0; k < 4; k++)
-			{
-				long px = (long)s.x + (long)k * dx, py = (long)s.y + (long)k * dy;
-				if (px >= 0 && py >= 0 && px < raster::FrameWidth && py < raster::FrameHeight)
-					vid[py * Stride + px] = 0xC0C0C0;
-			}
-		}
-	}
+		if (!s.text.empty())
+			DrawSignLabel(*this, sim, s);
 }
 
 void Renderer::RenderZoom()

@@ -28,19 +28,17 @@ Label::~Label() {}
 void Label::SetMultiline(bool status)
 {
 	multiline = status;
-	if (multiline)
-	{
-		updateMultiline();
-		updateSelection();
-		TextPosition(textLines);
-	}
-	else
-		TextPosition(text);
+	relayout();
 }
 
 void Label::SetText(std::string newText)
 {
 	text = newText;
+	relayout();
+}
+
+void Label::relayout()
+{
 	if (multiline)
 	{
 		updateMultiline();

@@ -31,6 +31,8 @@ protected:
 
 	// Wraps the text to the width (textLines) and, with auto height, sets the height.
 	void updateMultiline();
+	// Wraps (in multiline mode) and lays the text out again after it or the mode changed.
+	void relayout();
 	// Clamps the selection and rebuilds the shown strings with the selection marks.
 	void updateSelection();
 	// The text as laid out: wrapped in multiline mode, else plain.

@@ -30,27 +30,18 @@ public:
 	void MouseEnterCallback(ui::Button *) override { calls->log.push_back("enter"); }
 };
 
-class ButtonTest : public UiTest
+class ButtonTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	ui::Button *button = nullptr;
 	Calls calls;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		button = new ui::Button(Point(100, 100), Point(60, 16), "Button", "A tip");
 		button->SetActionCallback(new LoggingAction(&calls));
 		window->AddComponent(button);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 };
 

@@ -21,27 +21,18 @@ public:
 	void ActionCallback(ui::Checkbox *sender) override { seen->push_back(sender->checked); }
 };
 
-class CheckboxTest : public UiTest
+class CheckboxTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	ui::Checkbox *box = nullptr;
 	std::vector<bool> seen;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		box = new ui::Checkbox(Point(20, 20), Point(100, 16), "Option", "Tip");
 		box->SetActionCallback(new CountingCheckboxAction(&seen));
 		window->AddComponent(box);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 };
 
@@ -64,9 +55,7 @@ TEST_F(CheckboxTest, DrawsTheBoxAndTextFadedUntilHovered)
 	expected.fillrect(25, 25, 6, 6, 255, 255, 255, 255);
 	expected.drawrect(22, 22, 12, 12, 255, 255, 255, 200);
 	expected.drawtext(38, 24, "Option", 255, 255, 255, 200);
-	for (int y = 15; y < 40; y++)
-		for (int x = 15; x < 125; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 15, 15, 125, 40);
 
 	box->checked = false;
 	Move(25, 25);
@@ -75,9 +64,7 @@ TEST_F(CheckboxTest, DrawsTheBoxAndTextFadedUntilHovered)
 	hovered.drawrect(22, 22, 12, 12, 255, 255, 255, 255);
 	hovered.fillrect(25, 25, 6, 6, 255, 255, 255, 170);
 	hovered.drawtext(38, 24, "Option", 255, 255, 255, 255);
-	for (int y = 15; y < 40; y++)
-		for (int x = 15; x < 125; x++)
-			ASSERT_EQ(At(x, y), hovered.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, hovered, 15, 15, 125, 40);
 }
 
 TEST_F(CheckboxTest, AnIconTakesThePlaceOfTheText)
@@ -88,9 +75,7 @@ TEST_F(CheckboxTest, AnIconTakesThePlaceOfTheText)
 	Graphics expected;
 	expected.drawrect(22, 22, 12, 12, 255, 255, 255, 200);
 	expected.draw_icon(36, 23, IconFire, 200);
-	for (int y = 15; y < 40; y++)
-		for (int x = 15; x < 125; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 15, 15, 125, 40);
 }
 
 TEST_F(CheckboxTest, HoverShowsTheToolTipEvenWhenDisabled)

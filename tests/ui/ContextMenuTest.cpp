@@ -11,19 +11,16 @@ using ui::Point;
 namespace
 {
 
-class ContextMenuTest : public UiTest
+class ContextMenuTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	EventLog log;
 	RecordingComponent *source = nullptr;
 	ContextMenu *menu = nullptr;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		source = new RecordingComponent("source", &log, Point(0, 0), Point(10, 10));
 		window->AddComponent(source);
 		menu = new ContextMenu(source);
@@ -34,10 +31,8 @@ protected:
 	void TearDown() override
 	{
 		menu->CloseActiveWindow();
-		engine.CloseWindow();
 		delete menu;
-		delete window;
-		UiTest::TearDown();
+		UiWindowTest::TearDown();
 	}
 };
 

@@ -19,32 +19,27 @@ public:
 	void OptionChanged(DropDown *, Option option) override { seen->push_back(option); }
 };
 
-class DropDownTest : public UiTest
+class DropDownTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
+	DropDownTest()
+	{
+		windowPosition = Point(100, 50);
+		windowSize = Point(300, 200);
+	}
+
 	DropDown *dropDown = nullptr;
 	std::vector<Option> seen;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(100, 50), Point(300, 200));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		dropDown = new DropDown(Point(20, 40), Point(80, 16));
 		dropDown->AddOption(Option("Red", 1));
 		dropDown->AddOption(Option("Green", 2));
 		dropDown->AddOption(Option("Blue", 3));
 		dropDown->SetActionCallback(new RecordingDropDownAction(&seen));
 		window->AddComponent(dropDown);
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow() && engine.GetWindow() != window)
-			engine.CloseWindow();
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 	// Opens the list; returns it.
 	ui::Window *Open()
@@ -136,9 +131,7 @@ TEST_F(DropDownTest, DrawsItsSelectionInTheHoverOrInactiveColours)
 	expected.fillrect(119, 89, 82, 18, 4, 5, 6, 255);
 	expected.drawrect(120, 90, 80, 16, 255, 255, 255, 255);
 	expected.drawtext(120 + dropDown->textPosition.X, 90 + dropDown->textPosition.Y, "Red", 255, 255, 255, 255);
-	for (int y = 85; y < 110; y++)
-		for (int x = 115; x < 205; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 115, 85, 205, 110);
 }
 
 }

@@ -23,26 +23,7 @@ public:
 	}
 };
 
-class LabelTest : public UiTest
-{
-protected:
-	RecordingWindow *window = nullptr;
-
-	void SetUp() override
-	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow() && engine.GetWindow() != window)
-			engine.CloseWindow();
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
-	}
-};
+using LabelTest = UiWindowTest;
 
 int Width(const std::string &text)
 {
@@ -134,9 +115,7 @@ TEST_F(LabelTest, DraggingSelectsAndTheSelectionIsDrawnInvertedOnWhite)
 	Graphics expected;
 	expected.fillrect(10 + tx, 10 + ty - 1, worldX, 10, 255, 255, 255, 255);
 	expected.drawtext(10 + tx, 10 + ty, "\x01Hello \x01world", 255, 255, 255, 255);
-	for (int y = 0; y < 40; y++)
-		for (int x = 0; x < 220; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 0, 0, 220, 40);
 
 	// Focus elsewhere clears the selection on the next tick.
 	window->FocusComponent(nullptr);
@@ -186,9 +165,7 @@ TEST_F(LabelTest, DisplayTextIsDrawnInsteadOfTheText)
 	engine.Draw();
 	Graphics expected;
 	expected.drawtext(10 + label->textPosition.X, 10 + label->textPosition.Y, "shown", 255, 255, 255, 255);
-	for (int y = 0; y < 30; y++)
-		for (int x = 0; x < 220; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 0, 0, 220, 30);
 	EXPECT_EQ(label->GetText(), "plain");
 }
 
@@ -208,6 +185,32 @@ TEST_F(LabelTest, TextColourIsDrawnOpaque)
 				lit++;
 			}
 	EXPECT_GT(lit, 0);
+}
+
+TEST_F(LabelTest, ASelectionOverSeveralLinesFillsEachLine)
+{
+	ui::Label *label = new ui::Label(Point(10, 10), Point(300, -1), "first line\nsecond line\nthird line");
+	label->Appearance.HorizontalAlign = ui::Appearance::AlignLeft;
+	label->Appearance.VerticalAlign = ui::Appearance::AlignTop;
+	label->SetMultiline(true);
+	window->AddComponent(label);
+	window->FocusComponent(label);
+	engine.Draw();
+	int tx = label->textPosition.X, ty = label->textPosition.Y;
+	// From after "first " on line 1 to after "third" on line 3.
+	Move(10 + tx + Width("first "), 10 + ty + 3);
+	Press(10 + tx + Width("first "), 10 + ty + 3);
+	Move(10 + tx + Width("third"), 10 + ty + 24 + 3);
+	Release(10 + tx + Width("third"), 10 + ty + 24 + 3);
+	ASSERT_EQ(label->GetSelectedText(), "line\nsecond line\nthird");
+	engine.Draw();
+	int textWidth = label->textSize.X;
+	Graphics expected;
+	expected.fillrect(10 + tx + Width("first "), 10 + ty - 1, textWidth - Width("first "), 10, 255, 255, 255, 255);
+	expected.fillrect(10 + tx, 10 + ty + 11, textWidth, 10, 255, 255, 255, 255);
+	expected.fillrect(10 + tx, 10 + ty + 23, Width("third"), 10, 255, 255, 255, 255);
+	expected.drawtext(10 + tx, 10 + ty, "first \x01line\nsecond line\nthird\x01 line", 255, 255, 255, 255);
+	ExpectSameRegion(*graphics, expected, 0, 0, 320, 60);
 }
 
 }

@@ -44,26 +44,23 @@ public:
 	}
 };
 
-class PanelTest : public UiTest
+class PanelTest : public UiWindowTest
 {
 protected:
+	PanelTest()
+	{
+		windowPosition = Point(100, 50);
+		windowSize = Point(300, 300);
+	}
+
 	EventLog log;
-	RecordingWindow *window = nullptr;
 	RecordingPanel *panel = nullptr;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(100, 50), Point(300, 300));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		panel = new RecordingPanel(&log, Point(10, 20), Point(100, 80));
 		window->AddComponent(panel);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 };
 

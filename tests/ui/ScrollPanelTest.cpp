@@ -9,26 +9,17 @@ using ui::Point;
 namespace
 {
 
-class ScrollPanelTest : public UiTest
+class ScrollPanelTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	ui::ScrollPanel *panel = nullptr;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		panel = new ui::ScrollPanel(Point(100, 100), Point(100, 100));
 		panel->InnerSize = Point(100, 300);
 		window->AddComponent(panel);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 	void Ticks(int n)
 	{

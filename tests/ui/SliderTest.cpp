@@ -17,27 +17,18 @@ public:
 	void ValueChangedCallback(Slider *sender) override { seen.push_back(sender->GetValue()); }
 };
 
-class SliderTest : public UiTest
+class SliderTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	Slider *slider = nullptr;
 	CountingSliderAction action;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		slider = new Slider(Point(100, 100), Point(106, 20), 10);
 		slider->SetActionCallback(&action);
 		window->AddComponent(slider);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 };
 
@@ -90,9 +81,7 @@ TEST_F(SliderTest, WithoutColoursOnlyTheFrameAndHandleAreDrawn)
 	int handle = (int)(100.0f / 10.0f * 5.0f);
 	expected.fillrect(100 + handle + 1, 101, 4, 18, 20, 20, 20, 255);
 	expected.drawrect(100 + handle + 1, 101, 4, 18, 200, 200, 200, 255);
-	for (int y = 95; y < 125; y++)
-		for (int x = 95; x < 215; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 95, 95, 215, 125);
 }
 
 TEST_F(SliderTest, TheGradientFillsTheBarBetweenItsColours)

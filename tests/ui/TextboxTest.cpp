@@ -37,30 +37,19 @@ public:
 	void TextChangedCallback(Textbox *sender) override { seen->push_back(sender->GetText()); }
 };
 
-class TextboxTest : public UiTest
+class TextboxTest : public UiWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	ClockedTextbox *box = nullptr;
 	std::vector<std::string> changes;
 
 	void SetUp() override
 	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
+		UiWindowTest::SetUp();
 		box = new ClockedTextbox(Point(10, 10), Point(200, 17), "", "Type here");
 		box->SetActionCallback(new CountingAction(&changes));
 		window->AddComponent(box);
 		window->FocusComponent(box);
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow() && engine.GetWindow() != window)
-			engine.CloseWindow();
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
 	}
 	void PressKey(int key, unsigned short character = 0, bool ctrl = false)
 	{
@@ -289,9 +278,7 @@ TEST_F(TextboxTest, MaskedBoxShowsOneGlyphPerCharacterAndDisablesCutAndCopy)
 	Graphics expected;
 	expected.drawtext(10 + box->textPosition.X, 10 + box->textPosition.Y, "\x8D\x8D", 255, 255, 255, 255);
 	expected.drawrect(10, 10, 200, 17, 160, 160, 160, 255);
-	for (int y = 0; y < 40; y++)
-		for (int x = 0; x < 220; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 0, 0, 220, 40);
 
 	const auto &items = box->menu->GetItems();
 	ASSERT_EQ(items.size(), 3u);
@@ -335,9 +322,7 @@ TEST_F(TextboxTest, FocusedBoxDrawsAWhiteFrameAndTheCursor)
 	expected.drawrect(10, 10, 200, 17, 255, 255, 255, 255);
 	int cx = 10 + tx + Width("ab");
 	expected.draw_line(cx, 10 + ty - 2, cx, 10 + ty + 9, 255, 255, 255, 255);
-	for (int y = 0; y < 40; y++)
-		for (int x = 0; x < 220; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 0, 0, 220, 40);
 }
 
 TEST_F(TextboxTest, UnfocusedEmptyBoxShowsThePlaceholderFaded)
@@ -349,9 +334,7 @@ TEST_F(TextboxTest, UnfocusedEmptyBoxShowsThePlaceholderFaded)
 	Graphics expected;
 	expected.drawtext(10 + box->textPosition.X, 10 + box->textPosition.Y, "Type here", 255, 255, 255, 170);
 	expected.drawrect(10, 10, 200, 17, 160, 160, 160, 255);
-	for (int y = 0; y < 40; y++)
-		for (int x = 0; x < 220; x++)
-			ASSERT_EQ(At(x, y), expected.frame[y * 629 + x]) << x << "," << y;
+	ExpectSameRegion(*graphics, expected, 0, 0, 220, 40);
 }
 
 TEST_F(TextboxTest, ClickPutsTheCursorUnderThePointer)
@@ -382,6 +365,22 @@ TEST_F(TextboxTest, MultilineBoxWrapsAsItIsTyped)
 	std::string wrapped = box->GetWrappedText();
 	EXPECT_EQ(wrapped.size(), box->GetText().size());
 	EXPECT_NE(wrapped.find('\n'), std::string::npos);
+}
+
+TEST_F(TextboxTest, AnEditAtAPositionOutsideTheTextEmptiesTheBox)
+{
+	box->SetText("hello world");
+	Move(10 + box->textPosition.X + Width("hello "), 15);
+	UiTest::Press(10 + box->textPosition.X + Width("hello "), 15);
+	Move(10 + box->textPosition.X + Width("hello world") + 20, 15);
+	Release(10 + box->textPosition.X + Width("hello world") + 20, 15);
+	ASSERT_EQ(box->GetSelectionStart(), 6);
+	ASSERT_EQ(box->GetSelectionEnd(), 11);
+	box->SetText("hi"); // the selection still names characters 6 to 11
+	Key(8);
+	EXPECT_EQ(box->GetText(), "");
+	EXPECT_EQ(box->GetCursor(), 0);
+	EXPECT_EQ(changes, std::vector<std::string>({""}));
 }
 
 }

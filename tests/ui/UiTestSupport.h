@@ -89,6 +89,21 @@ protected:
 	pixel At(int x, int y) const { return graphics->frame[y * Graphics::FrameWidth + x]; }
 };
 
+// Every pixel of the frame's rectangle [x0, x1) x [y0, y1) equals the expected surface's; the
+// first that differs is reported with its position.
+inline void ExpectSameRegion(const Graphics &actual, const Graphics &expected, int x0, int y0, int x1, int y1)
+{
+	for (int y = y0; y < y1; y++)
+		for (int x = x0; x < x1; x++)
+			if (actual.frame[y * Graphics::FrameWidth + x] != expected.frame[y * Graphics::FrameWidth + x])
+			{
+				ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
+							  << actual.frame[y * Graphics::FrameWidth + x] << ", expected "
+							  << expected.frame[y * Graphics::FrameWidth + x];
+				return;
+			}
+}
+
 // A window that records the handlers the routing reaches, in frame coordinates.
 class RecordingWindow : public ui::Window
 {
@@ -190,3 +205,29 @@ inline EventLog Starting(const EventLog &log, const std::string &prefix)
 			found.push_back(entry);
 	return found;
 }
+
+// The fixture of most widget tests: one recording window on the engine, full-frame unless the
+// derived fixture's constructor gives it another rectangle. Whatever was shown over it is
+// closed again before it is deleted.
+class UiWindowTest : public UiTest
+{
+protected:
+	ui::Point windowPosition{0, 0};
+	ui::Point windowSize{629, 424};
+	RecordingWindow *window = nullptr;
+
+	void SetUp() override
+	{
+		UiTest::SetUp();
+		window = new RecordingWindow(windowPosition, windowSize);
+		engine.ShowWindow(window);
+	}
+	void TearDown() override
+	{
+		while (engine.GetWindow() && engine.GetWindow() != window)
+			engine.CloseWindow();
+		engine.CloseWindow();
+		delete window;
+		UiTest::TearDown();
+	}
+};

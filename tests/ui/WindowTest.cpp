@@ -9,24 +9,17 @@ using ui::Point;
 namespace
 {
 
-class WindowTest : public UiTest
+class WindowTest : public UiWindowTest
 {
 protected:
-	EventLog log;
-	RecordingWindow *window = nullptr;
+	WindowTest()
+	{
+		windowPosition = Point(100, 50);
+		windowSize = Point(200, 100);
+	}
 
-	void SetUp() override
-	{
-		UiTest::SetUp();
-		window = new RecordingWindow(Point(100, 50), Point(200, 100));
-		engine.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		engine.CloseWindow();
-		delete window;
-		UiTest::TearDown();
-	}
+	EventLog log;
+
 	RecordingComponent *Add(const std::string &name, Point position, Point size)
 	{
 		RecordingComponent *component = new RecordingComponent(name, &log, position, size);

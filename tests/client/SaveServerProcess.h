@@ -1,0 +1,64 @@
+// Test-side launcher for the development save server: starts it on 127.0.0.1 with a
+// port the system picks and a fresh data folder, switches its fault modes, reads its
+// request log, and stops it when the object goes away. Used by the client and tool tests.
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+#include <vector>
+
+class SaveServerProcess
+{
+public:
+	// Each server gets a new data folder under the system's temporary folder.
+	SaveServerProcess();
+	~SaveServerProcess();
+	SaveServerProcess(const SaveServerProcess&) = delete;
+	SaveServerProcess& operator=(const SaveServerProcess&) = delete;
+
+	// Adds a user (before or after Start; a running server is restarted to read it).
+	void AddUser(const std::string& name, const std::string& password, const std::string& elevation = "None");
+	// Starts the server and waits for its port; false when it could not start.
+	bool Start();
+	void Stop();
+
+	int Port() const { return port; }
+	// "127.0.0.1:<port>", what the host settings hold.
+	std::string Host() const;
+	const std::string& DataFolder() const { return folder; }
+
+	// Switches a fault mode on through the control address: mode is one of status, body,
+	// error401, badjson, slow, truncate, close; query adds its parameters ("Match=...&Times=1").
+	void SetFault(const std::string& mode, const std::string& query = "");
+	void ClearFaults();
+	void Notify(const std::string& user, const std::string& text, const std::string& link);
+
+	// The logged requests since the last ClearLog, oldest first.
+	std::vector<Json::Value> Requests() const;
+	void ClearLog();
+
+private:
+	std::string folder;
+	int pid = -1;
+	int port = 0;
+};
+
+// A minimal blocking HTTP exchange with the server, for tests that speak to it directly.
+struct RawReply
+{
+	int status = 0;
+	std::string head;
+	std::string body;
+	bool complete = false; // the whole announced body arrived
+};
+RawReply RawRequest(int port, const std::string& request);
+std::string RawGet(int port, const std::string& target, int* status = nullptr);
+
+// A multipart/form-data body with the fixed boundary "XyZ" and the matching request.
+std::string MultipartPost(const std::string& target, const std::vector<std::pair<std::string, std::string>>& fields,
+                          const std::vector<std::string>& extraHeaders = {});
+
+// The value of the first header with this name in a logged request; "" when absent.
+std::string LoggedHeader(const Json::Value& request, const std::string& name);
+bool HasLoggedHeader(const Json::Value& request, const std::string& name);

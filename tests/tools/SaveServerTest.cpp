@@ -1,0 +1,347 @@
+// The development save server spoken to directly: logins and sessions, the save
+// endpoints and the static host, the request log and the fault modes tests rely on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "client/SaveServerProcess.h"
+
+namespace
+{
+std::string Md5HexOf(const std::string& text)
+{
+	// The tool's own digest is not linked here; sum the text with the system's md5sum.
+	char path[] = "/tmp/vellisand-md5-XXXXXX";
+	int fd = mkstemp(path);
+	if (fd < 0 || write(fd, text.data(), text.size()) != ssize_t(text.size()))
+		return "";
+	close(fd);
+	std::string command = std::string("md5sum ") + path;
+	FILE* pipe = popen(command.c_str(), "r");
+	char digest[33] = {};
+	if (!pipe || fread(digest, 1, 32, pipe) != 32)
+		digest[0] = 0;
+	if (pipe)
+		pclose(pipe);
+	unlink(path);
+	return digest;
+}
+
+Json::Value ParseJson(const std::string& text)
+{
+	Json::Value value;
+	Json::CharReaderBuilder builder;
+	std::string errors;
+	std::istringstream stream(text);
+	if (!Json::parseFromStream(builder, stream, &value, &errors))
+		return Json::Value("not json: " + text);
+	return value;
+}
+
+struct Session
+{
+	std::string userId, sessionId, key;
+	std::vector<std::string> Headers() const
+	{
+		return { "X-Auth-User-Id: " + userId, "X-Auth-Session-Key: " + sessionId };
+	}
+};
+
+Json::Value LoginReply(int port, const std::string& name, const std::string& password)
+{
+	std::string hash = Md5HexOf(name + "-" + Md5HexOf(password));
+	return ParseJson(RawRequest(port, MultipartPost("/Login.json", { { "Username", name }, { "Hash", hash } })).body);
+}
+
+Session Login(int port, const std::string& name, const std::string& password)
+{
+	Json::Value reply = LoginReply(port, name, password);
+	return { std::to_string(reply["UserID"].asInt()), reply["SessionID"].asString(), reply["SessionKey"].asString() };
+}
+
+RawReply AuthGet(int port, const Session& session, const std::string& target)
+{
+	std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+	for (auto& header : session.Headers())
+		request += header + "\r\n";
+	return RawRequest(port, request + "\r\n");
+}
+
+int Upload(int port, const Session& session, const std::string& name, const std::string& data, bool publish)
+{
+	RawReply reply = RawRequest(port, MultipartPost("/Save.api",
+	                                                { { "Name", name },
+	                                                  { "Description", "about " + name },
+	                                                  { "Data:save.bin", data },
+	                                                  { "Publish", publish ? "Public" : "Private" } },
+	                                                session.Headers()));
+	if (reply.body.compare(0, 3, "OK ") != 0)
+		return 0;
+	return atoi(reply.body.c_str() + 3);
+}
+
+class SaveServerTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		server.AddUser("alice", "secret");
+		server.AddUser("bob", "hunter2");
+		server.AddUser("mod", "m", "Mod");
+		ASSERT_TRUE(server.Start());
+		port = server.Port();
+	}
+	SaveServerProcess server;
+	int port = 0;
+};
+}
+
+TEST_F(SaveServerTest, LoginAcceptsOnlyTheRightHashAndKeepsNoPassword)
+{
+	Json::Value good = LoginReply(port, "alice", "secret");
+	EXPECT_EQ(good["Status"].asInt(), 1);
+	EXPECT_EQ(good["UserID"].asInt(), 1);
+	EXPECT_EQ(good["SessionID"].asString().size(), 32u);
+	EXPECT_FALSE(good["SessionKey"].asString().empty());
+	EXPECT_EQ(good["Elevation"].asString(), "None");
+	EXPECT_EQ(LoginReply(port, "mod", "m")["Elevation"].asString(), "Mod");
+
+	for (auto& wrong : { std::make_pair("alice", "Secret"), std::make_pair("carol", "secret") })
+	{
+		Json::Value refused = LoginReply(port, wrong.first, wrong.second);
+		EXPECT_EQ(refused["Status"].asInt(), 0);
+		EXPECT_EQ(refused["Error"].asString(), "Username or password incorrect");
+	}
+
+	std::ifstream db(server.DataFolder() + "/db.json");
+	std::stringstream content;
+	content << db.rdbuf();
+	EXPECT_EQ(content.str().find("secret"), std::string::npos);
+	EXPECT_EQ(content.str().find("hunter2"), std::string::npos);
+}
+
+TEST_F(SaveServerTest, NotificationsArriveWithTheNextLoginOnce)
+{
+	server.Notify("alice", "Hello%20there", "http%3A%2F%2Fexample");
+	Json::Value first = LoginReply(port, "alice", "secret");
+	ASSERT_EQ(first["Notifications"].size(), 1u);
+	EXPECT_EQ(first["Notifications"][0]["Text"].asString(), "Hello there");
+	EXPECT_EQ(first["Notifications"][0]["Link"].asString(), "http://example");
+	EXPECT_EQ(LoginReply(port, "alice", "secret")["Notifications"].size(), 0u);
+}
+
+TEST_F(SaveServerTest, CallsNeedAValidSessionAndKey)
+{
+	Session alice = Login(port, "alice", "secret");
+	int id = Upload(port, alice, "Bridge", "VSF1data", true);
+	ASSERT_GT(id, 0);
+
+	Session forged = alice;
+	forged.sessionId = "0123456789ABCDEF0123456789ABCDEF";
+	EXPECT_EQ(Upload(port, forged, "Forged", "VSF1", true), 0);
+	Session otherUser = alice;
+	otherUser.userId = "2";
+	EXPECT_EQ(Upload(port, otherUser, "Forged", "VSF1", true), 0);
+	std::string userOnly = RawRequest(port, MultipartPost("/Save.api", { { "Name", "x" }, { "Data:save.bin", "y" } },
+	                                                      { "X-Auth-User: 1" }))
+	                           .body;
+	EXPECT_EQ(userOnly, "Not authenticated");
+
+	std::string target = "/Browse/Delete.json?ID=" + std::to_string(id) + "&Mode=Delete&Key=";
+	EXPECT_EQ(ParseJson(AuthGet(port, alice, target + "WRONG").body)["Error"].asString(), "Invalid session key");
+	Session bob = Login(port, "bob", "hunter2");
+	EXPECT_EQ(ParseJson(AuthGet(port, bob, target + bob.key).body)["Error"].asString(), "You cannot change this save");
+	EXPECT_EQ(ParseJson(AuthGet(port, alice, target + alice.key).body)["Status"].asInt(), 1);
+	int status = 0;
+	RawGet(port, "/Browse/View.json?ID=" + std::to_string(id), &status);
+	EXPECT_EQ(status, 404);
+}
+
+TEST_F(SaveServerTest, UploadedSavesAreListedViewedAndServedStatically)
+{
+	Session alice = Login(port, "alice", "secret");
+	int first = Upload(port, alice, "Lava lamp", "VSF1first", true);
+	int second = Upload(port, alice, "Private box", "VSF1second", false);
+	int third = Upload(port, alice, "Water wheel", "VSF1third", true);
+	ASSERT_GT(first, 0);
+	ASSERT_GT(second, 0);
+	ASSERT_GT(third, 0);
+
+	Json::Value all = ParseJson(RawGet(port, "/Browse.json?Start=0&Count=20&Search_Query="));
+	EXPECT_EQ(all["Count"].asInt(), 2);
+	ASSERT_EQ(all["Saves"].size(), 2u);
+	EXPECT_EQ(all["Saves"][0]["ID"].asInt(), third);
+	EXPECT_EQ(all["Saves"][0]["Username"].asString(), "alice");
+	EXPECT_EQ(all["Saves"][0]["Name"].asString(), "Water wheel");
+
+	Json::Value lava = ParseJson(RawGet(port, "/Browse.json?Start=0&Count=20&Search_Query=lava%20sort%3Adate"));
+	ASSERT_EQ(lava["Saves"].size(), 1u);
+	EXPECT_EQ(lava["Saves"][0]["ID"].asInt(), first);
+	Json::Value mine = ParseJson(AuthGet(port, alice, "/Browse.json?Start=0&Count=20&Category=by%3Aalice").body);
+	EXPECT_EQ(mine["Count"].asInt(), 3);
+	Json::Value paged = ParseJson(RawGet(port, "/Browse.json?Start=1&Count=20"));
+	ASSERT_EQ(paged["Saves"].size(), 1u);
+	EXPECT_EQ(paged["Saves"][0]["ID"].asInt(), first);
+
+	Json::Value view = ParseJson(RawGet(port, "/Browse/View.json?ID=" + std::to_string(first)));
+	EXPECT_EQ(view["Name"].asString(), "Lava lamp");
+	EXPECT_EQ(view["Description"].asString(), "about Lava lamp");
+	EXPECT_TRUE(view["Published"].asBool());
+	EXPECT_EQ(view["Version"].asInt(), 0);
+	int status = 0;
+	RawGet(port, "/Browse/View.json?ID=" + std::to_string(second), &status);
+	EXPECT_EQ(status, 403);
+	EXPECT_EQ(AuthGet(port, alice, "/Browse/View.json?ID=" + std::to_string(second)).status, 200);
+
+	EXPECT_EQ(RawGet(port, "/" + std::to_string(first) + ".vsc"), "VSF1first");
+	std::string date = std::to_string(view["Date"].asInt64());
+	EXPECT_EQ(RawGet(port, "/" + std::to_string(first) + "_" + date + ".vsc"), "VSF1first");
+	RawGet(port, "/" + std::to_string(first) + "_1.vsc", &status);
+	EXPECT_EQ(status, 404);
+	RawGet(port, "/" + std::to_string(first) + "_1_small.vli", &status);
+	EXPECT_EQ(status, 404);
+	for (std::string thumbnail : { std::string("_small.vli"), "_" + date + "_small.vli" })
+	{
+		std::string image = RawGet(port, "/" + std::to_string(first) + thumbnail, &status);
+		EXPECT_EQ(status, 200) << thumbnail;
+		EXPECT_EQ(image.substr(0, 8), std::string("VLi\x01\x99\x00\x60\x00", 8)) << thumbnail;
+	}
+	EXPECT_EQ(RawGet(port, "/avatars/alice.vli").substr(0, 8), std::string("VLi\x01\x28\x00\x28\x00", 8));
+	RawGet(port, "/avatars/nobody.vli", &status);
+	EXPECT_EQ(status, 404);
+}
+
+TEST_F(SaveServerTest, VotesCommentsTagsAndFavouritesChangeTheSave)
+{
+	Session alice = Login(port, "alice", "secret");
+	Session bob = Login(port, "bob", "hunter2");
+	int id = Upload(port, alice, "Reactor", "VSF1r", true);
+	std::string idText = std::to_string(id);
+
+	auto vote = [&](const Session& who, const std::string& action) {
+		return RawRequest(port, MultipartPost("/Vote.api", { { "ID", idText }, { "Action", action } }, who.Headers())).body;
+	};
+	EXPECT_EQ(vote(alice, "Up"), "You cannot vote on your own save");
+	EXPECT_EQ(vote(bob, "Down"), "OK");
+	EXPECT_EQ(vote(bob, "Up"), "You have already voted on this save");
+
+	std::string comment = MultipartPost("/Browse/Comments.json?ID=" + idText, { { "Comment", "Nice one" } }, bob.Headers());
+	EXPECT_EQ(ParseJson(RawRequest(port, comment).body)["Status"].asInt(), 1);
+	Json::Value comments = ParseJson(RawGet(port, "/Browse/Comments.json?ID=" + idText + "&Start=0&Count=20"));
+	ASSERT_EQ(comments.size(), 1u);
+	EXPECT_EQ(comments[0]["Username"].asString(), "bob");
+	EXPECT_EQ(comments[0]["UserID"].asString(), bob.userId);
+	EXPECT_EQ(comments[0]["Text"].asString(), "Nice one");
+
+	Json::Value tagged = ParseJson(AuthGet(port, bob, "/Browse/EditTag.json?Op=add&ID=" + idText + "&Tag=nuclear&Key=" + bob.key).body);
+	EXPECT_EQ(tagged["Tags"], ParseJson("[\"nuclear\"]"));
+	Json::Value refused = ParseJson(AuthGet(port, bob, "/Browse/EditTag.json?Op=delete&ID=" + idText + "&Tag=nuclear&Key=" + bob.key).body);
+	EXPECT_EQ(refused["Status"].asInt(), 0);
+	Json::Value tags = ParseJson(RawGet(port, "/Browse/Tags.json?Start=0&Count=24"));
+	EXPECT_EQ(tags["TagTotal"].asInt(), 1);
+	EXPECT_EQ(tags["Tags"][0]["Tag"].asString(), "nuclear");
+	EXPECT_EQ(tags["Tags"][0]["Count"].asInt(), 1);
+
+	AuthGet(port, bob, "/Browse/Favourite.json?ID=" + idText + "&Key=" + bob.key);
+	Json::Value view = ParseJson(AuthGet(port, bob, "/Browse/View.json?ID=" + idText).body);
+	EXPECT_EQ(view["ScoreUp"].asInt(), 0);
+	EXPECT_EQ(view["ScoreDown"].asInt(), 1);
+	EXPECT_EQ(view["ScoreMine"].asInt(), -1);
+	EXPECT_TRUE(view["Favourite"].asBool());
+	EXPECT_EQ(view["Comments"].asInt(), 1);
+	EXPECT_EQ(ParseJson(AuthGet(port, bob, "/Browse.json?Start=0&Count=20&Category=Favourites").body)["Count"].asInt(), 1);
+	AuthGet(port, bob, "/Browse/Favourite.json?ID=" + idText + "&Key=" + bob.key + "&Mode=Remove");
+	EXPECT_FALSE(ParseJson(AuthGet(port, bob, "/Browse/View.json?ID=" + idText).body)["Favourite"].asBool());
+
+	Json::Value user = ParseJson(RawGet(port, "/User.json?Name=alice"));
+	EXPECT_EQ(user["User"]["ID"].asInt(), 1);
+	EXPECT_EQ(user["User"]["Saves"]["Count"].asInt(), 1);
+	std::string profile = MultipartPost("/Profile.json", { { "Biography", "I build" }, { "Location", "Here" } }, alice.Headers());
+	EXPECT_EQ(ParseJson(RawRequest(port, profile).body)["Status"].asInt(), 1);
+	EXPECT_EQ(ParseJson(RawGet(port, "/User.json?Name=alice"))["User"]["Biography"].asString(), "I build");
+}
+
+TEST_F(SaveServerTest, DataSurvivesARestart)
+{
+	Session alice = Login(port, "alice", "secret");
+	int id = Upload(port, alice, "Kept", "VSF1kept", true);
+	server.Stop();
+	ASSERT_TRUE(server.Start());
+	EXPECT_EQ(RawGet(server.Port(), "/" + std::to_string(id) + ".vsc"), "VSF1kept");
+	EXPECT_EQ(ParseJson(AuthGet(server.Port(), alice, "/Browse.json?Category=Favourites").body)["Status"].asInt(), 1);
+}
+
+TEST_F(SaveServerTest, TheLogHoldsEachRequestAsSent)
+{
+	RawRequest(port, MultipartPost("/Browse/View.json?ID=7&Key=abc", { { "ActionPublish", std::string(1, '\0') }, { "Data:save.bin", "xyz" } },
+	                               { "X-Auth-User-Id: 3" }));
+	std::vector<Json::Value> log = server.Requests();
+	ASSERT_EQ(log.size(), 1u);
+	EXPECT_EQ(log[0]["Method"].asString(), "POST");
+	EXPECT_EQ(log[0]["Target"].asString(), "/Browse/View.json?ID=7&Key=abc");
+	EXPECT_EQ(log[0]["Query"]["Key"].asString(), "abc");
+	EXPECT_EQ(LoggedHeader(log[0], "X-Auth-User-Id"), "3");
+	EXPECT_FALSE(HasLoggedHeader(log[0], "X-Auth-Session-Key"));
+	ASSERT_EQ(log[0]["Form"].size(), 2u);
+	EXPECT_EQ(log[0]["Form"][0]["Name"].asString(), "ActionPublish");
+	EXPECT_EQ(log[0]["Form"][0]["Data"].asString(), std::string(1, '\0'));
+	EXPECT_EQ(log[0]["Form"][1]["FileName"].asString(), "save.bin");
+	EXPECT_EQ(log[0]["Form"][1]["Length"].asInt(), 3);
+	EXPECT_EQ(log[0]["Head"].asString().compare(0, 47, "POST /Browse/View.json?ID=7&Key=abc HTTP/1.1\r\nH"), 0);
+	server.ClearLog();
+	EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(SaveServerTest, FaultModesSpoilTheMatchingReplies)
+{
+	struct Case
+	{
+		std::string mode, query;
+		int status;
+		std::string body;
+		bool complete;
+	};
+	const Case cases[] = {
+		{ "status", "Status=503", 503, "Service Unavailable", true },
+		{ "body", "Body=OK%2042", 200, "OK 42", true },
+		{ "error401", "", 200, "Error: 401", true },
+		{ "badjson", "", 200, "<html><body>Service unavailable {\"Status\":</body></html>", true },
+		{ "close", "", 0, "", false },
+		{ "slow", "Delay=50", 200, "", true },
+	};
+	for (auto& c : cases)
+	{
+		server.SetFault(c.mode, "Match=/Browse/Tags.json&Times=1" + (c.query.empty() ? "" : "&" + c.query));
+		RawReply spoiled = RawRequest(port, "GET /Browse/Tags.json?Start=0 HTTP/1.1\r\nConnection: close\r\n\r\n");
+		EXPECT_EQ(spoiled.status, c.status) << c.mode;
+		if (c.mode != "slow")
+		{
+			EXPECT_EQ(spoiled.body, c.body) << c.mode;
+		}
+		EXPECT_EQ(spoiled.complete, c.complete) << c.mode;
+		// Times=1: the next request is answered normally again.
+		RawReply normal = RawRequest(port, "GET /Browse/Tags.json?Start=0 HTTP/1.1\r\nConnection: close\r\n\r\n");
+		EXPECT_EQ(normal.status, 200) << c.mode;
+		EXPECT_EQ(ParseJson(normal.body)["TagTotal"].asInt(), 0) << c.mode;
+	}
+
+	server.SetFault("truncate", "Match=/User.json");
+	RawReply cut = RawRequest(port, "GET /User.json?Name=alice HTTP/1.1\r\nConnection: close\r\n\r\n");
+	EXPECT_EQ(cut.status, 200);
+	EXPECT_FALSE(cut.complete);
+	EXPECT_FALSE(RawRequest(port, "GET /User.json?Name=bob HTTP/1.1\r\nConnection: close\r\n\r\n").complete);
+	EXPECT_TRUE(RawRequest(port, "GET /Browse.json HTTP/1.1\r\nConnection: close\r\n\r\n").complete);
+	server.ClearFaults();
+	EXPECT_TRUE(RawRequest(port, "GET /User.json?Name=bob HTTP/1.1\r\nConnection: close\r\n\r\n").complete);
+}
+
+TEST_F(SaveServerTest, AKeptAliveConnectionServesSeveralRequests)
+{
+	std::string twice = "GET /Browse/Tags.json HTTP/1.1\r\nHost: x\r\n\r\nGET /User.json?Name=bob HTTP/1.1\r\nConnection: close\r\n\r\n";
+	RawReply reply = RawRequest(port, twice);
+	EXPECT_EQ(reply.status, 200);
+	EXPECT_NE(reply.body.find("\"bob\""), std::string::npos);
+	EXPECT_EQ(server.Requests().size(), 2u);
+}

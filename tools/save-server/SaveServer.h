@@ -1,0 +1,78 @@
+// The save server's endpoints and their data: users, sessions, saves with their votes,
+// comments, tags, favourites and reports, all kept in one JSON file in the data folder
+// (save bodies and stored pictures as files beside it). Also the request log and the
+// fault modes that tests switch on through the control addresses.
+#pragma once
+
+#include <json/json.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Http.h"
+
+namespace saveserver
+{
+class SaveServer
+{
+public:
+	// Reads the data folder (created when missing). False with a message on stderr when
+	// the folder or its database cannot be used.
+	bool Open(const std::string& dataFolder, const std::string& logPath, bool controlEnabled);
+
+	// Stores a new user, or replaces the password and rank of an existing one. Only the
+	// login hash (MD5 of the name, "-" and the MD5 of the password) is kept.
+	bool AddUser(const std::string& name, const std::string& password, const std::string& elevation);
+
+	HttpReply Handle(const HttpRequest& request);
+
+private:
+	struct Fault
+	{
+		std::string mode;
+		std::string match; // target prefix
+		int remaining = -1; // replies still to spoil; -1 without end
+		int status = 500;
+		std::string body;
+		int delayMs = 0;
+	};
+
+	HttpReply Route(const HttpRequest& request);
+	HttpReply Control(const HttpRequest& request);
+	void LogRequest(const HttpRequest& request);
+	bool Persist();
+
+	// The user record of a valid session sent in the request's headers, or null.
+	Json::Value* SessionUser(const HttpRequest& request, std::string* sessionKey = nullptr);
+	Json::Value* FindSave(const std::string& idText);
+	// For the calls that carry the session key in "Key=": the session's user and the save
+	// named by "ID=", or the refusal text.
+	const char* KeyedSave(const HttpRequest& request, Json::Value*& user, Json::Value*& save);
+	Json::Value* FindUserByID(int id);
+	bool MayManage(const Json::Value& user, const Json::Value& save);
+	Json::Value SaveSummary(const Json::Value& save);
+
+	HttpReply Login(const HttpRequest& request);
+	HttpReply Vote(const HttpRequest& request);
+	HttpReply Comments(const HttpRequest& request);
+	HttpReply Report(const HttpRequest& request);
+	HttpReply View(const HttpRequest& request);
+	HttpReply Delete(const HttpRequest& request);
+	HttpReply Favourite(const HttpRequest& request);
+	HttpReply Browse(const HttpRequest& request);
+	HttpReply Tags(const HttpRequest& request);
+	HttpReply EditTag(const HttpRequest& request);
+	HttpReply Upload(const HttpRequest& request);
+	HttpReply UserInfo(const HttpRequest& request);
+	HttpReply Profile(const HttpRequest& request);
+	HttpReply Static(const HttpRequest& request);
+
+	std::mutex lock; // guards everything below; one request at a time touches the data
+	std::string folder;
+	std::string logFile;
+	bool control = false;
+	Json::Value db;
+	std::vector<Fault> faults;
+};
+}
