@@ -11,23 +11,6 @@
 namespace
 {
 
-class CloseAction : public ui::ButtonAction
-{
-	ConfirmPrompt *prompt;
-	ConfirmPrompt::DialogueResult result;
-
-public:
-	CloseAction(ConfirmPrompt *prompt, ConfirmPrompt::DialogueResult result) : prompt(prompt), result(result) {}
-	void ActionCallback(ui::Button *) override
-	{
-		// Closed first, so the callback may show another dialog.
-		prompt->CloseActiveWindow();
-		if (prompt->callback)
-			prompt->callback->ConfirmCallback(result);
-		prompt->SelfDestruct();
-	}
-};
-
 class BlockingPromptCallback : public ConfirmDialogueCallback
 {
 	std::function<void(bool)> continuation;
@@ -66,16 +49,22 @@ void ConfirmPrompt::Build(const std::string &title, const std::string &message, 
 	Position.Y = (Singleton<ui::Engine>::Ref().GetHeight() - Size.Y) / 2;
 
 	ui::Button *cancel = ui::dialog::AddButton(this, ui::Point(0, Size.Y - 16), ui::Point(Size.X - 75, 16), "Cancel",
-		new CloseAction(this, Cancelled));
+		new ui::dialog::CloseAction(this, [this] { report(Cancelled); }));
 	cancel->Appearance.BorderInactive = ui::Colour(200, 200, 200);
 	CancelButton = cancel;
 
 	ui::Button *okay = ui::dialog::AddButton(this, ui::Point(Size.X - 76, Size.Y - 16), ui::Point(76, 16), buttonText,
-		new CloseAction(this, Accepted));
+		new ui::dialog::CloseAction(this, [this] { report(Accepted); }));
 	okay->Appearance.TextInactive = style::Colour::WarningTitle;
 	OkayButton = okay;
 
 	MakeActiveWindow();
+}
+
+void ConfirmPrompt::report(DialogueResult result)
+{
+	if (callback)
+		callback->ConfirmCallback(result);
 }
 
 ConfirmPrompt::~ConfirmPrompt()

@@ -34,6 +34,7 @@ public:
 	void OnDraw() override;
 
 private:
+	void report(DialogueResult result);
 	void Build(const std::string &title, const std::string &message, const std::string &buttonText);
 };
 

@@ -12,6 +12,14 @@ namespace ui
 namespace dialog
 {
 
+void CloseAction::ActionCallback(Button *)
+{
+	dialog->CloseActiveWindow();
+	if (report)
+		report();
+	dialog->SelfDestruct();
+}
+
 Label *AddTitle(Window *window, const std::string &title, Point size, Colour colour)
 {
 	Label *label = new Label(Point(4, 5), size, title);

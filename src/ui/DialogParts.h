@@ -2,22 +2,37 @@
 // TextPrompt) build themselves from: their title line, their scrolling message, their
 // bottom-row buttons and their frame. Only those dialogs include this header.
 #pragma once
+#include "ui/Button.h"
 #include "ui/Colour.h"
 #include "ui/Point.h"
 
+#include <functional>
 #include <string>
 
 namespace ui
 {
 
-class Button;
-class ButtonAction;
 class Label;
 class ScrollPanel;
 class Window;
 
 namespace dialog
 {
+
+// The action of a dialog's answer buttons: it takes the dialog off the stack, then reports
+// (so a report may show another dialog), then has the dialog deleted when the event ends.
+class CloseAction : public ButtonAction
+{
+	Window *dialog;
+	std::function<void()> report;
+
+public:
+	CloseAction(Window *dialog, std::function<void()> report = nullptr) : dialog(dialog), report(std::move(report)) {}
+	void ActionCallback(Button *) override;
+};
+
+// The single button of the message dialogs closes them the same way.
+using DismissAction = CloseAction;
 
 // A label at (4, 5), middle/left, in the title colour.
 Label *AddTitle(Window *window, const std::string &title, Point size, Colour colour);

@@ -11,21 +11,6 @@
 namespace
 {
 
-class DismissAction : public ui::ButtonAction
-{
-	ErrorMessage *message;
-
-public:
-	explicit DismissAction(ErrorMessage *message) : message(message) {}
-	void ActionCallback(ui::Button *) override
-	{
-		message->CloseActiveWindow();
-		if (message->callback)
-			message->callback->DismissCallback();
-		message->SelfDestruct();
-	}
-};
-
 class BlockingDismissCallback : public ErrorMessageCallback
 {
 	std::function<void()> continuation;
@@ -57,7 +42,10 @@ ErrorMessage::ErrorMessage(std::string title, std::string message, ErrorMessageC
 	Position.Y = (Singleton<ui::Engine>::Ref().GetHeight() - Size.Y) / 2;
 
 	ui::Button *dismiss = ui::dialog::AddButton(this, ui::Point(0, Size.Y - 16), ui::Point(Size.X, 16), "Dismiss",
-		new DismissAction(this));
+		new ui::dialog::DismissAction(this, [this] {
+		if (this->callback)
+			this->callback->DismissCallback();
+	}));
 	dismiss->Appearance.BorderInactive = ui::Colour(200, 200, 200);
 	OkayButton = dismiss;
 	CancelButton = dismiss;

@@ -8,24 +8,6 @@
 #include "ui/ScrollPanel.h"
 #include "ui/Style.h"
 
-namespace
-{
-
-class DismissAction : public ui::ButtonAction
-{
-	InformationMessage *message;
-
-public:
-	explicit DismissAction(InformationMessage *message) : message(message) {}
-	void ActionCallback(ui::Button *) override
-	{
-		message->CloseActiveWindow();
-		message->SelfDestruct();
-	}
-};
-
-}
-
 InformationMessage::InformationMessage(std::string title, std::string message, bool large)
 	: ui::Window(ui::Point(-1, -1), large ? ui::Point(400, 250) : ui::Point(200, 35))
 {
@@ -42,7 +24,7 @@ InformationMessage::InformationMessage(std::string title, std::string message, b
 	ui::dialog::AddTitle(this, title, ui::Point(Size.X - 8, 16), style::Colour::InformationTitle);
 
 	ui::Button *dismiss = ui::dialog::AddButton(this, ui::Point(0, Size.Y - 16), ui::Point(Size.X, 16), "Dismiss",
-		new DismissAction(this));
+		new ui::dialog::DismissAction(this));
 	dismiss->Appearance.BorderInactive = ui::Colour(200, 200, 200);
 	OkayButton = dismiss;
 	CancelButton = dismiss;

@@ -13,19 +13,6 @@
 namespace
 {
 
-class DismissAction : public ui::ButtonAction
-{
-	SaveIDMessage *message;
-
-public:
-	explicit DismissAction(SaveIDMessage *message) : message(message) {}
-	void ActionCallback(ui::Button *) override
-	{
-		message->CloseActiveWindow();
-		message->SelfDestruct();
-	}
-};
-
 int TextWidth(const std::string &text)
 {
 	return Graphics::textwidth(text.c_str());
@@ -58,7 +45,7 @@ SaveIDMessage::SaveIDMessage(int saveID) : ui::Window(ui::Point(184, 147), ui::P
 		hintLabel));
 
 	ui::Button *okay = ui::dialog::AddButton(this, ui::Point(0, Size.Y - 16), ui::Point(Size.X, 16), "OK",
-		new DismissAction(this));
+		new ui::dialog::DismissAction(this));
 	OkayButton = okay;
 	CancelButton = okay;
 

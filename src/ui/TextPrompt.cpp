@@ -12,22 +12,6 @@
 namespace
 {
 
-class CloseAction : public ui::ButtonAction
-{
-	TextPrompt *prompt;
-	TextPrompt::DialogueResult result;
-
-public:
-	CloseAction(TextPrompt *prompt, TextPrompt::DialogueResult result) : prompt(prompt), result(result) {}
-	void ActionCallback(ui::Button *) override
-	{
-		prompt->CloseActiveWindow();
-		if (prompt->callback)
-			prompt->callback->TextCallback(result, prompt->textField->GetText());
-		prompt->SelfDestruct();
-	}
-};
-
 class BlockingTextCallback : public TextDialogueCallback
 {
 	std::function<void(std::string)> continuation;
@@ -75,17 +59,23 @@ TextPrompt::TextPrompt(std::string title, std::string message, std::string text,
 	FocusComponent(textField);
 
 	ui::Button *cancel = ui::dialog::AddButton(this, ui::Point(0, Size.Y - 16), ui::Point(Size.X / 2 + 1, 16), "Cancel",
-		new CloseAction(this, Cancelled));
+		new ui::dialog::CloseAction(this, [this] { report(Cancelled); }));
 	cancel->Appearance.BorderInactive = ui::Colour(200, 200, 200);
 	CancelButton = cancel;
 
 	ui::Button *okay = ui::dialog::AddButton(this, ui::Point(Size.X / 2, Size.Y - 16), ui::Point(Size.X / 2, 16), "Okay",
-		new CloseAction(this, Accepted));
+		new ui::dialog::CloseAction(this, [this] { report(Accepted); }));
 	okay->Appearance.HorizontalAlign = ui::Appearance::AlignRight;
 	okay->Appearance.TextInactive = style::Colour::WarningTitle;
 	OkayButton = okay;
 
 	MakeActiveWindow();
+}
+
+void TextPrompt::report(DialogueResult result)
+{
+	if (callback)
+		callback->TextCallback(result, textField->GetText());
 }
 
 TextPrompt::~TextPrompt()

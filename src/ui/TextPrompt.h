@@ -38,6 +38,9 @@ public:
 		bool multiline, std::function<void(std::string)> continuation);
 
 	void OnDraw() override;
+
+private:
+	void report(DialogueResult result);
 };
 
 class TextDialogueCallback
