@@ -203,6 +203,9 @@ private:
 	char* serverGet(const std::string& url, const User* user, int& status, int& length);
 	char* serverPost(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
 	                 const User* user, int& status, int& length);
+	// A GET of path on the save server whose reply passes ParseServerReturn and reads as
+	// JSON; false with the last error set otherwise.
+	bool jsonGet(const std::string& path, const User* user, Json::Value& document);
 	int saveAction(const std::string& path, bool post, const std::vector<std::pair<std::string, std::string>>& fields,
 	               bool withKey, bool json);
 	std::list<std::string>* editTag(const char* operation, int saveID, std::string tag);

@@ -141,6 +141,18 @@ char* Client::serverPost(const std::string& url, const std::vector<std::pair<std
 	                           &status, &length);
 }
 
+bool Client::jsonGet(const std::string& path, const User* user, Json::Value& document)
+{
+	std::string url;
+	if (!SaveServerAddress(path, url))
+		return false;
+	int status = 0, length = 0;
+	Body body(serverGet(url, user, status, length));
+	if (ParseServerReturn(body.get(), status, true))
+		return false;
+	return serverreply::ReadReply(*this, BodyText(body.get()), document);
+}
+
 int Client::Login(std::string username, std::string password, User& user)
 {
 	SetLastError("");
@@ -275,15 +287,8 @@ std::vector<SaveInfo*>* Client::SearchSaves(int start, int count, std::string qu
 	}
 	if (!category.empty())
 		path += "&Category=" + format::URLEncode(category);
-	std::string url;
-	if (!SaveServerAddress(path, url))
-		return nullptr;
-	int status = 0, length = 0;
-	Body body(serverGet(url, &user, status, length));
-	if (ParseServerReturn(body.get(), status, true))
-		return nullptr;
 	Json::Value document;
-	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
+	if (!jsonGet(path, &user, document))
 		return nullptr;
 	std::unique_ptr<std::vector<SaveInfo*>> saves(new std::vector<SaveInfo*>());
 	try
@@ -360,15 +365,8 @@ std::list<std::string>* Client::editTag(const char* operation, int saveID, std::
 		return nullptr;
 	std::string path = std::string("/Browse/EditTag.json?Op=") + operation + "&ID=" + format::NumberToString(saveID) +
 	                   "&Tag=" + format::URLEncode(tag) + "&Key=" + user.SessionKey;
-	std::string url;
-	if (!SaveServerAddress(path, url))
-		return nullptr;
-	int status = 0, length = 0;
-	Body body(serverGet(url, &user, status, length));
-	if (ParseServerReturn(body.get(), status, true))
-		return nullptr;
 	Json::Value document;
-	if (!serverreply::ReadReply(*this, BodyText(body.get()), document))
+	if (!jsonGet(path, &user, document))
 		return nullptr;
 	try
 	{
