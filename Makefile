@@ -30,10 +30,10 @@ test: deps $(DEBUG_DIR)/build.ninja
 release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-# The main job: until the libretro core is linked, the simulation benchmark.
+# The main job: RetroArch with the core and no content, an empty field ready to draw.
 run: release
 	scripts/install-deps --run
-	$(MAKE) bench
+	scripts/run-core $(RELEASE_DIR)
 
 bench: release
 	$(RELEASE_DIR)/vellisand_bench

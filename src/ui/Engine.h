@@ -6,6 +6,7 @@
 // take themselves off the stack (Window::MakeActiveWindow, CloseActiveWindow); the engine
 // never creates or deletes one: their controllers own them.
 #pragma once
+#include "common/Singleton.h"
 #include "graphics/Pixel.h"
 #include "ui/Point.h"
 

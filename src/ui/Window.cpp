@@ -8,6 +8,8 @@
 #include "ui/Window.h"
 
 #include "common/Singleton.h"
+
+#include <unordered_set>
 #include "ui/Button.h"
 #include "ui/Component.h"
 #include "ui/Engine.h"
@@ -30,14 +32,29 @@ bool Inside(int x, int y, Point size)
 }
 }
 
+// Every window that exists, so the host can tell the windows it took off the stack that no
+// controller deleted. Only the frontend's thread makes and deletes windows.
+std::unordered_set<Window *> &Window::LiveWindows()
+{
+	static std::unordered_set<Window *> windows;
+	return windows;
+}
+
+bool Window::IsAlive(Window *window)
+{
+	return LiveWindows().count(window) != 0;
+}
+
 Window::Window(Point position, Point size)
 	: Position(position), Size(size), UnculledDrawing(true), OkayButton(nullptr), CancelButton(nullptr),
 	  focused(nullptr), hovered(nullptr), stop(false), destruct(false), halt(false)
 {
+	LiveWindows().insert(this);
 }
 
 Window::~Window()
 {
+	LiveWindows().erase(this);
 	for (Component *component : components)
 		delete component;
 }

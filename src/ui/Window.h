@@ -7,6 +7,7 @@
 #include "ui/Point.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Graphics;
@@ -73,6 +74,9 @@ public:
 	// Asked by hovered buttons and check boxes for their tool tip.
 	virtual void ToolTip(Point position, std::string text);
 
+	// Whether the window still exists (it has not been deleted).
+	static bool IsAlive(Window *window);
+
 	virtual void DoInitialized();
 	virtual void DoExit();
 	virtual void DoTick(float dt);
@@ -113,6 +117,7 @@ protected:
 	bool halt;     // skip the window's own handler for the current event
 
 private:
+	static std::unordered_set<Window *> &LiveWindows();
 	friend class Component;
 	// Ends a Do operation: deletes the window when SelfDestruct asked for it. Returns true
 	// when the window is gone and must not be touched.

@@ -554,3 +554,15 @@ TEST_F(ClientServerTest, WithoutAServerSettingNothingIsSent)
 	EXPECT_EQ(client.Login("alice", "secret", user), 1);
 	EXPECT_TRUE(server.Requests().empty());
 }
+
+TEST_F(ClientServerTest, ATruncatedReplyEndsAsATimeOut)
+{
+	// The server announces the whole body, sends half and hangs up; the client waits for
+	// the rest until its idle limit (16 s) and reports the time-out.
+	server.SetFault("truncate", "Match=/Browse/Tags.json&Times=1");
+	int total = -1;
+	std::unique_ptr<std::vector<std::pair<std::string, int>>> listed(client.GetTags(0, 24, "", total));
+	EXPECT_EQ(listed, nullptr);
+	EXPECT_EQ(client.GetLastError(), "Request Timed Out");
+	EXPECT_EQ(total, 0);
+}

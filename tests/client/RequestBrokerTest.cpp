@@ -426,3 +426,20 @@ TEST_F(RequestBrokerTest, WithoutServerSettingsRequestsFailWithoutConnecting)
 	EXPECT_EQ(Client::Ref().GetLastError(), Client::NoServerError);
 	EXPECT_TRUE(server.Requests().empty());
 }
+
+TEST_F(RequestBrokerTest, AtMostSixRequestsAreActiveAtOnce)
+{
+	server.SetFault("slow", "Match=/avatars/alice.vli?held&Delay=2000");
+	Recorder recorder;
+	std::string base = "http://" + server.Host() + "/avatars/alice.vli?held";
+	for (int i = 0; i < 7; i++)
+		RequestBroker::Ref().RetrieveImage(base + std::to_string(i), 8, 8, &recorder);
+	auto arrived = [&] { return int(server.Requests().size()); };
+	auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+	while (arrived() < 6 && std::chrono::steady_clock::now() < until)
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	// Six are held by the server; the seventh waits for one of them to finish.
+	EXPECT_EQ(arrived(), 6);
+	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 7; }));
+	EXPECT_EQ(arrived(), 7);
+}
