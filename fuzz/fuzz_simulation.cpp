@@ -16,13 +16,13 @@
 #include <new>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "client/GameSave.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Snapshot.h"
-#include "simulation/WorldInvariants.h"
 
 namespace
 {
@@ -67,14 +67,20 @@ float FuzzFloat(FuzzedDataProvider &in)
 	}
 }
 
-// Velocities: large, but within what the frame step's pixel and air conversions survive (a
-// speed of 1e12 or an infinite one is a separate, known problem there).
+// Velocities: any float, infinite and NaN included; the frame step's conversions saturate.
 float FuzzSpeed(FuzzedDataProvider &in)
 {
-	static const float speeds[] = {0.0f, -0.0f, 0.5f, -1.0f, 2.0f, 10.0f, -10.0f, 600.0f, 1e4f, -1e4f, 1e9f, -1e9f};
-	if (in.ConsumeBool())
+	static const float speeds[] = {0.0f, -0.0f, 0.5f, -1.0f, 2.0f, 10.0f, -10.0f, 600.0f, 1e4f, -1e4f, 1e9f, -1e9f,
+	                               1e12f, -1e12f, FLT_MAX, INFINITY, -INFINITY, NAN};
+	switch (in.ConsumeIntegralInRange(0, 2))
+	{
+	case 0:
 		return in.PickValueInArray(speeds);
-	return in.ConsumeFloatingPointInRange(-1e9f, 1e9f);
+	case 1:
+		return in.ConsumeFloatingPointInRange(-1e9f, 1e9f);
+	default:
+		return in.ConsumeFloatingPoint<float>();
+	}
 }
 
 int FuzzX(FuzzedDataProvider &in)
@@ -91,17 +97,6 @@ int FuzzElement(FuzzedDataProvider &in)
 {
 	// Mostly real elements, sometimes any id a table could be indexed with.
 	return in.ConsumeBool() ? in.ConsumeIntegralInRange(1, 185) : in.ConsumeIntegralInRange(0, ElementSlots - 1);
-}
-
-void Frame(Simulation &sim, int frame)
-{
-	sim.Frame();
-	std::string broken = CheckWorldInvariants(sim);
-	if (!broken.empty())
-	{
-		fprintf(stderr, "world invariant broken after frame %d: %s\n", frame, broken.c_str());
-		abort();
-	}
 }
 
 // The property tool's write: one field of the particle at a pixel (matter first, then energy),
@@ -136,10 +131,9 @@ void WriteField(Simulation &sim, FuzzedDataProvider &in)
 	case 9: p.dcolour = (uint32_t)FuzzInt(in); break;
 	case 10: p.pavg[0] = FuzzFloat(in); break;
 	case 11: p.pavg[1] = FuzzFloat(in); break;
-	// Positions only near the field: a coordinate far outside it is a separate, known problem
-	// of the frame step's pixel conversion.
-	case 12: p.x = in.ConsumeFloatingPointInRange(-40.0f, 650.0f); break;
-	default: p.y = in.ConsumeFloatingPointInRange(-40.0f, 420.0f); break;
+	// Positions mostly near the field, sometimes any float.
+	case 12: p.x = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-40.0f, 650.0f) : FuzzSpeed(in); break;
+	default: p.y = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-40.0f, 420.0f) : FuzzSpeed(in); break;
 	}
 }
 
@@ -301,53 +295,13 @@ void Edit(Simulation &sim, FuzzedDataProvider &in, std::unique_ptr<Snapshot> &sn
 	}
 }
 
-void Render(Simulation &sim, FuzzedDataProvider &in)
-{
-	Graphics graphics;
-	Renderer ren(&graphics, &sim);
-	static const unsigned renderModes[] = {RenderMode::Effects, RenderMode::Fire, RenderMode::Glow, RenderMode::Blur,
-	                                       RenderMode::Blob, RenderMode::Point, RenderMode::Spark};
-	std::vector<unsigned> render;
-	for (unsigned m : renderModes)
-		if (in.ConsumeBool())
-			render.push_back(m);
-	if (!render.empty())
-		ren.SetRenderMode(render);
-	static const unsigned displayModes[] = {DisplayMode::AltAir, DisplayMode::Pressure, DisplayMode::Velocity,
-	                                        DisplayMode::AirHeat, DisplayMode::Warp, DisplayMode::Persistent,
-	                                        DisplayMode::Effect};
-	std::vector<unsigned> display;
-	for (unsigned m : displayModes)
-		if (in.ConsumeBool())
-			display.push_back(m);
-	ren.SetDisplayMode(display);
-	static const unsigned colourModes[] = {0, ColourMode::Heat, ColourMode::Life, ColourMode::HeatGradient,
-	                                       ColourMode::Basic};
-	ren.SetColourMode(in.PickValueInArray(colourModes));
-	ren.gravityFieldEnabled = in.ConsumeBool();
-	ren.gravityZonesEnabled = in.ConsumeBool();
-	ren.decorationsEnabled = in.ConsumeBool();
-	ren.findingElement = in.ConsumeBool() ? FuzzElement(in) : 0;
-	ren.zoomEnabled = in.ConsumeBool();
-	graphics.Clear();
-	ren.RenderBegin();
-	ren.RenderEnd();
-}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	FuzzedDataProvider in(data, size);
 	const unsigned seed = in.ConsumeIntegral<uint16_t>();
-	// A fresh world per input, built in zeroed storage that is kept between inputs: the same
-	// start as a new allocation, without paging in 25 MB for every run.
-	alignas(Simulation) static unsigned char storage[sizeof(Simulation)];
-	memset(storage, 0, sizeof(storage));
-	struct Destroy
-	{
-		void operator()(Simulation *sim) const { sim->~Simulation(); }
-	};
-	std::unique_ptr<Simulation, Destroy> world(new (storage) Simulation());
+	FreshWorld world;
 	Simulation &sim = *world;
 	sim.rng.Seed(seed);
 

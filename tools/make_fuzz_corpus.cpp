@@ -1,4 +1,4 @@
-// Writes the seed inputs of the save fuzz harnesses:
+// Writes the seed inputs of the save and image fuzz harnesses:
 //   make_fuzz_corpus DIR    (normally fuzz/corpus)
 // VSF1 seeds come from the save writer (small saves covering each field, signs, palette,
 // authors, soap links, ids that need the newer layout, and old header versions); legacy seeds
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/GameSave.h"
+#include "graphics/Graphics.h"
 #include "simulation/ElementIds.h"
 
 namespace
@@ -57,7 +58,27 @@ Bytes Compress(const Bytes &body)
 	return out;
 }
 
-// One VSF1 save written by the writer, as seeds for the file, body and BSON harnesses.
+// Seeds of the harness that places a save into a world: twelve control bytes (flags, frames,
+// rand() seed, offset x and y, extreme-offset selector, render modes) and the save, once as the
+// file and once as the body form. The control bytes vary with the seed so that together the
+// seeds reach every flag.
+void EmitWorld(const std::string &name, const Bytes &file, const Bytes &body)
+{
+	static unsigned n = 0;
+	n++;
+	for (int form = 0; form < 2; form++)
+	{
+		const unsigned char flags = (unsigned char)(form | ((n * 2 + form * 6) & 0x3E));
+		Bytes seed = {flags, (unsigned char)(n % 4), (unsigned char)n, (unsigned char)(n * 24), 0, (unsigned char)(n * 16), 0, 0,
+		              (unsigned char)(n * 37), (unsigned char)(n * 11), (unsigned char)(n * 5), (unsigned char)n};
+		const Bytes &save = form ? body : file;
+		seed.insert(seed.end(), save.begin(), save.end());
+		WriteSeed("fuzz_save_world", name + (form ? "_body" : "_file"), seed);
+	}
+}
+
+// One VSF1 save written by the writer, as seeds for the file, body and BSON harnesses and the
+// two that place saves into a world and compare them field by field.
 void EmitVSF(const std::string &name, GameSave &save, int headerVersion = 92)
 {
 	std::vector<char> written = save.Serialise();
@@ -74,6 +95,8 @@ void EmitVSF(const std::string &name, GameSave &save, int headerVersion = 92)
 	Bytes withHeader = {file[4], file[6], file[7]};
 	withHeader.insert(withHeader.end(), body.begin(), body.end());
 	WriteSeed("fuzz_vsf_body", name, withHeader);
+	WriteSeed("fuzz_save_fields", name, withHeader);
+	EmitWorld(name, file, withHeader);
 }
 
 Particle Make(int type, float x, float y)
@@ -362,6 +385,12 @@ void LegacySeeds()
 			Bytes bodySeed = {(unsigned char)(newMagic ? 0 : 1), (unsigned char)flags, (unsigned char)version, (unsigned char)w, (unsigned char)h};
 			bodySeed.insert(bodySeed.end(), body.begin(), body.end());
 			WriteSeed("fuzz_lsv_body", name, bodySeed);
+			if (version % 11 == 0 || version >= 88)
+			{
+				Bytes worldSeed = {0x06, 2, (unsigned char)version, 40, 0, 40, 0, 0, 0x55, 0xAA, 0x0F, 0xF0};
+				worldSeed.insert(worldSeed.end(), file.begin(), file.end());
+				WriteSeed("fuzz_save_world", name, worldSeed);
+			}
 		}
 	}
 	// A version 40 save that declares it has no temperatures.
@@ -373,10 +402,58 @@ void LegacySeeds()
 }
 }
 
+// Images as the static content server sends them: VLI files packed by the encoder, and bare
+// bzip2 streams of interleaved RGB, each with control bytes (claimed width and height, target
+// width and height, block factor).
+void ImageSeeds()
+{
+	struct Image
+	{
+		const char *name;
+		int w, h, targetW, targetH;
+	};
+	const Image images[] = {{"pixel", 1, 1, 3, 2}, {"pair", 2, 1, 1, 1}, {"wide", 16, 9, 7, 40}, {"thumbnail", 102, 64, 53, 34},
+	                        {"column", 1, 48, 20, 20}};
+	int n = 0;
+	for (const Image &image : images)
+	{
+		std::vector<pixel> pixels((size_t)image.w * image.h);
+		Bytes rgb;
+		for (int y = 0; y < image.h; y++)
+			for (int x = 0; x < image.w; x++)
+			{
+				unsigned char r = (unsigned char)(x * 255 / image.w), g = (unsigned char)(y * 255 / image.h), b = (unsigned char)((x ^ y) * 37);
+				pixels[(size_t)y * image.w + x] = (pixel)(r << 16 | g << 8 | b);
+				rgb.insert(rgb.end(), {r, g, b});
+			}
+		auto control = [&](int claimedW, int claimedH) {
+			return Bytes{(unsigned char)claimedW, (unsigned char)(claimedW >> 8), (unsigned char)claimedH, (unsigned char)(claimedH >> 8),
+			             (unsigned char)image.targetW, (unsigned char)(image.targetW >> 8), (unsigned char)image.targetH,
+			             (unsigned char)(image.targetH >> 8), (unsigned char)(n++)};
+		};
+		int length = 0;
+		char *packed = Graphics::vlif_pack(pixels.data(), image.w, image.h, &length);
+		if (!packed)
+		{
+			fprintf(stderr, "the encoder refused image seed %s\n", image.name);
+			exit(1);
+		}
+		Bytes vli = control(-1, 0);
+		vli.insert(vli.end(), packed, packed + length);
+		free(packed);
+		WriteSeed("fuzz_images", std::string("vli_") + image.name, vli);
+		Bytes stream = Compress(rgb);
+		Bytes raw = control(image.w, image.h);
+		raw.insert(raw.end(), stream.begin(), stream.end());
+		WriteSeed("fuzz_images", std::string("rgb_") + image.name, raw);
+	}
+}
+
 int main(int argc, char **argv)
 {
 	outputDir = argc > 1 ? argv[1] : "fuzz/corpus";
 	CurrentSeeds();
 	LegacySeeds();
+	ImageSeeds();
 	return 0;
 }

@@ -138,7 +138,7 @@ public:
 
 	// Author record conversions between the JSON record and its BSON form.
 	static void ConvertBsonToJson(bson_iterator *iterator, Json::Value *record, int depth);
-	static void ConvertJsonToBson(bson *builder, Json::Value record, int depth);
+	static void ConvertJsonToBson(bson *builder, const Json::Value &record, int depth);
 
 	static void CheckBsonFieldUser(bson_iterator iterator, const char *key, unsigned char **data, unsigned int *length);
 	static void CheckBsonFieldBool(bson_iterator iterator, const char *key, bool *value);
@@ -159,5 +159,5 @@ private:
 	char *buildVSF(unsigned int &size, bool withAuthors);
 };
 
-// Every save id named in the record and in the records nested in it.
-std::set<int> GetNestedSaveIDs(Json::Value record);
+// Every save id named in the record and in the records nested in it (followed 16 levels down).
+std::set<int> GetNestedSaveIDs(const Json::Value &record);

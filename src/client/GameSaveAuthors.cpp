@@ -10,6 +10,10 @@ namespace
 {
 constexpr int MaxLinkDepth = 4;       // deepest record whose links keep nested records
 constexpr int MaxLinksRead = 51;      // elements of a BSON links array that are read
+// How deep the save-id collection follows nested records. The reader never builds a record more
+// than 6 levels deep; one made elsewhere may nest without end, and must neither exhaust the stack
+// nor cost more than its size.
+constexpr int MaxNestingFollowed = 16;
 
 // Nested records kept in a links array at this depth: 41, 11, 5, 3, 2 for depths 0 to 4.
 int NestedRecordLimit(int depth)
@@ -22,34 +26,36 @@ bool IsSaveId(const Json::Value &value)
 {
 	return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
 }
-}
 
-std::set<int> GetNestedSaveIDs(Json::Value record)
+
+void CollectSaveIds(const Json::Value &record, int depth, std::set<int> &ids)
 {
-	std::set<int> ids;
 	if (!record.isObject())
-		return ids;
-	for (const std::string &name : record.getMemberNames())
+		return;
+	for (auto member = record.begin(); member != record.end(); ++member)
 	{
-		const Json::Value &member = record[name];
-		if (name == "id" && IsSaveId(member))
+		if (member.name() == "id" && IsSaveId(*member))
 		{
-			ids.insert(member.asInt());
+			ids.insert(member->asInt());
 		}
-		else if (member.isArray())
+		else if (member->isArray())
 		{
-			for (const Json::Value &element : member)
+			for (const Json::Value &element : *member)
 			{
 				if (IsSaveId(element))
 					ids.insert(element.asInt());
-				else if (element.isObject())
-				{
-					std::set<int> nested = GetNestedSaveIDs(element);
-					ids.insert(nested.begin(), nested.end());
-				}
+				else if (element.isObject() && depth < MaxNestingFollowed)
+					CollectSaveIds(element, depth + 1, ids);
 			}
 		}
 	}
+}
+}
+
+std::set<int> GetNestedSaveIDs(const Json::Value &record)
+{
+	std::set<int> ids;
+	CollectSaveIds(record, 0, ids);
 	return ids;
 }
 
@@ -116,7 +122,7 @@ void GameSave::ConvertBsonToJson(bson_iterator *iterator, Json::Value *record, i
 	}
 }
 
-void GameSave::ConvertJsonToBson(bson *builder, Json::Value record, int depth)
+void GameSave::ConvertJsonToBson(bson *builder, const Json::Value &record, int depth)
 {
 	if (!record.isObject())
 		return;

@@ -23,7 +23,6 @@ namespace
 {
 constexpr int MaxLegacyVersion = 92;
 constexpr int MaxLegacyBodySize = 209715200;
-constexpr size_t MaxSignTextLength = 45;
 
 struct LegacyLifeTables
 {

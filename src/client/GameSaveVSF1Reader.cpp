@@ -22,7 +22,6 @@ namespace
 constexpr unsigned ReaderMajorVersion = 92;
 constexpr int ReaderMinorVersion = 5;
 constexpr unsigned MaxBodySize = 209715199;
-constexpr size_t MaxSignTextLength = 45;
 
 [[noreturn]] void ReaderBsonError(const char *message)
 {

@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "common/Format.h"
 #include "common/Numeric.h"
 #include "simulation/ElementIdFields.h"
 #include "simulation/ElementIds.h"
@@ -446,8 +447,11 @@ char *GameSave::buildVSF(unsigned int &dataSize, bool withAuthors)
 			if (!qualifies(s))
 				continue;
 			bson_append_start_object(b, "sign");
-			// One stray byte in a sign must not cost the player the save.
-			bson_append_string(b, "text", bson_make_valid_utf8(s.text).c_str());
+			// The reader keeps only the start of the cleaned text, so only the bytes that give it
+			// are written: a huge text costs no more than a short one. One stray byte in a sign
+			// must not cost the player the save.
+			size_t kept = format::CleanStringSourceLength(s.text, MaxSignTextLength, true, true, true, false);
+			bson_append_string(b, "text", bson_make_valid_utf8(s.text.substr(0, kept)).c_str());
 			bson_append_int(b, "justification", (int)s.ju);
 			bson_append_int(b, "x", s.x);
 			bson_append_int(b, "y", s.y);

@@ -61,13 +61,26 @@ std::string UnixtimeToDateMini(long time)
 	return UnixtimeToDate(time, "%d %B");
 }
 
-std::string CleanString(std::string text, bool printableOnly, bool stripColour, bool newlinesToSpaces, bool digitsOnly)
+namespace
 {
-	std::string cleaned;
-	cleaned.reserve(text.size());
+// CleanString's walk, stopping once `keep` bytes are out; returns how many bytes of text it read.
+size_t Clean(const std::string &text, bool printableOnly, bool stripColour, bool newlinesToSpaces, bool digitsOnly, size_t keep,
+             std::string *cleaned)
+{
 	size_t length = text.size();
+	size_t produced = 0;
 	size_t i = 0;
-	while (i < length)
+	auto put = [&](const std::string &from, size_t at, size_t count) {
+		if (cleaned)
+			cleaned->append(from, at, count);
+		produced += count;
+	};
+	auto putChar = [&](char c) {
+		if (cleaned)
+			*cleaned += c;
+		produced++;
+	};
+	while (i < length && produced < keep)
 	{
 		// Bytes compare as signed, so everything from 0x80 up counts as below 32.
 		signed char c = (signed char)text[i];
@@ -78,7 +91,7 @@ std::string CleanString(std::string text, bool printableOnly, bool stripColour, 
 			if (codeLength > length - i)
 				codeLength = length - i;
 			if (!stripColour)
-				cleaned.append(text, i, codeLength);
+				put(text, i, codeLength);
 			i += codeLength;
 			continue;
 		}
@@ -86,20 +99,35 @@ std::string CleanString(std::string text, bool printableOnly, bool stripColour, 
 		if (c == 14)
 		{
 			if (!stripColour)
-				cleaned += (char)c;
+				putChar((char)c);
 			continue;
 		}
 		if (c == '\n' || c == '\r')
 		{
-			cleaned += newlinesToSpaces ? ' ' : (char)c;
+			putChar(newlinesToSpaces ? ' ' : (char)c);
 			continue;
 		}
 		if (digitsOnly && !(c >= '0' && c <= '9'))
 			continue;
 		if (printableOnly && (c < 32 || c == 127))
 			continue;
-		cleaned += (char)c;
+		putChar((char)c);
 	}
+	return i;
+}
+}
+
+std::string CleanString(std::string text, bool printableOnly, bool stripColour, bool newlinesToSpaces, bool digitsOnly)
+{
+	std::string cleaned;
+	cleaned.reserve(text.size());
+	Clean(text, printableOnly, stripColour, newlinesToSpaces, digitsOnly, std::string::npos, &cleaned);
 	return cleaned;
+}
+
+size_t CleanStringSourceLength(const std::string &text, size_t keep, bool printableOnly, bool stripColour, bool newlinesToSpaces,
+                               bool digitsOnly)
+{
+	return Clean(text, printableOnly, stripColour, newlinesToSpaces, digitsOnly, keep, nullptr);
 }
 }

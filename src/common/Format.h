@@ -35,6 +35,11 @@ std::string UnixtimeToDateMini(long time);
 // - digitsOnly removes every other byte that is not '0'..'9'.
 // - printableOnly removes every other byte below 32, 127 and every byte from 0x80 up.
 std::string CleanString(std::string text, bool printableOnly, bool stripColour, bool newlinesToSpaces, bool digitsOnly);
+// How many leading bytes of text CleanString reads to give the first `keep` bytes of its result
+// (all of them when the result is shorter): a writer whose reader keeps only that much of a
+// cleaned text stores just those bytes.
+size_t CleanStringSourceLength(const std::string &text, size_t keep, bool printableOnly, bool stripColour, bool newlinesToSpaces,
+                               bool digitsOnly);
 
 // The text a standard stream writes for the value, in the classic locale whatever the
 // process locale is: decimal digits without grouping, "-" for negative values;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <climits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "common/Rand.h"
 
@@ -64,4 +67,36 @@ inline int SaturatingInt(double v)
 	if (v >= (double)INT_MAX)
 		return INT_MAX;
 	return (int)v;
+}
+
+// (int)v, truncated toward zero, for any float: beyond the int range it stops at INT_MIN or just
+// below INT_MAX (the largest float under 2^31), and NaN gives INT_MIN. For values whose size
+// matters (a channel from a temperature, a packed speed).
+inline int SaturatingTrunc(float v)
+{
+	if (!(v > -2147483648.0f))
+		return INT_MIN;
+	if (!(v < 2147483520.0f))
+		return 2147483520;
+	return (int)v;
+}
+
+// (int)v, truncated toward zero, wherever that is defined, and INT_MIN for NaN and for values
+// beyond the int range: an answer far outside any grid. On x86 this is the truncating
+// instruction itself, whose own answer that is, so the frame's hot loops pay nothing for it.
+inline int TruncateDefined(float v)
+{
+#if defined(__SSE__)
+	return _mm_cvttss_si32(_mm_set_ss(v));
+#else
+	return v > -2147483648.0f && v < 2147483648.0f ? (int)v : INT_MIN;
+#endif
+}
+
+// The pixel of a particle coordinate, (int)(v + 0.5f), for any value: a position the property
+// tool or the console made infinite, NaN or huge lands far outside the field instead of being
+// undefined.
+inline int PixelCoordinate(float v)
+{
+	return TruncateDefined(v + 0.5f);
 }

@@ -188,60 +188,57 @@ std::string GameController::GetSignText(int index)
 	return gameModel->GetSimulation()->signs[index].text;
 }
 
-void GameController::DrawPoints(int slot, ui::Point from, ui::Point to, bool held)
+namespace
 {
-	Tool *tool = gameModel->GetActiveTool(slot);
-	Brush *brush = gameModel->GetBrush();
+// The tool of a slot and the current brush, with the tool recorded as the last one used; a slot
+// without a tool or a model without a brush draws nothing.
+template<class Draw>
+void WithTool(GameModel *model, int slot, bool recordLast, float strength, Draw draw)
+{
+	Tool *tool = model->GetActiveTool(slot);
+	Brush *brush = model->GetBrush();
 	if (!tool || !brush)
 		return;
-	gameModel->SetLastTool(tool);
-	tool->strength = gameModel->GetToolStrength();
-	if (held)
-		tool->DrawLine(gameModel->GetSimulation(), brush, from, to, true);
-	else
-		tool->Draw(gameModel->GetSimulation(), brush, to);
+	if (recordLast)
+		model->SetLastTool(tool);
+	if (strength >= 0)
+		tool->strength = strength;
+	draw(tool, model->GetSimulation(), brush);
 }
 
+constexpr float KeepStrength = -1.0f;
+}
+
+void GameController::DrawPoints(int slot, ui::Point from, ui::Point to, bool held)
+{
+	WithTool(gameModel, slot, true, gameModel->GetToolStrength(), [&](Tool *tool, Simulation *sim, Brush *brush) {
+		if (held)
+			tool->DrawLine(sim, brush, from, to, true);
+		else
+			tool->Draw(sim, brush, to);
+	});
+}
+
+// Lines, rectangles and fills always draw at full strength: only free-hand strokes take the
+// strength the modifier keys set.
 void GameController::DrawLine(int slot, ui::Point a, ui::Point b)
 {
-	Tool *tool = gameModel->GetActiveTool(slot);
-	Brush *brush = gameModel->GetBrush();
-	if (!tool || !brush)
-		return;
-	gameModel->SetLastTool(tool);
-	tool->strength = 1.0f;
-	tool->DrawLine(gameModel->GetSimulation(), brush, a, b, false);
+	WithTool(gameModel, slot, true, 1.0f, [&](Tool *tool, Simulation *sim, Brush *brush) { tool->DrawLine(sim, brush, a, b, false); });
 }
 
 void GameController::DrawRect(int slot, ui::Point a, ui::Point b)
 {
-	Tool *tool = gameModel->GetActiveTool(slot);
-	Brush *brush = gameModel->GetBrush();
-	if (!tool || !brush)
-		return;
-	gameModel->SetLastTool(tool);
-	tool->strength = 1.0f;
-	tool->DrawRect(gameModel->GetSimulation(), brush, a, b);
+	WithTool(gameModel, slot, true, 1.0f, [&](Tool *tool, Simulation *sim, Brush *brush) { tool->DrawRect(sim, brush, a, b); });
 }
 
 void GameController::DrawFill(int slot, ui::Point p)
 {
-	Tool *tool = gameModel->GetActiveTool(slot);
-	Brush *brush = gameModel->GetBrush();
-	if (!tool || !brush)
-		return;
-	gameModel->SetLastTool(tool);
-	tool->strength = 1.0f;
-	tool->DrawFill(gameModel->GetSimulation(), brush, p);
+	WithTool(gameModel, slot, true, 1.0f, [&](Tool *tool, Simulation *sim, Brush *brush) { tool->DrawFill(sim, brush, p); });
 }
 
 void GameController::ToolClick(int slot, ui::Point p)
 {
-	Tool *tool = gameModel->GetActiveTool(slot);
-	Brush *brush = gameModel->GetBrush();
-	if (!tool || !brush)
-		return;
-	tool->Click(gameModel->GetSimulation(), brush, p);
+	WithTool(gameModel, slot, false, KeepStrength, [&](Tool *tool, Simulation *sim, Brush *brush) { tool->Click(sim, brush, p); });
 }
 
 void GameController::AdjustBrushSize(int delta, bool logarithmic, bool xOnly, bool yOnly)

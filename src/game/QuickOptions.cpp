@@ -4,15 +4,11 @@
 // leaves the refresh to the controller).
 #include "game/QuickOptions.h"
 
+#include "game/GameController.h"
 #include "game/GameModel.h"
 #include "graphics/Renderer.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
-
-#if __has_include("game/GameController.h")
-#include "game/GameController.h"
-#define VELLISAND_HAVE_GAME_CONTROLLER 1
-#endif
 
 SandEffectOption::SandEffectOption(GameModel *model) : QuickOption("P", "Sand effect", model, Toggle) {}
 
@@ -88,8 +84,6 @@ ConsoleShowOption::ConsoleShowOption(GameModel *model, GameController *controlle
 
 void ConsoleShowOption::perform()
 {
-#ifdef VELLISAND_HAVE_GAME_CONTROLLER
 	if (c)
 		c->ShowConsole();
-#endif
 }

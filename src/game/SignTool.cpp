@@ -1,4 +1,5 @@
 // The sign tool: a release over a sign edits it, anywhere else places a new one.
+#include "game/SignWindow.h"
 #include "game/Tool.h"
 #include "simulation/Simulation.h"
 
@@ -28,4 +29,6 @@ void SignTool::Click(Simulation *sim, Brush *, ui::Point position)
 	int signID = SignAt(sim, position);
 	if (signID == -1 && sim->signs.size() >= (size_t)MaxSigns)
 		return;
+	// The window shows itself and deletes itself when it closes.
+	new SignWindow(this, sim, signID, position);
 }

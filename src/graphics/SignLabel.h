@@ -18,14 +18,19 @@ void DrawSignLabel(Surface &surface, Simulation *sim, sign &label)
 	bool link = sign::splitsign(label.text.c_str(), &kind) != 0;
 	int x, y, w, h;
 	label.pos(text, x, y, w, h);
-	surface.clearrect(x, y, w + 1, h);
-	surface.drawrect(x, y, w + 1, h, 192, 192, 192, 255);
-	if (!link)
-		surface.drawtext(x + 3, y + 3, text, 255, 255, 255, 255);
-	else if (kind == 'b')
-		surface.drawtext(x + 3, y + 3, text, 211, 211, 40, 255);
-	else
-		surface.drawtext(x + 3, y + 3, text, 0, 191, 255, 255);
+	// A sign from a save may lie anywhere; only a box that reaches the frame is drawn, which also
+	// keeps the coordinates below far from the int limits.
+	if ((long)x + w + 1 > 0 && x < raster::FrameWidth && (long)y + h > 0 && y < raster::FrameHeight)
+	{
+		surface.clearrect(x, y, w + 1, h);
+		surface.drawrect(x, y, w + 1, h, 192, 192, 192, 255);
+		if (!link)
+			surface.drawtext(x + 3, y + 3, text, 255, 255, 255, 255);
+		else if (kind == 'b')
+			surface.drawtext(x + 3, y + 3, text, 211, 211, 40, 255);
+		else
+			surface.drawtext(x + 3, y + 3, text, 0, 191, 255, 255);
+	}
 
 	if (label.ju != sign::None)
 	{

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/Numeric.h"
 #include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
 #include "simulation/WallType.h"
@@ -308,7 +309,7 @@ void Air::update_air()
 				{
 					px += stepX;
 					py += stepY;
-					int cx = (int)(px + 0.5f), cy = (int)(py + 0.5f);
+					int cx = PixelCoordinate(px), cy = PixelCoordinate(py);
 					if (cx >= 0 && cx < CellColumns && cy >= 0 && cy < CellRows && blockAir[cy][cx])
 					{
 						px -= stepX;
@@ -323,7 +324,8 @@ void Air::update_air()
 				}
 			}
 
-			int i = (int)tx, j = (int)ty;
+			// Air values the console wrote (huge, infinite, NaN) must not make this undefined.
+			int i = TruncateDefined(tx), j = TruncateDefined(ty);
 			if (j >= 2 && j <= lastY - 2 && i >= 2 && i <= lastX - 2 && !blockAir[y][x])
 			{
 				Bilinear w(tx - i, ty - j);
@@ -414,7 +416,7 @@ void Air::update_airh()
 
 			float tx = x - dx * 0.7f;
 			float ty = y - dy * 0.7f;
-			int i = (int)tx, j = (int)ty;
+			int i = TruncateDefined(tx), j = TruncateDefined(ty);
 			if (i >= 2 && i <= lastX - 3 && j >= 2 && j <= lastY - 3)
 			{
 				// An insulated sample cell lends the unscaled sum instead of its temperature.
@@ -469,7 +471,7 @@ void Air::RecalculateBlockAirMaps()
 		// rebuild, which removes them.
 		if (t <= 0 || t >= ElementSlots)
 			continue;
-		int x = (int)(part.x + 0.5f), y = (int)(part.y + 0.5f);
+		int x = PixelCoordinate(part.x), y = PixelCoordinate(part.y);
 		if (x < 0 || x >= FieldWidth || y < 0 || y >= FieldHeight)
 			continue;
 		int cx = x / CellSize, cy = y / CellSize;

@@ -18,8 +18,6 @@
 
 namespace
 {
-constexpr float MaxTemperature = 9999.0f;
-
 // Soap chain flags in a SOAP particle's ctype: tmp names the next particle, tmp2 the previous.
 constexpr int SoapNext = 0x2;
 constexpr int SoapPrevious = 0x4;
@@ -94,7 +92,8 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 	save->Expand();
 
 	// Saves are placed on whole cells so that walls and air line up with the particles.
-	int cx = (x + 2) / CellSize, cy = (y + 2) / CellSize;
+	// Any int offset is accepted; one near the int limits places everything outside the field.
+	int cx = SaturatingAdd(x, 2) / CellSize, cy = SaturatingAdd(y, 2) / CellSize;
 	int offsetX = cx * CellSize, offsetY = cy * CellSize;
 
 	int remap[ElementSlots];
@@ -141,9 +140,10 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 			continue;
 		part.vx = Finite(part.vx);
 		part.vy = Finite(part.vy);
-		if (std::isnan(part.temp))
+		// The record travels as it was saved: a plasma kept above the usual ceiling in legacy
+		// mode keeps its heat. Only a temperature that is no number at all takes the default.
+		if (!std::isfinite(part.temp))
 			part.temp = elements[t].Temperature;
-		part.temp = restrict_flt(part.temp, 0.0f, MaxTemperature);
 
 		if (t == PT_CONV || t == PT_CRAY || t == PT_DRAY)
 			part.ctype = Repack(part.ctype, pmapbits, remap);
@@ -238,7 +238,7 @@ int Simulation::Load(int x, int y, GameSave *save, bool includePressure)
 		if (signs.size() >= MaxSigns)
 			break;
 		if (!s.text.empty())
-			signs.push_back(sign(s.text, s.x + offsetX, s.y + offsetY, s.ju));
+			signs.push_back(sign(s.text, SaturatingAdd(s.x, offsetX), SaturatingAdd(s.y, offsetY), s.ju));
 	}
 
 	for (int j = 0; j < save->blockHeight; j++)

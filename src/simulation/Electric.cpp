@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/Numeric.h"
+
 #include "simulation/LineWalk.h"
 
 namespace
@@ -19,7 +21,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return (int)(v + 0.5f);
+	return PixelCoordinate(v);
 }
 
 // A cell off the grid is never conductive.

@@ -21,7 +21,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return (int)(v + 0.5f);
+	return PixelCoordinate(v);
 }
 
 inline bool IsGlass(int t)
@@ -341,7 +341,7 @@ __attribute__((always_inline)) inline int Simulation::MoveAttempt(int i, int x, 
 {
 	if (__builtin_expect(ordinary, 1))
 	{
-		const int r = MoveOrdinary(i, x, y, nxf, nyf, (int)(nxf + 0.5f), (int)(nyf + 0.5f), t);
+		const int r = MoveOrdinary(i, x, y, nxf, nyf, RoundPixel(nxf), RoundPixel(nyf), t);
 		if (refusedCleanly)
 			*refusedCleanly = r == MoveRefusedCleanly;
 		if (r == MoveRefusedCleanly)

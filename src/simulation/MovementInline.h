@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/Numeric.h"
 #include "simulation/Simulation.h"
 
 namespace movement_inline
@@ -30,7 +31,7 @@ __attribute__((always_inline)) inline void SwapBack(Simulation &sim, int r, int 
 	sim.pmap[ny][nx] = 0;
 	occupant.x += (float)(x - nx);
 	occupant.y += (float)(y - ny);
-	const int ox = (int)(occupant.x + 0.5f), oy = (int)(occupant.y + 0.5f);
+	const int ox = PixelCoordinate(occupant.x), oy = PixelCoordinate(occupant.y);
 	if (PixelInField(ox, oy))
 		sim.pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
 }
@@ -139,7 +140,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 	using namespace movement_inline;
 	if (edgeMode == 2)
 		return DoMoveGeneral(i, x, y, nxf, nyf);
-	const int nx = (int)(nxf + 0.5f), ny = (int)(nyf + 0.5f);
+	const int nx = PixelCoordinate(nxf), ny = PixelCoordinate(nyf);
 	Particle &part = parts[i];
 	const int m = part.type;
 	if (!m)

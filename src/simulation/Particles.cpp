@@ -26,7 +26,7 @@ inline bool Names(int entry, int i)
 
 inline int RoundPixel(float v)
 {
-	return (int)(v + 0.5f);
+	return PixelCoordinate(v);
 }
 
 inline bool IsLifeRule(int v)

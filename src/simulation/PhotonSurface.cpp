@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Numeric.h"
+
 namespace
 {
 inline bool InField(int x, int y)
@@ -16,7 +18,7 @@ inline bool InField(int x, int y)
 
 inline int RoundPixel(float v)
 {
-	return (int)(v + 0.5f);
+	return PixelCoordinate(v);
 }
 
 // The eight directions (y grows downwards) and, after a step in direction k, the directions

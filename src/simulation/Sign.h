@@ -33,3 +33,5 @@ public:
 };
 
 constexpr int MaxSigns = 16;
+// A sign text read from a save keeps at most this many bytes (after cleaning).
+constexpr size_t MaxSignTextLength = 45;

@@ -286,8 +286,8 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 		// particle is only kept out of the maps until a running frame removes it.
 		bool validType = t > 0 && t < ElementSlots;
 		const uint8_t role = validType ? rebuild[t] : RebuildDisabled;
-		int x = (int)(part.x + 0.5f);
-		int y = (int)(part.y + 0.5f);
+		int x = PixelCoordinate(part.x);
+		int y = PixelCoordinate(part.y);
 		if (validType && InField(x, y))
 		{
 			if (role & RebuildEnergy)
@@ -370,8 +370,8 @@ void Simulation::CheckStacking()
 		int t = parts[i].type;
 		if (t <= 0 || t >= ElementSlots || (elements[t].Properties & Energy))
 			continue;
-		int x = (int)(parts[i].x + 0.5f);
-		int y = (int)(parts[i].y + 0.5f);
+		int x = PixelCoordinate(parts[i].x);
+		int y = PixelCoordinate(parts[i].y);
 		if (!InField(x, y) || pmapCount[y][x] < StackFlag)
 			continue;
 		int remaining = pmapCount[y][x] - StackFlag;

@@ -305,8 +305,8 @@ void Simulation::UpdateParticles(int start, int end)
 		if ((unsigned)t - 1u >= (unsigned)(ElementSlots - 1))
 			continue;
 
-		int x = (int)(part.x + 0.5f);
-		int y = (int)(part.y + 0.5f);
+		int x = PixelCoordinate(part.x);
+		int y = PixelCoordinate(part.y);
 		if (x < LiveAreaMin || x > LiveAreaMaxX || y < LiveAreaMin || y > LiveAreaMaxY)
 		{
 			kill_part(i);
@@ -625,7 +625,7 @@ void Simulation::UpdateParticles(int start, int end)
 				part.temp = restrict_flt(part.temp, MinTemp, MaxTemp);
 				if (t == PT_LAVA)
 				{
-					int life = (int)((part.temp - 700.0f) / 7.0f);
+					int life = SaturatingTrunc((part.temp - 700.0f) / 7.0f);
 					part.life = life < 0 ? 0 : (life > 400 ? 400 : life);
 					// Molten plutonium and thermite keep themselves hot while they last.
 					if ((part.ctype == PT_PLUT || part.ctype == PT_THRM) && part.tmp > 0)
@@ -731,8 +731,8 @@ void Simulation::UpdateParticles(int start, int end)
 			// WARP moves its particle inside its rule.
 			if (t == PT_WARP)
 			{
-				x = (int)(part.x + 0.5f);
-				y = (int)(part.y + 0.5f);
+				x = PixelCoordinate(part.x);
+				y = PixelCoordinate(part.y);
 			}
 			t = part.type;
 			if (!IsElementId(t) || !t)

@@ -139,6 +139,28 @@ TEST(GameSaveAuthorsTest, DeepRecordsKeepOnlyTheirIds)
 	EXPECT_FALSE(depth5.isMember("links"));
 }
 
+// A record from outside may nest without end: it is written in time proportional to its size,
+// its ids collected 16 levels below the deepest record kept.
+TEST(GameSaveAuthorsTest, RecordsNestedThousandsDeepAreWrittenWithinBounds)
+{
+	Json::Value record = Chain(2000, 1);
+	std::string described = DescribeAuthors(record);
+	const std::string deepest = std::string(10, ' ') + "links:\n";
+	size_t links = described.find(deepest);
+	ASSERT_NE(links, std::string::npos) << described;
+	std::string ids = described.substr(links + deepest.size());
+	std::string expected;
+	for (int id = 7; id <= 23; id++)
+		expected += std::string(11, ' ') + "saveID:int " + std::to_string(id) + "\n";
+	EXPECT_EQ(ids, expected);
+	EXPECT_EQ(GetNestedSaveIDs(record).size(), 17u);
+
+	GameSave save(1, 1);
+	save.authors = record;
+	GameSave back = Load(save.Serialise());
+	EXPECT_EQ(back.authors["links"][0]["links"][0]["links"][0]["links"][0]["links"][0]["id"].asInt(), 6);
+}
+
 TEST(GameSaveAuthorsTest, ReaderKeepsTheFirst51Elements)
 {
 	Bytes doc = Document([](bson *b) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "SaveTestUtil.h"
+#include "common/Format.h"
 #include "simulation/ElementIds.h"
 
 using namespace savetest;
@@ -333,6 +334,28 @@ TEST(GameSaveVSF1WriterTest, SignWithABadByteIsStillWritten)
 	EXPECT_EQ(back.particlesCount, 1);
 	ASSERT_EQ(back.signs.size(), 1u);
 	EXPECT_EQ(back.signs[0].text, "ab");
+}
+
+// The reader keeps the first 45 bytes of the cleaned text; the writer stores only the bytes that
+// give them, so a huge sign costs nothing, and what is read back is what a full copy would give.
+TEST(GameSaveVSF1WriterTest, SignTextIsWrittenOnlyAsFarAsTheReaderKeepsIt)
+{
+	std::string coloured;
+	for (int k = 0; k < 30; k++)
+		coloured += std::string("\x0F\x01\x02\x03") + (char)('a' + k % 26) + "\n";
+	const std::string texts[] = {std::string(16 << 20, 'x'), coloured, "short", std::string(45, 'y') + "\x0F\x01"};
+	for (const std::string &text : texts)
+	{
+		SCOPED_TRACE(text.size());
+		GameSave save(2, 2);
+		save.signs.push_back(sign(text, 1, 1, sign::Left));
+		std::vector<char> file = Write(save);
+		unsigned announced = (unsigned char)file[8] | ((unsigned char)file[9] << 8) | ((unsigned char)file[10] << 16);
+		EXPECT_LT(announced, 1024u);
+		GameSave back = Load(file);
+		ASSERT_EQ(back.signs.size(), 1u);
+		EXPECT_EQ(back.signs[0].text, format::CleanString(text, true, true, true, false).substr(0, 45));
+	}
 }
 
 TEST(GameSaveVSF1WriterTest, AuthorRecordWithBadBytesIsWrittenCleaned)

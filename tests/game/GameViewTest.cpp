@@ -7,7 +7,7 @@
 
 #include "common/Singleton.h"
 #include "client/Client.h"
-#include "client/SaveDirectory.h"
+#include "GameScreenFixture.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "game/GameController.h"
@@ -19,32 +19,16 @@
 
 namespace
 {
-class GameViewTest : public ::testing::Test
+class GameViewTest : public GameScreenFixture
 {
 protected:
-	std::unique_ptr<Graphics> graphics;
-	std::unique_ptr<GameController> controller;
 	GameView *view = nullptr;
-	ui::Engine &engine = Singleton<ui::Engine>::Ref();
 
 	void SetUp() override
 	{
-		SetSaveDirSource({});
-		graphics = std::make_unique<Graphics>();
-		engine.g = graphics.get();
-		engine.Begin(629, 424);
-		controller = std::make_unique<GameController>();
+		GameScreenFixture::SetUp();
 		view = controller->GetView();
 		engine.ShowWindow(view);
-	}
-
-	void TearDown() override
-	{
-		while (engine.GetWindow())
-			if (engine.CloseWindow())
-				break;
-		controller.reset();
-		engine.g = nullptr;
 	}
 
 	void Frame()

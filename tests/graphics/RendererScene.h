@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "common/Numeric.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"
@@ -46,7 +47,7 @@ struct RendererScene
 		p.x = x;
 		p.y = y;
 		p.temp = temp;
-		int px = (int)(x + 0.5f), py = (int)(y + 0.5f);
+		int px = PixelCoordinate(x), py = PixelCoordinate(y);
 		if (px >= 0 && px < FieldWidth && py >= 0 && py < FieldHeight)
 		{
 			if (sim->elements[type].Properties & Energy)

@@ -1,6 +1,8 @@
 // Overlays: signs with their boxes, colours and pointers, the EMP flash, and the zoom window.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "RendererScene.h"
 #include "simulation/Sign.h"
 
@@ -90,6 +92,20 @@ TEST(RendererSigns, EmptySignDrawsNothing)
 	scene.ren->DrawSigns();
 	EXPECT_EQ(scene.At(100, 100), 0u);
 	EXPECT_EQ(scene.At(100, 82), 0u);
+}
+
+// Signs a save put far off the field draw nothing and stay defined.
+TEST(RendererSigns, SignsNearTheIntLimitsDrawNothing)
+{
+	RendererScene scene;
+	for (int x : {INT_MIN, INT_MIN + 3, INT_MAX - 2, INT_MAX})
+		for (int y : {INT_MIN, 10, INT_MAX})
+			for (sign::Justification ju : {sign::Left, sign::Middle, sign::Right})
+				scene.sim->signs.push_back(sign("{p}", x, y, ju));
+	scene.ren->DrawSigns();
+	for (int y = 0; y < 424; y++)
+		for (int x = 0; x < 629; x++)
+			ASSERT_EQ(scene.At(x, y), 0u) << x << " " << y;
 }
 
 TEST(RendererSigns, EmpFlashColourAndStrength)

@@ -143,6 +143,29 @@ TEST_F(AirTest, ValuesAreClampedInTheNextStep)
 		}
 }
 
+// The console writes air values as typed: huge, infinite and NaN velocities and heat leave the
+// steps defined (the sample position saturates) and the air far from them untouched.
+TEST_F(AirTest, ValuesTheConsoleCanWriteLeaveTheStepsDefined)
+{
+	const float bad[] = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f, 3e9f};
+	for (int k = 0; k < 6; k++)
+	{
+		const int x = 20 + 10 * k, y = 30;
+		sim->velocityX[y][x] = bad[k];
+		sim->velocityY[y][x + 1] = bad[5 - k];
+		sim->pressure[y + 1][x] = bad[k];
+		sim->ambientHeat[y][x] = bad[k];
+	}
+	for (int step = 0; step < 3; step++)
+	{
+		air.update_air();
+		air.update_airh();
+	}
+	EXPECT_EQ(sim->velocityX[80][140], 0.0f);
+	EXPECT_EQ(sim->pressure[80][140], 0.0f);
+	EXPECT_EQ(sim->ambientHeat[80][140], air.ambientAirTemp);
+}
+
 TEST_F(AirTest, ClosedBoxKeepsItsPressure)
 {
 	for (int y = 30; y <= 50; y++)

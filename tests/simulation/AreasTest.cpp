@@ -3,6 +3,7 @@
 // unknown identifiers and with bad values, signs, walls, air and the options.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -223,8 +224,8 @@ TEST(Areas, LoadingASaveWithBadValuesKeepsTheWorldSound)
 	EXPECT_EQ(p->vx, 0.0f);
 	EXPECT_EQ(p->vy, 0.0f);
 	EXPECT_EQ(ParticleAt(*sim, 21, 20)->temp, sim->elements[PT_SAND].Temperature);
-	EXPECT_EQ(ParticleAt(*sim, 22, 20)->temp, 9999.0f);
-	EXPECT_EQ(ParticleAt(*sim, 23, 20)->temp, 0.0f);
+	EXPECT_EQ(ParticleAt(*sim, 22, 20)->temp, 1e9f);
+	EXPECT_EQ(ParticleAt(*sim, 23, 20)->temp, sim->elements[PT_SAND].Temperature);
 	EXPECT_EQ(sim->wallMap[2][2], 0);
 	EXPECT_EQ(sim->wallMap[2][3], WL_FAN);
 	EXPECT_EQ(sim->fanVelocityX[2][3], 0.0f);
@@ -236,6 +237,59 @@ TEST(Areas, LoadingASaveWithBadValuesKeepsTheWorldSound)
 
 	EXPECT_EQ(sim->Load(nullptr, true), 1);
 	EXPECT_EQ(sim->Load(3, 3, nullptr, false), 1);
+}
+
+// A record travels as it was saved: a plasma kept hotter than the usual ceiling in legacy mode
+// arrives as hot, pasted from memory or read from a file (saves, stamps, save states).
+TEST(Areas, TemperaturesAboveTheUsualCeilingTravelUnchanged)
+{
+	auto sim = NewWorld();
+	sim->legacyEnable = 1;
+	int plasma = Place(*sim, PT_PLSM, 100, 100);
+	sim->parts[plasma].temp = 20000.0f;
+	std::unique_ptr<GameSave> area(sim->Save(96, 96, 111, 111, false));
+	ASSERT_NE(area, nullptr);
+
+	auto pasted = NewWorld();
+	ASSERT_EQ(pasted->Load(200, 200, area.get(), false), 0);
+	ASSERT_NE(ParticleAt(*pasted, 204, 204), nullptr);
+	EXPECT_EQ(ParticleAt(*pasted, 204, 204)->temp, 20000.0f);
+
+	GameSave file(area->Serialise());
+	auto opened = NewWorld();
+	ASSERT_EQ(opened->Load(&file, false), 0);
+	ASSERT_NE(ParticleAt(*opened, 4, 4), nullptr);
+	EXPECT_EQ(ParticleAt(*opened, 4, 4)->temp, 20000.0f);
+}
+
+// The game screen places saves where the mouse is, but the operation takes any int: an offset
+// near the limits puts the particles and walls outside the field and the signs at saturated
+// positions.
+TEST(Areas, OffsetsNearTheIntLimitsPlaceNothingInTheField)
+{
+	std::unique_ptr<GameSave> save(new GameSave(2, 2));
+	save->palette = {{"DEFAULT_PT_SAND", PT_SAND}};
+	AddParticle(*save, PT_SAND, 3, 3);
+	save->wallMap[1][1] = WL_WALLELEC;
+	save->signs.push_back(sign("far", 8, 1, sign::Left));
+	struct Case
+	{
+		int offset;
+		int signX, signY;
+	};
+	for (const Case &c : {Case{INT_MAX, INT_MAX, 2147483645}, Case{INT_MIN, 8 - 2147483644, 1 - 2147483644}})
+	{
+		SCOPED_TRACE(c.offset);
+		auto sim = NewWorld();
+		ASSERT_EQ(sim->Load(c.offset, c.offset, save.get(), true), 0);
+		EXPECT_EQ(CountInAllSlots(*sim, PT_SAND), 0);
+		ASSERT_EQ(sim->signs.size(), 1u);
+		EXPECT_EQ(sim->signs[0].x, c.signX);
+		EXPECT_EQ(sim->signs[0].y, c.signY);
+		for (int cy = 0; cy < CellRows; cy++)
+			for (int cx = 0; cx < CellColumns; cx++)
+				ASSERT_EQ(sim->wallMap[cy][cx], 0);
+	}
 }
 
 TEST(Areas, StickFiguresSpawnPointsAndFightersArePlacedOnce)

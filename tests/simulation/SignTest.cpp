@@ -1,6 +1,7 @@
 // Signs: the read-outs and link labels a sign displays, link parsing, and the label box.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,32 @@ TEST(Sign, LongTextsAreShownCutTo255Characters)
 	sign l(link, 10, 10, sign::Left);
 	EXPECT_EQ(l.getText(sim.get()), link.substr(0, 255));
 	EXPECT_EQ(s.text.size(), 300u);
+}
+
+// A sign from a save may sit at any int position: the box stops at the int limits.
+TEST(Sign, LabelBoxOfASignNearTheIntLimitsSaturates)
+{
+	int width = Graphics::textwidth("Hello") + 5;
+	struct Case
+	{
+		int x, y;
+		sign::Justification ju;
+		int x0, y0;
+	};
+	const Case cases[] = {
+		{INT_MIN, INT_MIN, sign::Right, INT_MIN, INT_MIN + 4},
+		{INT_MIN + 1, 18, sign::Middle, INT_MIN, 22},
+		{INT_MAX, INT_MAX, sign::Right, INT_MAX - width, INT_MAX - 18},
+		{INT_MAX, 10, sign::Left, INT_MAX, 14},
+	};
+	for (const Case &c : cases)
+	{
+		sign s("Hello", c.x, c.y, c.ju);
+		int x0, y0, w, h;
+		EXPECT_EQ(s.pos("Hello", x0, y0, w, h), width);
+		EXPECT_EQ(x0, c.x0) << c.x;
+		EXPECT_EQ(y0, c.y0) << c.y;
+	}
 }
 
 TEST(Sign, LabelBoxFollowsJustificationAndHangsBelowNearTheTop)

@@ -12,27 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "SoakWorld.h"
 #include "TestWorld.h"
 #include "WorldInvariants.h"
-#include "graphics/Graphics.h"
-#include "graphics/Renderer.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 
+using soak::EnabledElements;
+using soak::RenderAllModes;
+
 namespace
 {
-constexpr int FirstElement = 1;
-constexpr int LastElement = 185;
-
-std::vector<int> EnabledElements(const Simulation &sim)
-{
-	std::vector<int> ids;
-	for (int t = FirstElement; t <= LastElement; t++)
-		if (sim.elements[t].Enabled)
-			ids.push_back(t);
-	return ids;
-}
-
 // Steps the world, checking the invariants every `every` frames and after the last.
 void Soak(Simulation &sim, int frames, int every)
 {
@@ -44,35 +34,6 @@ void Soak(Simulation &sim, int frames, int every)
 			std::string broken = CheckWorldInvariants(sim);
 			ASSERT_EQ(broken, "") << "after frame " << f;
 		}
-	}
-}
-
-// Draws the world with every render mode, every display mode but one air mode, gravity
-// overlays and decorations, once per colour mode.
-void RenderAllModes(Simulation &sim)
-{
-	Graphics graphics;
-	Renderer ren(&graphics, &sim);
-	ren.SetRenderMode({RenderMode::Effects, RenderMode::Fire, RenderMode::Glow, RenderMode::Blur, RenderMode::Blob,
-	                   RenderMode::Point, RenderMode::Spark});
-	ren.gravityFieldEnabled = true;
-	ren.gravityZonesEnabled = true;
-	ren.decorationsEnabled = 1;
-	const std::vector<unsigned> displays[] = {
-		{DisplayMode::Pressure, DisplayMode::Persistent},
-		{DisplayMode::Velocity, DisplayMode::Warp, DisplayMode::Effect},
-		{DisplayMode::AirHeat, DisplayMode::Effect},
-		{DisplayMode::AltAir, DisplayMode::Pressure, DisplayMode::Velocity},
-		{},
-	};
-	const unsigned colours[] = {0, ColourMode::Heat, ColourMode::Life, ColourMode::HeatGradient, ColourMode::Basic};
-	for (int k = 0; k < 5; k++)
-	{
-		ren.SetDisplayMode(displays[k]);
-		ren.SetColourMode(colours[k]);
-		graphics.Clear();
-		ren.RenderBegin();
-		ren.RenderEnd();
 	}
 }
 
@@ -271,9 +232,9 @@ void PrintTo(const HostileField &c, std::ostream *os)
 const int HostileInts[] = {INT_MIN, INT_MAX, -1, 512, 235008, 511, -512, 0x3FFFFFFF};
 constexpr int HostileIntCount = sizeof(HostileInts) / sizeof(HostileInts[0]);
 const float HostileTemps[] = {0.0f, 9999.0f, -1.0f, 10000.0f, 1e30f, -1e30f, FLT_MAX, -FLT_MAX};
-// Large, but below what the frame step's own pixel and air conversions are known to survive
-// (a speed of 1e12 or an infinite one is not, and is left to them).
-const float HostileSpeeds[] = {1e4f, -1e4f, 1e6f, -1e6f, 3e5f, -3e5f, 600.0f, -0.0f};
+const float HostileSpeeds[] = {1e4f, -1e4f, 1e6f, -1e6f, 3e5f, -3e5f, 600.0f, -0.0f, 1e12f, -INFINITY, INFINITY, NAN};
+constexpr int HostileSpeedCount = sizeof(HostileSpeeds) / sizeof(HostileSpeeds[0]);
+const float HostilePositions[] = {NAN, INFINITY, -INFINITY, 1e12f, -1e12f, FLT_MAX, 3e9f, -3e9f};
 
 const HostileField HostileFields[] = {
 	{"Life", [](Particle &p, int k) { p.life = HostileInts[k]; }, HostileIntCount},
@@ -281,7 +242,8 @@ const HostileField HostileFields[] = {
 	{"Tmp", [](Particle &p, int k) { p.tmp = HostileInts[k]; }, HostileIntCount},
 	{"Tmp2", [](Particle &p, int k) { p.tmp2 = HostileInts[k]; }, HostileIntCount},
 	{"Temp", [](Particle &p, int k) { p.temp = HostileTemps[k]; }, 8},
-	{"Velocity", [](Particle &p, int k) { p.vx = HostileSpeeds[k]; p.vy = HostileSpeeds[7 - k]; }, 8},
+	{"Velocity", [](Particle &p, int k) { p.vx = HostileSpeeds[k]; p.vy = HostileSpeeds[HostileSpeedCount - 1 - k]; }, HostileSpeedCount},
+	{"Position", [](Particle &p, int k) { (k % 2 ? p.x : p.y) = HostilePositions[k]; }, 8},
 	{"Everything",
 	 [](Particle &p, int k) {
 		 p.life = HostileInts[k];

@@ -117,18 +117,11 @@ int Element_CBNW::update(UPDATE_FUNC_ARGS)
 			else if (rt == PT_CBNW)
 			{
 				// Pass the bubble timer on; the order of the slots keeps it counting down as it travels.
+				// A save can hold any timer, so the step saturates.
 				if (parts[i].tmp == 0 && parts[n].tmp != 0)
-				{
-					parts[i].tmp = parts[n].tmp;
-					if (n > i)
-						parts[i].tmp--;
-				}
+					parts[i].tmp = n > i ? SaturatingAdd(parts[n].tmp, -1) : parts[n].tmp;
 				else if (parts[i].tmp != 0 && parts[n].tmp == 0)
-				{
-					parts[n].tmp = parts[i].tmp;
-					if (n > i)
-						parts[n].tmp++;
-				}
+					parts[n].tmp = n > i ? SaturatingAdd(parts[i].tmp, 1) : parts[i].tmp;
 			}
 		}
 	return 0;

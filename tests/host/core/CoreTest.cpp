@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -200,6 +202,43 @@ TEST_F(CoreTest, APointerStrokeDrawsIntoTheField)
 	EXPECT_GT(Particles(*State()), 50);
 }
 
+TEST_F(CoreTest, AJoypadDrawsWithL2AndSteersTheCursorWithTheLeftStick)
+{
+	Start();
+	// The pointer stands still at the window's centre, so the stick moves the cursor: at full
+	// travel three pixels a frame, below a tenth of it not at all.
+	Input still = PointerAt(0, 0, false);
+	Input pressed = still;
+	pressed[{RETRO_DEVICE_JOYPAD, 0, RETRO_DEVICE_ID_JOYPAD_L2}] = 1;
+	Input steer = pressed;
+	steer[{RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_X}] = 32767;
+	Input creep = pressed;
+	creep[{RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_X}] = 3000;
+	frontend->Key(true, RETROK_SPACE, ' '); // paused, so the dust stays where it is drawn
+	frontend->Key(false, RETROK_SPACE, ' ');
+	frontend->inputScript = {still, pressed};
+	for (int i = 0; i < 20; i++)
+		frontend->inputScript.push_back(steer);
+	for (int i = 0; i < 20; i++)
+		frontend->inputScript.push_back(creep);
+	frontend->inputScript.push_back(still);
+	frontend->Run((int)frontend->inputScript.size());
+	std::unique_ptr<GameSave> save = State();
+	save->Expand();
+	int leftmost = 1000, rightmost = -1;
+	for (int i = 0; i < save->particlesCount; i++)
+		if (save->particles[i].type && (int)(save->particles[i].y + 0.5f) == 212)
+		{
+			leftmost = std::min(leftmost, (int)(save->particles[i].x + 0.5f));
+			rightmost = std::max(rightmost, (int)(save->particles[i].x + 0.5f));
+		}
+	// From (314, 212) twenty frames of three pixels, widened by the brush; the creeping stick
+	// adds nothing.
+	EXPECT_LE(leftmost, 314);
+	EXPECT_GE(rightmost, 314 + 60);
+	EXPECT_LE(rightmost, 314 + 60 + 5);
+}
+
 TEST_F(CoreTest, SaveStatesRoundTripAndRefuseWhatDoesNotFit)
 {
 	Start();
@@ -357,6 +396,21 @@ TEST_F(CoreTest, QuittingAsksFirstThenAsksTheFrontendToCloseTheCore)
 	frontend->Run(1);
 	EXPECT_TRUE(frontend->shutdownRequested);
 	EXPECT_EQ(frontend->videoFrames, before) << "no frame after quitting";
+}
+
+TEST_F(CoreTest, AResetWithADialogOpenLeavesOnlyTheNewGameScreen)
+{
+	Start();
+	frontend->Run(1);
+	frontend->Key(true, RETROK_ESCAPE, 27); // the quit prompt, a window nobody owns
+	frontend->Run(1);
+	frontend->CaptureStdout([&] { frontend->api.reset(); });
+	frontend->Run(1);
+	// Enter would confirm the prompt if it had survived the reset.
+	frontend->Key(true, RETROK_RETURN, 13);
+	frontend->Run(2);
+	EXPECT_FALSE(frontend->shutdownRequested);
+	EXPECT_EQ(frontend->videoFrames, 5u);
 }
 
 TEST_F(CoreTest, StartsAgainCleanlyAfterShutDown)

@@ -2,6 +2,7 @@
 // update rules called as the particle pass calls them, and their graphics rules.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -385,6 +386,36 @@ TEST_F(LiquidsTest, CarbonatedWaterPassesItsBubbleTimerOn)
 	// The timer counts down to 9 and is handed to the later slot one higher.
 	EXPECT_EQ(sim->parts[first].tmp, 9);
 	EXPECT_EQ(sim->parts[second].tmp, 10);
+}
+
+// A save can hold any timer: handing it on stops at the int limits instead of overflowing.
+TEST_F(LiquidsTest, CarbonatedWaterTimerHandedOnSaturates)
+{
+	struct Case
+	{
+		int first, second;                  // timers before the first particle's update
+		int firstAfter, secondAfter;
+	};
+	const Case cases[] = {
+		{0, INT_MIN, INT_MIN, INT_MIN},              // taken from the later slot, one lower
+		{INT_MAX, 0, INT_MAX - 1, INT_MAX},          // counted down, handed on one higher
+		{-5, 0, -5, -4},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.first);
+		sim = NewWorld();
+		sim->pressure[CY][CX] = 3.5f;
+		int first = Place(*sim, PT_CBNW, X, Y);
+		int second = Place(*sim, PT_CBNW, X + 1, Y);
+		ASSERT_GT(second, first);
+		sim->parts[first].tmp = c.first;
+		sim->parts[second].tmp = c.second;
+		srand(1);
+		rules::Update(*sim, first);
+		EXPECT_EQ(sim->parts[first].tmp, c.firstAfter);
+		EXPECT_EQ(sim->parts[second].tmp, c.secondAfter);
+	}
 }
 
 TEST_F(LiquidsTest, CarbonatedWaterWobbleDriftsBackToTwenty)
