@@ -4,6 +4,7 @@
 #include "client/GameSave.h"
 
 #include <climits>
+#include <map>
 #include <cstring>
 
 namespace
@@ -126,11 +127,16 @@ void GameSave::ConvertJsonToBson(bson *builder, const Json::Value &record, int d
 {
 	if (!record.isObject())
 		return;
+	// Keys and strings must be valid UTF-8 for the builder to accept the document. Members go in
+	// the order of their written keys, and of names that clean to the same key only the last (the
+	// one a reader keeps) is written, so writing a record read back gives the same bytes.
+	std::map<std::string, std::string> keys;
 	for (const std::string &name : record.getMemberNames())
+		keys[bson_make_valid_utf8(name)] = name;
+	for (const auto &entry : keys)
 	{
-		const Json::Value &member = record[name];
-		// Keys and strings must be valid UTF-8 for the builder to accept the document.
-		std::string key = bson_make_valid_utf8(name);
+		const std::string &key = entry.first;
+		const Json::Value &member = record[entry.second];
 		switch (member.type())
 		{
 		case Json::stringValue:

@@ -69,18 +69,6 @@ inline int SaturatingInt(double v)
 	return (int)v;
 }
 
-// (int)v, truncated toward zero, for any float: beyond the int range it stops at INT_MIN or just
-// below INT_MAX (the largest float under 2^31), and NaN gives INT_MIN. For values whose size
-// matters (a channel from a temperature, a packed speed).
-inline int SaturatingTrunc(float v)
-{
-	if (!(v > -2147483648.0f))
-		return INT_MIN;
-	if (!(v < 2147483520.0f))
-		return 2147483520;
-	return (int)v;
-}
-
 // (int)v, truncated toward zero, wherever that is defined, and INT_MIN for NaN and for values
 // beyond the int range: an answer far outside any grid. On x86 this is the truncating
 // instruction itself, whose own answer that is, so the frame's hot loops pay nothing for it.

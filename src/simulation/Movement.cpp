@@ -121,10 +121,10 @@ void PassC5(Simulation &sim, int i, int x, int y, Particle &c5)
 	{
 		c5.life = 1;
 		c5.ctype = photon.ctype;
-		c5.tmp = (int)(((uint32_t)SaturatingTrunc(photon.vx * 255.0f) & 0xFFFFu) |
-			((uint32_t)SaturatingTrunc(photon.vy * 16711680.0f) & 0xFFFF0000u));
-		c5.tmp2 = (int)(((uint32_t)SaturatingTrunc((photon.x - x) * 255.0f) & 0xFFFFu) |
-			((uint32_t)SaturatingTrunc((photon.y - y) * 16711680.0f) & 0xFFFF0000u));
+		c5.tmp = (int)(((uint32_t)SaturatingInt(photon.vx * 255.0f) & 0xFFFFu) |
+			((uint32_t)SaturatingInt(photon.vy * 16711680.0f) & 0xFFFF0000u));
+		c5.tmp2 = (int)(((uint32_t)SaturatingInt((photon.x - x) * 255.0f) & 0xFFFFu) |
+			((uint32_t)SaturatingInt((photon.y - y) * 16711680.0f) & 0xFFFF0000u));
 		sim.kill_part(i);
 	}
 }
@@ -198,7 +198,7 @@ void PassThrough(Simulation &sim, int i, int x, int y, int nx, int ny, int r)
 			if (!occupant.life)
 			{
 				sim.part_change_type(i, x, y, PT_GRVT);
-				parts[i].tmp = SaturatingTrunc(occupant.temp - 273.15f);
+				parts[i].tmp = SaturatingInt(occupant.temp - 273.15f);
 			}
 			break;
 		default:
@@ -239,7 +239,7 @@ void EnterPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Particle 
 			break;
 		}
 	}
-	int channel = SaturatingTrunc((portal.temp - 73.15f) / 100 + 1);
+	int channel = SaturatingInt((portal.temp - 73.15f) / 100 + 1);
 	if (channel < 0)
 		channel = 0;
 	if (channel >= PortalChannels)

@@ -625,7 +625,7 @@ void Simulation::UpdateParticles(int start, int end)
 				part.temp = restrict_flt(part.temp, MinTemp, MaxTemp);
 				if (t == PT_LAVA)
 				{
-					int life = SaturatingTrunc((part.temp - 700.0f) / 7.0f);
+					int life = SaturatingInt((part.temp - 700.0f) / 7.0f);
 					part.life = life < 0 ? 0 : (life > 400 ? 400 : life);
 					// Molten plutonium and thermite keep themselves hot while they last.
 					if ((part.ctype == PT_PLUT || part.ctype == PT_THRM) && part.tmp > 0)

@@ -214,6 +214,21 @@ TEST(GameSaveAuthorsTest, NestedSaveIdsAreCollected)
 	EXPECT_TRUE(GetNestedSaveIDs(Parse("[1, 2]")).empty());
 }
 
+// Keys that are not valid UTF-8 are written cleaned, in the order of the cleaned keys, so that a
+// record read back writes the very same bytes.
+TEST(GameSaveAuthorsTest, CleanedKeysWriteTheSameBytesAgain)
+{
+	GameSave save(1, 1);
+	save.authors["\xFF" "b"] = 1;
+	save.authors["\xFE" "a"] = 2;
+	save.authors["c"] = 3;
+	std::vector<char> first = save.Serialise();
+	GameSave back = Load(first);
+	EXPECT_EQ(back.authors["\xEF\xBF\xBD" "a"].asInt(), 2);
+	EXPECT_EQ(back.authors["\xEF\xBF\xBD" "b"].asInt(), 1);
+	EXPECT_EQ(back.Serialise(), first);
+}
+
 TEST(GameSaveAuthorsTest, RecordTravelsThroughASave)
 {
 	GameSave save(1, 1);
