@@ -10,6 +10,7 @@
 #include "graphics/Graphics.h"
 #include "simulation/Particle.h"
 #include "ui/Button.h"
+#include "ui/DialogFrame.h"
 #include "ui/DropDown.h"
 #include "ui/ErrorMessage.h"
 #include "ui/Label.h"
@@ -124,9 +125,7 @@ void PropertyWindow::OnTryExit(ExitMethod)
 
 void PropertyWindow::OnDraw()
 {
-	Graphics *g = GetGraphics();
-	g->clearrect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	g->drawrect(Position.X, Position.Y, Size.X, Size.Y, 200, 200, 200, 255);
+	ui::DrawDialogFrame(*this);
 }
 
 void PropertyTool::OpenWindow(Simulation *sim)

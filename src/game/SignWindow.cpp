@@ -11,6 +11,7 @@
 #include "simulation/Sign.h"
 #include "simulation/Simulation.h"
 #include "ui/Button.h"
+#include "ui/DialogFrame.h"
 #include "ui/DropDown.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
@@ -181,9 +182,7 @@ void SignWindow::OnTryExit(ExitMethod)
 
 void SignWindow::OnDraw()
 {
-	Graphics *g = GetGraphics();
-	g->clearrect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	g->drawrect(Position.X, Position.Y, Size.X, Size.Y, 200, 200, 200, 255);
+	ui::DrawDialogFrame(*this);
 }
 
 void SignWindow::DoDraw()
