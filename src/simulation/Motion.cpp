@@ -438,7 +438,8 @@ void Simulation::MoveParticle(int i, int t, int x, int y, int freeNeighbours, in
 
 	// A move tried after the first was refused: one that goes ahead loses speed to the
 	// collision, and any that did something (a move, a removal) ends the step. True then.
-	auto afterCollision = [&](float nxf, float nyf, bool *refused = nullptr) {
+	// Inlined at each use: called through its closure it costs more than the common attempt.
+	auto afterCollision = [&](float nxf, float nyf, bool *refused = nullptr) __attribute__((always_inline)) {
 		r = MoveAttempt(i, x, y, nxf, nyf, t, ordinary, refused);
 		if (r == 1)
 		{

@@ -99,7 +99,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 		if (!PixelInField(nx, ny) || (!passNoWalls && wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize]))
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
-		const int o = r ? TYP(parts[ID(r)].type) : 0;
+		const int o = r ? TYP(parts[EntrySlot(r)].type) : 0;
 		const int rule = can_move[m][o];
 		if (rule == 0)
 		{
@@ -151,7 +151,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 		    wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
-		const int o = r ? TYP(parts[ID(r)].type) : 0;
+		const int o = r ? TYP(parts[EntrySlot(r)].type) : 0;
 		switch (can_move[m][o])
 		{
 		case 0:

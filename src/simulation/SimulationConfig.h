@@ -16,6 +16,9 @@ constexpr int PmapBits = 9;
 constexpr int PmapMask = 0x1FF;
 inline constexpr int TYP(int r) { return r & PmapMask; }
 inline constexpr int ID(int r) { return r >> PmapBits; }
+// ID of an entry read from a particle map, which is never negative, as an unsigned index: the
+// same slot, and one instruction less where the hot loops index the particle array with it.
+inline constexpr unsigned EntrySlot(int r) { return (unsigned)r >> PmapBits; }
 inline constexpr int PMAP(int i, int t) { return (i << PmapBits) | t; }
 
 // A particle whose pixel leaves x 4..607, y 4..379 is killed; the outer four pixels are the border.

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/Numeric.h"
 #include "simulation/Air.h"
@@ -160,6 +163,67 @@ int SpecialTemperatureTarget(Simulation &sim, Particle &part, int &t1, bool high
 	default:
 		return -1;
 	}
+}
+}
+
+namespace
+{
+// What the pass learns of a particle's eight neighbours: their map entries and how many are
+// empty or of another element.
+struct NeighbourSurvey
+{
+	// Rows y - 1, y and y + 1 of the map from x - 1 to x + 2, as read: four entries a row, so
+	// that each row is one load.
+	alignas(16) int grid[12];
+	int freeNeighbours, otherNeighbours;
+
+	// Neighbour k in column order: x offset outer, y offset inner.
+	int operator[](int k) const
+	{
+		static constexpr int Slot[8] = {0, 4, 8, 1, 9, 2, 6, 10};
+		return grid[Slot[k]];
+	}
+};
+
+// (x, y) lies inside the live area, so x - 1 to x + 2 and y - 1 to y + 1 are in the field.
+inline void SurveyNeighbours(const int (*pmap)[FieldWidth], int x, int y, int t, NeighbourSurvey &s)
+{
+#if defined(__SSE2__)
+	// Four entries at a time: a compare gives -1 in each lane that matches, the lanes that are
+	// not neighbours (x + 2, and the particle itself) are masked away, and the lanes summed.
+	const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pmap[y - 1] + x - 1));
+	const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pmap[y] + x - 1));
+	const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pmap[y + 1] + x - 1));
+	_mm_store_si128(reinterpret_cast<__m128i *>(s.grid), above);
+	_mm_store_si128(reinterpret_cast<__m128i *>(s.grid + 4), row);
+	_mm_store_si128(reinterpret_cast<__m128i *>(s.grid + 8), below);
+	const __m128i outerRows = _mm_setr_epi32(-1, -1, -1, 0), ownRow = _mm_setr_epi32(-1, 0, -1, 0);
+	const __m128i zero = _mm_setzero_si128(), typeMask = _mm_set1_epi32(PmapMask), own = _mm_set1_epi32(t);
+	const __m128i empty = _mm_add_epi32(
+		_mm_and_si128(_mm_add_epi32(_mm_cmpeq_epi32(above, zero), _mm_cmpeq_epi32(below, zero)), outerRows),
+		_mm_and_si128(_mm_cmpeq_epi32(row, zero), ownRow));
+	const __m128i same = _mm_add_epi32(
+		_mm_and_si128(_mm_add_epi32(_mm_cmpeq_epi32(_mm_and_si128(above, typeMask), own),
+		                            _mm_cmpeq_epi32(_mm_and_si128(below, typeMask), own)),
+		              outerRows),
+		_mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(row, typeMask), own), ownRow));
+	// Lanes: empty 0 + 2, empty 1 + 3, same 0 + 2, same 1 + 3; then the pairs added.
+	const __m128i halves = _mm_add_epi32(_mm_unpacklo_epi64(empty, same), _mm_unpackhi_epi64(empty, same));
+	const __m128i sums = _mm_add_epi32(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+	s.freeNeighbours = -_mm_cvtsi128_si32(sums);
+	s.otherNeighbours = 8 + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#else
+	for (int row = 0; row < 3; row++)
+		for (int k = 0; k < 4; k++)
+			s.grid[4 * row + k] = pmap[y - 1 + row][x - 1 + k];
+	s.freeNeighbours = 0;
+	s.otherNeighbours = 0;
+	for (int k = 0; k < 8; k++)
+	{
+		s.freeNeighbours += !s[k];
+		s.otherNeighbours += TYP(s[k]) != t;
+	}
+#endif
 }
 }
 
@@ -431,28 +495,27 @@ void Simulation::UpdateParticles(int start, int end)
 		part.vx = vx;
 		part.vy = vy;
 
-		// The eight neighbours in column order: x offset outer, y offset inner.
-		const int *above = pmap[y - 1], *row = pmap[y], *below = pmap[y + 1];
-		const int neighbours[8] = {above[x - 1], row[x - 1], below[x - 1], above[x],
-		                           below[x],     above[x + 1], row[x + 1], below[x + 1]};
-		int freeNeighbours = 0, otherNeighbours = 0;
-		for (int r : neighbours)
-		{
-			freeNeighbours += !r;
-			otherNeighbours += TYP(r) != t;
-		}
+		NeighbourSurvey neighbours;
+		SurveyNeighbours(pmap, x, y, t, neighbours);
+		// The heat step reads the neighbours' records. Those in the row below were last touched
+		// a frame ago and have left the cache, while the particles that follow in slot order
+		// mostly lie to the right in the same row: the record below and two to the right, which
+		// the survey read along with the neighbours, is the one the next particle will want.
+		// Only a hint; a guess that fails costs nothing but the request.
+		__builtin_prefetch(&parts[EntrySlot(neighbours.grid[11])].temp);
+		const int freeNeighbours = neighbours.freeNeighbours, otherNeighbours = neighbours.otherNeighbours;
 
 		bool transitioned = false;
 		if (!legacyEnable)
 		{
-			const float gelScale = (flags & PassGel) ? part.tmp * 2.55f : 1.0f;
-
 			// Convection: warmer liquid rises through colder liquid of its own kind. Only gel
 			// draws a chance first; for other liquids the test is one branch, taken only below
 			// liquid of the same kind.
+			float gelScale = 1.0f;
 			bool convects = flags & PassLiquid;
 			if (flags & PassGel)
 			{
+				gelScale = part.tmp * 2.55f;
 				if (convects)
 				{
 					int draw = rng() % 255 + 1;
@@ -500,18 +563,20 @@ void Simulation::UpdateParticles(int start, int end)
 				const bool ownExclusions = flags & PassHeatExclusions;
 				// Roles that need a closer look: every sharing neighbour when this particle
 				// belongs to an excluded pair, otherwise only HSWC and excluded neighbours.
-				const unsigned closer = EmptyEntryShares | (ownExclusions ? SharesHeat : (SharesWhenPowered | HasHeatExclusions));
-				unsigned shareMask = 0, needsCloser = 0;
-				int count = 0;
+				const uint8_t closer = ownExclusions ? (EmptyEntryShares | SharesHeat)
+				                                     : (EmptyEntryShares | SharesWhenPowered | HasHeatExclusions);
+				// The eight roles side by side, one byte each, so that the share bits are
+				// gathered, counted and the closer looks found for all eight at once.
+				constexpr uint64_t EachByte = 0x0101010101010101ull;
+				uint64_t roles = 0;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-				{
-					const unsigned role = heatRole[TYP(neighbours[k])];
-					shareMask |= (role & SharesHeat) << k;
-					count += role & SharesHeat;
-					needsCloser |= role & closer;
-				}
-				if (needsCloser)
+					roles |= (uint64_t)heatRole[TYP(neighbours[k])] << (8 * k);
+				const uint64_t shares = roles & EachByte * SharesHeat;
+				// The multiplier moves bit 0 of byte k to bit 56 + k, and sums the bytes into the top one.
+				unsigned shareMask = (unsigned)((shares * 0x0102040810204080ull) >> 56);
+				int count = (int)((shares * EachByte) >> 56);
+				if (roles & EachByte * closer)
 				{
 					for (int k = 0; k < 8; k++)
 					{
@@ -539,7 +604,7 @@ void Simulation::UpdateParticles(int start, int end)
 				float *heat[8];
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
-					heat[k] = ((shareMask >> k) & 1u) ? &parts[ID(neighbours[k])].temp : &scratch;
+					heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
 				float sum = 0.0f;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
@@ -749,7 +814,12 @@ void Simulation::UpdateParticles(int start, int end)
 
 		// A particle that changed its element by heat or pressure stays put this frame, and one
 		// without velocity has nowhere to go.
-		if (!transitioned && (part.vx != 0.0f || part.vy != 0.0f))
+		// The velocity is moving unless both parts are +0 or -0 (a NaN moves, as with != 0):
+		// one test of the bits without the signs.
+		uint32_t vxBits, vyBits;
+		std::memcpy(&vxBits, &part.vx, sizeof vxBits);
+		std::memcpy(&vyBits, &part.vy, sizeof vyBits);
+		if (!transitioned && ((vxBits | vyBits) << 1))
 			MoveParticle(i, t, x, y, freeNeighbours, otherNeighbours, gx, gy);
 	}
 
