@@ -159,13 +159,11 @@ uint32_t GetTime()
 	return (uint32_t)((uint64_t)now.tv_sec * 1000u + (uint64_t)now.tv_usec / 1000u);
 }
 
-bool OpenURI(std::string uri)
+// Starts the opener with one argument, without a shell, and has it reaped when it exits.
+static bool StartOpener(std::string argument)
 {
-	if (!IsWebAddress(uri))
-		return false;
-
 	// The frontend may ignore or block signals (SIGPIPE for the network code); the
-	// opener and the browser it starts should begin with the defaults.
+	// opener and the program it starts should begin with the defaults.
 	posix_spawnattr_t attributes;
 	if (posix_spawnattr_init(&attributes) != 0)
 		return false;
@@ -178,7 +176,7 @@ bool OpenURI(std::string uri)
 	posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
 	std::string program = OpenerProgram;
-	char* argv[] = { program.data(), uri.data(), nullptr };
+	char* argv[] = { program.data(), argument.data(), nullptr };
 	pid_t pid;
 	int error = posix_spawnp(&pid, OpenerProgram, nullptr, &attributes, argv, environ);
 	posix_spawnattr_destroy(&attributes);
@@ -187,6 +185,20 @@ bool OpenURI(std::string uri)
 
 	Reaper().Add(pid);
 	return true;
+}
+
+bool OpenURI(std::string uri)
+{
+	if (!IsWebAddress(uri))
+		return false;
+	return StartOpener(uri);
+}
+
+bool OpenFolder(std::string path)
+{
+	if (path.empty())
+		return false;
+	return StartOpener(path);
 }
 
 char* ExecutableName()

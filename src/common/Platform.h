@@ -1,5 +1,5 @@
 // What the program asks of the operating system: sleeping, a millisecond clock,
-// opening a web address in the user's browser, and its own executable path.
+// opening a web address in the user's browser or a folder in the file manager, and its own executable path.
 // Used by the download and request workers, the interface engine and text boxes,
 // and every place that opens a link.
 #pragma once
@@ -30,6 +30,10 @@ uint32_t GetTime();
 // argument, without a shell, and runs on its own; it is reaped when it exits.
 // Returns true when the opener was started; callers may ignore the result.
 bool OpenURI(std::string uri);
+
+// Opens a folder in the host's file manager through the same opener, the path as its one
+// argument. Returns true when the opener was started; false for an empty path.
+bool OpenFolder(std::string path);
 
 // A malloc'd copy of the absolute, resolved path of the running program (the caller
 // frees it), or null when it cannot be determined.

@@ -29,7 +29,7 @@ constexpr int GravityWallEntry = 14; // the gravity wall's place in the walls me
 }
 
 GameController::GameController() :
-	foundSignID(-1), gameView(nullptr), gameModel(nullptr), commandInterface(nullptr), debugFlags(0)
+	foundSignID(-1), gameView(nullptr), gameModel(nullptr), commandInterface(nullptr), screens(nullptr), debugFlags(0)
 {
 	gameView = new GameView();
 	gameModel = new GameModel();
@@ -38,9 +38,13 @@ GameController::GameController() :
 	gameModel->AddObserver(gameView);
 	gameView->SetDebugHUD(Client::Ref().GetPrefBool("Renderer.DebugMode", false));
 
-	// The console's own interpreter takes this hook's place once the console exists; until
-	// then the base hook lets every event through.
-	commandInterface = new CommandInterface(this, gameModel);
+	// The screens layer brings the console's interpreter; without it the base hook lets every
+	// event through.
+	screens = MakeScreens(this);
+	if (screens)
+		commandInterface = screens->MakeInterpreter(this, gameModel);
+	if (!commandInterface)
+		commandInterface = new CommandInterface(this, gameModel);
 	for (int slot = 0; slot < 4; slot++)
 		commandInterface->OnActiveToolChanged(slot, gameModel->GetActiveTool(slot));
 
@@ -57,6 +61,8 @@ GameController::~GameController()
 		delete option;
 	for (Notification *notification : gameModel->GetNotifications())
 		delete notification;
+	// The sub-screens hold the model and the interpreter.
+	delete screens;
 	delete commandInterface;
 	delete gameModel;
 	if (gameView->CloseActiveWindow())
@@ -111,6 +117,8 @@ void GameController::Tick()
 {
 	// The debug overlays draw here once they are built; none is active until then.
 	commandInterface->OnTick();
+	if (screens)
+		screens->Tick();
 }
 
 void GameController::NotifyAuthUserChanged(Client *sender)

@@ -13,6 +13,7 @@
 
 #include "client/ClientListener.h"
 #include "common/Vector2D.h"
+#include "game/GameScreens.h"
 #include "ui/Colour.h"
 #include "ui/Point.h"
 
@@ -30,12 +31,18 @@ class GameController : public ClientListener
 	GameView *gameView;        // owned
 	GameModel *gameModel;      // owned
 	CommandInterface *commandInterface; // owned
+	GameScreens *screens;      // owned; the screens above the game screen, null when none
 	unsigned debugFlags;       // the active debug overlays by their id bits
 
+	static GameScreens *MakeScreens(GameController *controller);
 	// Opens a screen that this system does not offer yet: says so in the log.
 	void ScreenNotAvailable(const std::string &name);
 
 public:
+	// How every game controller made afterwards makes its screens; an empty factory leaves
+	// the sub-screens out.
+	static void SetScreensFactory(GameScreensFactory factory);
+
 	GameController();
 	~GameController() override;
 	GameController(const GameController &) = delete;

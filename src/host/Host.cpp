@@ -15,6 +15,7 @@
 #include "game/GameView.h"
 #include "graphics/Graphics.h"
 #include "host/LibRetro.h"
+#include "screens/GameScreenSet.h"
 #include "simulation/Simulation.h"
 #include "ui/Engine.h"
 #include "ui/Window.h"
@@ -128,6 +129,8 @@ void Init()
 	// Everything the client keeps lives under the frontend's save directory, asked afresh each
 	// time; the source must be in place before the client first reads its preferences.
 	SetSaveDirSource(&LibRetro::GetSaveDir);
+	// Every game controller made from here on opens the console and the other screens.
+	InstallGameScreens();
 	Client &client = Client::Ref();
 	int scale = client.GetPrefInteger("Scale", 1);
 	state.issueTracker = client.GetPrefString("IssueTrackerAddress", "https://vellisand.org/issues");

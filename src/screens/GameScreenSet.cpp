@@ -1,0 +1,92 @@
+// The screens layer's part of the game screen: which screens it opens and how long it keeps them.
+#include "screens/GameScreenSet.h"
+
+#include "common/Singleton.h"
+#include "game/GameController.h"
+#include "game/GameModel.h"
+#include "screens/local/console/ConsoleController.h"
+#include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/options/OptionsController.h"
+#include "screens/local/render/RenderController.h"
+#include "screens/local/render/RenderView.h"
+#include "ui/ControllerCallback.h"
+#include "ui/Engine.h"
+
+// When the options close, the game screen's quick options follow the changed settings.
+class GameScreenSet::OptionsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit OptionsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+GameScreenSet::GameScreenSet(GameController *controller) :
+	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
+	renderOptions(nullptr)
+{
+}
+
+GameScreenSet::~GameScreenSet()
+{
+	delete renderOptions;
+	delete options;
+	delete console;
+}
+
+CommandInterface *GameScreenSet::MakeInterpreter(GameController *controller, GameModel *model)
+{
+	commandInterface = new VLSScriptInterface(controller, model);
+	return commandInterface;
+}
+
+void GameScreenSet::Tick()
+{
+	if (renderOptions && renderOptions->HasExited)
+	{
+		delete renderOptions;
+		renderOptions = nullptr;
+	}
+}
+
+bool GameScreenSet::ShowConsole()
+{
+	if (!commandInterface)
+		return false;
+	if (!console)
+		console = new ConsoleController(nullptr, commandInterface);
+	ui::Engine &engine = Singleton<ui::Engine>::Ref();
+	if (engine.GetWindow() != console->GetView())
+		engine.ShowWindow(console->GetView());
+	return true;
+}
+
+void GameScreenSet::HideConsole()
+{
+	if (console)
+		console->CloseConsole();
+}
+
+bool GameScreenSet::OpenOptions()
+{
+	// The previous options screen has always exited: the game window only takes input again
+	// once that screen has closed.
+	delete options;
+	options = new OptionsController(gameController->GetModel(), new OptionsCallback(gameController));
+	Singleton<ui::Engine>::Ref().ShowWindow(options->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenRenderOptions()
+{
+	delete renderOptions;
+	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+void InstallGameScreens()
+{
+	GameController::SetScreensFactory([](GameController *controller) { return new GameScreenSet(controller); });
+}

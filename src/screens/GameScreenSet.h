@@ -1,0 +1,41 @@
+// GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
+// interpreter, keeps the console for reuse, replaces the simulation options on each opening,
+// deletes the render options on the tick after they exit, and opens the windows that look after
+// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+#pragma once
+
+#include "game/GameScreens.h"
+
+class ConsoleController;
+class OptionsController;
+class RenderController;
+
+class GameScreenSet : public GameScreens
+{
+	GameController *gameController;     // not owned
+	CommandInterface *commandInterface; // the game controller owns it
+	ConsoleController *console;         // owned; made once, kept for reuse
+	OptionsController *options;         // owned; replaced when opened again
+	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+
+	class OptionsCallback;
+
+public:
+	explicit GameScreenSet(GameController *controller);
+	~GameScreenSet() override;
+	GameScreenSet(const GameScreenSet &) = delete;
+	GameScreenSet &operator=(const GameScreenSet &) = delete;
+
+	CommandInterface *MakeInterpreter(GameController *controller, GameModel *model) override;
+	void Tick() override;
+	bool ShowConsole() override;
+	void HideConsole() override;
+	bool OpenOptions() override;
+	bool OpenRenderOptions() override;
+
+	ConsoleController *GetConsole() { return console; }
+	OptionsController *GetOptions() { return options; }
+	RenderController *GetRenderOptions() { return renderOptions; }
+};
+
+void InstallGameScreens();
