@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "client/GameSaveVSF1Fields.h"
 #include "client/GameSaveWalls.h"
 #include "common/Format.h"
 #include "common/Log.h"
@@ -490,7 +491,7 @@ void GameSave::readVSF(char *data, int dataLength)
 					if (i + 3 > length)
 						Corrupt("Ran past particle data buffer");
 					unsigned descriptor = in[i + 1] | (in[i + 2] << 8);
-					unsigned fixed = 3 + ((descriptor & 0x4000) ? 1 : 0) + ((descriptor & 1) ? 2 : 1);
+					unsigned fixed = 3 + vsf1::TypeHighSize(descriptor) + vsf1::TemperatureSize(descriptor);
 					if (i + fixed > length)
 						Corrupt("Ran past particle data buffer");
 					if (newIndex >= ParticleCapacity)
@@ -500,91 +501,65 @@ void GameSave::readVSF(char *data, int dataLength)
 					memset(&p, 0, sizeof(p));
 					p.type = in[i];
 					i += 3;
-					if (descriptor & 0x4000)
+					if (descriptor & vsf1::TypeWide)
 						p.type |= in[i++] << 8;
 					p.x = (float)x;
 					p.y = (float)y;
-					if (descriptor & 1)
-					{
-						p.temp = (float)(in[i] | (in[i + 1] << 8));
-						i += 2;
-					}
-					else
-					{
-						p.temp = (float)(signed char)in[i++] + 294.15f;
-					}
+					p.temp = vsf1::GetTemperature(in + i, descriptor);
+					i += vsf1::TemperatureSize(descriptor);
 
 					auto need = [&](unsigned bytes, const char *field) {
 						if (i + bytes > length)
 							Corrupt(std::string("Ran past particle data buffer while loading ") + field);
+						return bytes;
 					};
-					if (descriptor & 0x2)
+					if (descriptor & vsf1::HasLife)
 					{
-						need((descriptor & 0x4) ? 2 : 1, "life");
-						p.life = in[i++];
-						if (descriptor & 0x4)
-							p.life |= in[i++] << 8;
+						unsigned size = need(vsf1::LifeSize(descriptor), "life");
+						p.life = vsf1::GetLife(in + i, descriptor);
+						i += size;
 					}
-					if (descriptor & 0x8)
+					if (descriptor & vsf1::HasTmp)
 					{
-						bool two = descriptor & 0x10;
-						bool four = two && (descriptor & 0x1000);
-						need(four ? 4 : two ? 2 : 1, "tmp");
-						unsigned tmp = in[i++];
-						if (two)
-						{
-							tmp |= (unsigned)in[i++] << 8;
-							if (four)
-							{
-								tmp |= (unsigned)in[i++] << 24;
-								tmp |= (unsigned)in[i++] << 16;
-							}
-						}
-						p.tmp = (int)tmp;
+						unsigned size = need(vsf1::TmpSize(descriptor), "tmp");
+						p.tmp = vsf1::GetTmp(in + i, descriptor);
+						i += size;
 					}
-					if (descriptor & 0x20)
+					if (descriptor & vsf1::HasCtype)
 					{
-						bool four = descriptor & 0x200;
-						need(four ? 4 : 1, "ctype");
-						unsigned ctype = in[i++];
-						if (four)
-						{
-							ctype |= (unsigned)in[i++] << 24;
-							ctype |= (unsigned)in[i++] << 16;
-							ctype |= (unsigned)in[i++] << 8;
-						}
-						p.ctype = (int)ctype;
+						unsigned size = need(vsf1::CtypeSize(descriptor), "ctype");
+						p.ctype = vsf1::GetCtype(in + i, descriptor);
+						i += size;
 					}
-					if (descriptor & 0x40)
+					if (descriptor & vsf1::HasDecoration)
 					{
-						need(4, "deco");
-						p.dcolour = ((unsigned)in[i] << 24) | ((unsigned)in[i + 1] << 16) | ((unsigned)in[i + 2] << 8) | in[i + 3];
-						i += 4;
+						unsigned size = need(vsf1::DecorationSize, "deco");
+						p.dcolour = vsf1::GetDecoration(in + i);
+						i += size;
 					}
-					if (descriptor & 0x80)
+					if (descriptor & vsf1::HasVelocityX)
 					{
-						need(1, "vx");
-						p.vx = (in[i++] - 127.0f) / 16.0f;
+						unsigned size = need(vsf1::VelocitySize, "vx");
+						p.vx = vsf1::GetVelocity(in + i);
+						i += size;
 					}
-					if (descriptor & 0x100)
+					if (descriptor & vsf1::HasVelocityY)
 					{
-						need(1, "vy");
-						p.vy = (in[i++] - 127.0f) / 16.0f;
+						unsigned size = need(vsf1::VelocitySize, "vy");
+						p.vy = vsf1::GetVelocity(in + i);
+						i += size;
 					}
-					if (descriptor & 0x400)
+					if (descriptor & vsf1::HasTmp2)
 					{
-						bool two = descriptor & 0x800;
-						need(two ? 2 : 1, "tmp2");
-						p.tmp2 = in[i++];
-						if (two)
-							p.tmp2 |= in[i++] << 8;
+						unsigned size = need(vsf1::Tmp2Size(descriptor), "tmp2");
+						p.tmp2 = vsf1::GetTmp2(in + i, descriptor);
+						i += size;
 					}
-					if (descriptor & 0x2000)
+					if (descriptor & vsf1::HasPavg)
 					{
-						need(4, "pavg");
-						p.pavg[0] = (float)(in[i] | (in[i + 1] << 8));
-						p.pavg[1] = (float)(in[i + 2] | (in[i + 3] << 8));
-						i += 4;
+						unsigned size = need(vsf1::PavgSize, "pavg");
+						vsf1::GetPavg(in + i, p.pavg);
+						i += size;
 					}
 					ConvertParticle(p, version, pipesCurrent);
 					particlesCount = ++newIndex;

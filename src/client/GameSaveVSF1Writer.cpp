@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "client/GameSaveVSF1Fields.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
 #include "simulation/ElementIdFields.h"
@@ -20,25 +21,13 @@
 namespace
 {
 constexpr int WriterVersion = 92;
-constexpr int MaxRecordSize = 28;  // the longest particle record in bytes
 
 [[noreturn]] void WriterBsonError(const char *message)
 {
 	throw BuildException(std::string("BSON error when parsing save: ") + message);
 }
 
-// Truncates toward zero into [low, high]; NaN counts as 0. Values from a world can be anything,
-// and a float-to-int conversion out of range is undefined.
-int TruncateInto(double value, int low, int high)
-{
-	if (std::isnan(value))
-		value = 0;
-	if (value <= low)
-		return low;
-	if (value >= high)
-		return high;
-	return (int)value;
-}
+using vsf1::TruncateInto;
 
 void PutAir(unsigned char *at, float value)
 {
@@ -75,113 +64,18 @@ int WriteRecord(const Particle &p, unsigned char *out)
 	unsigned descriptor = 0;
 	int length = 3;
 	out[0] = (unsigned char)(p.type & 0xFF);
-	if (p.type & 0xFF00)
-	{
-		descriptor |= 0x4000;
-		out[length++] = (unsigned char)((p.type >> 8) & 0xFF);
-	}
-
-	float temp = p.temp;
-	if (std::fabs(temp - 294.15f) < 127)
-	{
-		int delta = (int)std::floor(temp - 294.15f + 0.5f);
-		out[length++] = (unsigned char)(signed char)delta;
-	}
-	else
-	{
-		descriptor |= 0x1;
-		int kelvin = TruncateInto(temp + 0.5f, 0, 65535);
-		out[length++] = (unsigned char)kelvin;
-		out[length++] = (unsigned char)(kelvin >> 8);
-	}
-
-	if (p.life != 0)
-	{
-		descriptor |= 0x2;
-		int life = std::clamp(p.life, 0, 65535);
-		out[length++] = (unsigned char)life;
-		if (life > 255)
-		{
-			descriptor |= 0x4;
-			out[length++] = (unsigned char)(life >> 8);
-		}
-	}
-
-	if (p.tmp != 0)
-	{
-		descriptor |= 0x8;
-		unsigned tmp = (unsigned)p.tmp;
-		out[length++] = (unsigned char)tmp;
-		if (tmp > 255)
-		{
-			descriptor |= 0x10;
-			out[length++] = (unsigned char)(tmp >> 8);
-			if (tmp > 65535)
-			{
-				descriptor |= 0x1000;
-				out[length++] = (unsigned char)(tmp >> 24);
-				out[length++] = (unsigned char)(tmp >> 16);
-			}
-		}
-	}
-
-	if (p.ctype != 0)
-	{
-		descriptor |= 0x20;
-		unsigned ctype = (unsigned)p.ctype;
-		out[length++] = (unsigned char)ctype;
-		if (ctype > 255)
-		{
-			descriptor |= 0x200;
-			out[length++] = (unsigned char)(ctype >> 24);
-			out[length++] = (unsigned char)(ctype >> 16);
-			out[length++] = (unsigned char)(ctype >> 8);
-		}
-	}
-
-	if (p.dcolour >> 24)
-	{
-		descriptor |= 0x40;
-		out[length++] = (unsigned char)(p.dcolour >> 24);
-		out[length++] = (unsigned char)(p.dcolour >> 16);
-		out[length++] = (unsigned char)(p.dcolour >> 8);
-		out[length++] = (unsigned char)p.dcolour;
-	}
-
-	if (std::fabs(p.vx) > 0.001f)
-	{
-		descriptor |= 0x80;
-		out[length++] = (unsigned char)TruncateInto(p.vx * 16.0f + 127.5f, 0, 255);
-	}
-	if (std::fabs(p.vy) > 0.001f)
-	{
-		descriptor |= 0x100;
-		out[length++] = (unsigned char)TruncateInto(p.vy * 16.0f + 127.5f, 0, 255);
-	}
-
-	if (p.tmp2 != 0)
-	{
-		descriptor |= 0x400;
-		out[length++] = (unsigned char)p.tmp2;
-		if (p.tmp2 & 0xFF00)
-		{
-			descriptor |= 0x800;
-			out[length++] = (unsigned char)(p.tmp2 >> 8);
-		}
-	}
-
+	length += vsf1::PutTypeHigh(p.type, out + length, descriptor);
+	length += vsf1::PutTemperature(p.temp, out + length, descriptor);
+	length += vsf1::PutLife(p.life, out + length, descriptor);
+	length += vsf1::PutTmp(p.tmp, out + length, descriptor);
+	length += vsf1::PutCtype(p.ctype, out + length, descriptor);
+	length += vsf1::PutDecoration(p.dcolour, out + length, descriptor);
+	length += vsf1::PutVelocity(p.vx, out + length, descriptor, vsf1::HasVelocityX);
+	length += vsf1::PutVelocity(p.vy, out + length, descriptor, vsf1::HasVelocityY);
+	length += vsf1::PutTmp2(p.tmp2, out + length, descriptor);
 	// These three keep other data in pavg that is rebuilt on load.
 	if ((p.pavg[0] != 0 || p.pavg[1] != 0) && p.type != PT_GLAS && p.type != PT_QRTZ && p.type != PT_TUNG)
-	{
-		descriptor |= 0x2000;
-		int first = TruncateInto(p.pavg[0], INT_MIN, INT_MAX);
-		int second = TruncateInto(p.pavg[1], INT_MIN, INT_MAX);
-		out[length++] = (unsigned char)first;
-		out[length++] = (unsigned char)(first >> 8);
-		out[length++] = (unsigned char)second;
-		out[length++] = (unsigned char)(second >> 8);
-	}
-
+		length += vsf1::PutPavg(p.pavg, out + length, descriptor);
 	out[1] = (unsigned char)descriptor;
 	out[2] = (unsigned char)(descriptor >> 8);
 	return length;
@@ -335,7 +229,7 @@ char *GameSave::buildVSF(unsigned int &dataSize, bool withAuthors)
 		partsPosData[pixel * 3 + 2] = (unsigned char)n;
 	}
 
-	std::unique_ptr<unsigned char[]> partsData(new unsigned char[(size_t)std::max(written, 1) * MaxRecordSize]);
+	std::unique_ptr<unsigned char[]> partsData(new unsigned char[(size_t)std::max(written, 1) * vsf1::MaxRecordSize]);
 	size_t partsDataLength = 0;
 	std::vector<unsigned> saveNumber(count, 0);
 	Version minimum = {90, 2};

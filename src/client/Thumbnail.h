@@ -1,4 +1,5 @@
-// Thumbnail: a small owned picture of a save, tagged with the save's id and date.
+// Thumbnail: a small owned picture of a save, tagged with the save's id and date. It resamples
+// with graphics, so it is built with the network client's library, above graphics.
 #pragma once
 
 #include <vector>

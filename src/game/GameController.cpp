@@ -382,17 +382,3 @@ std::string GameController::WallName(int id)
 		return "";
 	return gameModel->GetSimulation()->wtypes[id].name;
 }
-
-// Placeholders until the undo history, the stamps and the clipboard are built: a stroke records
-// no undo step yet, and the keys for undo, stamps, copying and placing do nothing.
-void GameController::HistorySnapshot() {}
-void GameController::HistoryRestore() {}
-void GameController::HistoryForward() {}
-std::string GameController::StampRegion(ui::Point, ui::Point, bool) { return ""; }
-void GameController::CopyRegion(ui::Point, ui::Point, bool) {}
-void GameController::CutRegion(ui::Point, ui::Point, bool) {}
-bool GameController::LoadClipboard() { return false; }
-bool GameController::LoadRecentStamp() { return false; }
-void GameController::PlaceSave(ui::Point, bool) {}
-void GameController::TranslateSave(ui::Point) {}
-void GameController::TransformSave(matrix2d) {}

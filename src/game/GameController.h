@@ -4,8 +4,9 @@
 // changes and server notifications. The host makes one at start and a new one on every reset.
 //
 // Where the methods live: GameController.cpp (construction, the tick, the simple operations),
-// GameControllerInput.cpp (input routing and the drawing dispatch), GameControllerScreens.cpp
-// (the screens the game screen opens).
+// GameControllerInput.cpp (input routing and the drawing dispatch), GameControllerHistory.cpp
+// (undo, stamps, the clipboard and placing), GameControllerScreens.cpp (the screens the game
+// screen opens).
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "ui/Point.h"
 
 class CommandInterface;
+class GameSave;
 class GameModel;
 class GameView;
 class Notification;
@@ -128,9 +130,16 @@ public:
 	void HistoryRestore();
 	void HistoryForward();
 	std::string StampRegion(ui::Point topLeft, ui::Point bottomRight, bool includePressure);
-	void CopyRegion(ui::Point topLeft, ui::Point bottomRight, bool includePressure);
+	// False when no copy could be made (the clipboard then stays as it was).
+	bool CopyRegion(ui::Point topLeft, ui::Point bottomRight, bool includePressure);
+	// Clears the area only once its copy is on the clipboard.
 	void CutRegion(ui::Point topLeft, ui::Point bottomRight, bool includePressure);
 	bool LoadClipboard();
+	// The save becomes the one to place; the caller keeps its argument.
+	void LoadStamp(GameSave *stamp);
+	// Takes and frees the stamp's record; a stamp that did not load shows why and is not
+	// placed (false).
+	bool LoadStampFile(SaveFile *file);
 	// Loads the most recent stamp for placing; false when there is none.
 	bool LoadRecentStamp();
 	void PlaceSave(ui::Point position, bool includePressure);

@@ -26,6 +26,15 @@ bool OutsideField(int x, int y)
 	return x > FieldWidth - 1 || y > FieldHeight - 1;
 }
 
+// The run of decimal digits that text starts with.
+std::string LeadingDigits(const std::string &text)
+{
+	size_t end = 0;
+	while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+		end++;
+	return text.substr(0, end);
+}
+
 bool IsSignTool(Tool *tool)
 {
 	return tool && tool->GetIdentifier() == "DEFAULT_UI_SIGN";
@@ -87,9 +96,15 @@ bool GameController::MouseUp(int x, int y, unsigned button, char reason)
 				OpenSearch(argument);
 				break;
 			case 't':
-				Platform::OpenURI(Client::Ref().GetPrefString("ForumAddress", "https://vellisand.org") +
-					"/Discussions/Thread/View.html?Thread=" + format::URLEncode(argument));
+			{
+				// Only the thread number goes into the address, so a sign cannot steer the
+				// browser anywhere else.
+				std::string thread = LeadingDigits(argument);
+				if (!thread.empty())
+					Platform::OpenURI(Client::Ref().GetPrefString("ForumAddress", "https://vellisand.org") +
+						"/Discussions/Thread/View.html?Thread=" + thread);
 				break;
+			}
 			default:
 				break;
 			}

@@ -12,6 +12,7 @@
 #include "game/GameModel.h"
 #include "game/Notification.h"
 #include "game/Tool.h"
+#include "game/ToolButton.h"
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
 #include "graphics/SaveRenderer.h"
@@ -308,10 +309,19 @@ GameView::GameView() : ui::Window(ui::Point(0, 0), ui::Point(WindowWidth, Window
 	pauseButton->SetTogglable(true);
 	pauseButton->SetActionCallback(Action(this, [](GameView *v, ui::Button *b) { v->GetController()->SetPaused(b->GetToggleState()); }));
 	AddComponent(pauseButton);
+
+	BuildColumnAndPickerButtons();
 }
 
 GameView::~GameView()
 {
+	DeleteDiscardedButtons();
+	// The decoration buttons belong to the window only while they are shown.
+	if (!colourPickerButton->GetParentWindow())
+		delete colourPickerButton;
+	for (ToolButton *button : colourPresetButtons)
+		if (!button->GetParentWindow())
+			delete button;
 	delete placeThumbnail;
 }
 
@@ -457,10 +467,7 @@ void GameView::SetSaveButtonTooltips()
 void GameView::NotifyNotificationsChanged(GameModel *sender)
 {
 	for (ui::Component *button : notificationButtons)
-	{
-		RemoveComponent(button);
-		delete button;
-	}
+		DiscardButton(button);
 	notificationButtons.clear();
 	int y = 361;
 	for (Notification *notification : sender->GetNotifications())

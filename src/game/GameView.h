@@ -4,7 +4,8 @@
 // call on its GameController, which owns it.
 //
 // Where the methods live: GameView.cpp (construction, the bottom bar, the model's notifications,
-// the quit prompt), GameViewInput.cpp (mouse and keys), GameViewDraw.cpp (tick and drawing).
+// the quit prompt), GameViewInput.cpp (mouse and keys), GameViewDraw.cpp (tick and drawing),
+// GameViewTools.cpp (the right-hand column, the tool strip and the colour presets).
 #pragma once
 
 #include <deque>
@@ -19,6 +20,8 @@
 
 class Brush;
 class GameController;
+class Tool;
+class ToolButton;
 class GameModel;
 class Renderer;
 class VideoBuffer;
@@ -98,6 +101,9 @@ public:
 	ui::Point GetMousePosition() const { return cursorWindow; }
 	bool GetPlacingSave() const { return selectMode != SelectNone; }
 	bool GetPlacingZoom() const { return zoomOn && !zoomFixed; }
+	// Where the save being placed sits against its preview, after moves by whole cells.
+	ui::Point GetPlaceOffset() const { return placeOffset; }
+	void SetPlaceOffset(ui::Point offset) { placeOffset = offset; }
 	void BeginStampSelection();
 	void ExitPrompt();
 
@@ -115,6 +121,17 @@ public:
 	void NotifyInfoTipChanged(GameModel *sender) override;
 	void NotifyPlaceSaveChanged(GameModel *sender) override;
 	void NotifyLastToolChanged(GameModel *sender) override;
+	void NotifyQuickOptionsChanged(GameModel *sender) override;
+	void NotifyMenuListChanged(GameModel *sender) override;
+	void NotifyToolListChanged(GameModel *sender) override;
+	void NotifyActiveToolsChanged(GameModel *sender) override;
+	void NotifyColourSelectorVisibilityChanged(GameModel *sender) override;
+	void NotifyColourPresetsChanged(GameModel *sender) override;
+	void NotifyColourActivePresetChanged(GameModel *sender) override;
+	void NotifyColourSelectorColourChanged(GameModel *sender) override;
+
+	// Lays the tool strip out under the pointer and sizes its scroll bar.
+	void updateToolButtonScroll();
 
 	// Events: each asks the controller first.
 	void DoMouseMove(int x, int y, int dx, int dy) override;
@@ -149,6 +166,17 @@ public:
 	int GetIntroTicks() const { return introTicks; }
 	int GetSaveKind() const { return saveKind; }
 	const std::vector<ui::Component *> &GetNotificationButtons() const { return notificationButtons; }
+	const std::vector<ui::Button *> &GetQuickOptionButtons() const { return quickOptionButtons; }
+	const std::vector<ui::Button *> &GetMenuButtons() const { return menuButtons; }
+	const std::vector<ToolButton *> &GetToolButtons() const { return toolButtons; }
+	const std::vector<ToolButton *> &GetColourPresetButtons() const { return colourPresetButtons; }
+	ui::Button *GetScrollBar() const { return scrollBar; }
+	ui::Button *GetSearchButton() const { return searchButton; }
+	ui::Button *GetElementSearchButton() const { return elementSearchButton; }
+	ui::Button *GetColourPickerButton() const { return colourPickerButton; }
+	bool ColourPickerShown() const;
+	bool DecorationToolActive() const { return decorationToolActive; }
+	bool WindToolActive() const { return windToolActive; }
 	static std::string IntroText();
 
 	GameController *GetController() const { return controller; }
@@ -156,6 +184,11 @@ public:
 	void SetSaveButtonTooltips();
 
 private:
+	class OptionAction;
+	class OptionListener;
+	class MenuAction;
+	class ToolAction;
+
 	bool mouseDown = false;
 	bool skipTickDraw = false;
 	bool zoomOn = false;
@@ -195,8 +228,17 @@ private:
 	Brush *brush = nullptr;               // the model's; not owned
 	std::vector<ui::Component *> notificationButtons;
 	std::deque<std::pair<std::string, int>> logLines; // newest first, each with its countdown
+	std::vector<ui::Button *> quickOptionButtons;
+	std::vector<ui::Button *> menuButtons;
+	std::vector<ToolButton *> toolButtons;
+	// Buttons taken off the window by a rebuild; one of them may be running its own click, so
+	// they are deleted at the start of the next tick.
+	std::vector<ui::Component *> discardedButtons;
 	ui::Button *scrollBar = nullptr;
 	ui::Button *searchButton = nullptr;
+	ui::Button *elementSearchButton = nullptr;
+	ui::Button *colourPickerButton = nullptr; // on the window only while the decoration section is open
+	std::vector<ToolButton *> colourPresetButtons; // the same
 	ui::Button *reloadButton = nullptr;
 	SplitButton *saveButton = nullptr;
 	bool saveButtonEnabled = false;
@@ -220,8 +262,6 @@ private:
 	ui::Point placeOffset = ui::Point(0, 0);
 	SimulationSample sample;
 
-	bool colourPickerShown = false; // the decoration section's colour picker is on the window
-
 	DrawMode UpdateDrawMode() const;
 	bool StrokeUnderWay() const;
 	void enableShiftBehaviour();
@@ -232,4 +272,9 @@ private:
 	void disableAltBehaviour();
 	void UpdateToolStrength();
 	void ContinueStroke();
+
+	void BuildColumnAndPickerButtons();
+	void DiscardButton(ui::Component *button);
+	void DeleteDiscardedButtons();
+	static int SlotOf(GameModel *model, Tool *tool);
 };

@@ -25,11 +25,6 @@ constexpr int IntroShortTicks = 50;
 constexpr int IntroLongTicks = 8047;
 constexpr int DecorationMenu = 15;
 
-bool InField(int x, int y)
-{
-	return x >= 0 && x <= FieldWidth - 1 && y >= 0 && y <= FieldHeight - 1;
-}
-
 // The 45-degree point from p1 towards p2.
 ui::Point Diagonal(ui::Point p1, ui::Point p2)
 {
@@ -105,6 +100,7 @@ void GameView::DoKeyRelease(int key, unsigned short character, bool shift, bool 
 
 void GameView::DoTick(float dt)
 {
+	DeleteDiscardedButtons();
 	if (!controller->MouseTick())
 	{
 		mouseDown = false;
@@ -206,6 +202,7 @@ void GameView::OnMouseMove(int x, int y, int, int)
 		controller->SetActiveMenu(pendingMenu);
 		pendingMenu = -1;
 	}
+	updateToolButtonScroll();
 }
 
 void GameView::ContinueStroke()
@@ -371,7 +368,7 @@ void GameView::OnKeyPress(int key, unsigned short, bool shift, bool ctrl, bool a
 	case 'b':
 		if (ctrl)
 			controller->SetDecoration();
-		else if (colourPickerShown)
+		else if (ColourPickerShown())
 			controller->SetActiveMenu(lastNonDecoMenu);
 		else
 		{

@@ -9,23 +9,20 @@
 // expected in 0..255 and are not clamped.
 #pragma once
 #include "graphics/Pixel.h"
+#include "simulation/SimulationConfig.h"
 
 namespace raster
 {
 
 constexpr int FrameWidth = 629;
 constexpr int FrameHeight = 424;
-constexpr int FieldWidth = 612;
-constexpr int FieldHeight = 384;
+using ::FieldHeight;
+using ::FieldWidth;
+using ::InField;
 
 inline bool InFrame(int x, int y)
 {
 	return x >= 0 && y >= 0 && x < FrameWidth && y < FrameHeight;
-}
-
-inline bool InField(int x, int y)
-{
-	return x >= 0 && y >= 0 && x < FieldWidth && y < FieldHeight;
 }
 
 // Blend rule: alpha 255 stores the colour; anything else mixes with >> 8, so

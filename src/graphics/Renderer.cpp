@@ -88,7 +88,7 @@ void RemoveAll(std::vector<unsigned> &list, unsigned value)
 
 const unsigned char *Renderer::HeatColour(float temperature)
 {
-	float v = restrict_flt(temperature, 0.0f, 9999.0f);
+	float v = restrict_flt(temperature, MinTemperature, MaxTemperature);
 	if (v != v)
 		v = 0.0f;  // NaN passes the clamp; it has no place on the scale
 	int k = 3 * (int)(v / 9.0f);

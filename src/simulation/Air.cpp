@@ -13,14 +13,13 @@
 namespace
 {
 constexpr uint8_t HeatBlocked = 8;  // bit of blockAirH that stops heat
-constexpr float AirLimit = 256.0f;  // pressure and velocity stay within +-256
 
 inline float LimitAir(float v)
 {
-	if (v > AirLimit)
-		return AirLimit;
-	if (v < -AirLimit)
-		return -AirLimit;
+	if (v > MaxAir)
+		return MaxAir;
+	if (v < -MaxAir)
+		return -MaxAir;
 	return v;
 }
 

@@ -35,11 +35,6 @@ enum DecorationMode
 	DECO_SMUDGE = 6,
 };
 
-bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 int ToChannel(float v)
 {
 	return std::clamp((int)(v * 255.0f + 0.5f), 0, 255);

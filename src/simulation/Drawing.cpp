@@ -20,11 +20,6 @@
 
 namespace
 {
-bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 // An element value: the element id in bits 0..8, a creation value above them. Built unsigned
 // so that negative values keep their bits instead of overflowing.
 int ElementValue(int t, int v)
@@ -148,7 +143,6 @@ void Simulation::CreateLine(int x1, int y1, int x2, int y2, int c, Brush *brush,
 	bool onePixel = brush->radius.X == -brush->radius.Y;
 	WalkLine(x1, y1, x2, y2, onePixel, [&](int x, int y) { CreateParts(x, y, c, brush, flags); });
 }
-
 
 void Simulation::CreateBox(int x1, int y1, int x2, int y2, int c, int flags)
 {

@@ -14,16 +14,6 @@
 
 namespace
 {
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
-inline int RoundPixel(float v)
-{
-	return PixelCoordinate(v);
-}
-
 // A cell off the grid is never conductive.
 inline bool Conductive(const Simulation &sim, int cx, int cy)
 {

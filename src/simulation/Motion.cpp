@@ -14,16 +14,6 @@
 
 namespace
 {
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
-inline int RoundPixel(float v)
-{
-	return PixelCoordinate(v);
-}
-
 inline bool IsGlass(int t)
 {
 	return t == PT_GLAS || t == PT_BGLA;
@@ -68,7 +58,7 @@ inline bool ScaleGravity(float &gx, float &gy)
 
 // Fast particles walk their path two pixels at a time so that they stop in front of the first
 // thing in the way instead of jumping over it.
-__attribute__((noinline)) void WalkPath(Simulation &sim, int i, int t, int x, int y, float mv, Simulation::MoveTarget &to)
+__attribute__((noinline)) void WalkPath(Simulation &sim, int i, int t, int x, int y, float mv, MoveTarget &to)
 {
 	Particle &part = sim.parts[i];
 	if (mv > 10000.0f)
@@ -194,7 +184,7 @@ __attribute__((noinline)) void MoveFigure(Simulation &sim, int i, int t, int x, 
 
 // Energy particles fly straight, refract where they enter or leave glass, and reflect off what
 // stops them.
-__attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, int y, bool stagnant, Simulation::MoveTarget to)
+__attribute__((noinline)) void MoveEnergy(Simulation &sim, int i, int t, int x, int y, bool stagnant, MoveTarget to)
 {
 	Particle &part = sim.parts[i];
 	const Element *elements = sim.elements;

@@ -17,13 +17,6 @@
 
 namespace
 {
-constexpr float MaxTemperature = 9999.0f;
-
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 inline bool InLiveArea(int x, int y)
 {
 	return x >= LiveAreaMin && x <= LiveAreaMaxX && y >= LiveAreaMin && y <= LiveAreaMaxY;
@@ -32,11 +25,6 @@ inline bool InLiveArea(int x, int y)
 inline bool Names(int entry, int i)
 {
 	return entry && ID(entry) == i;
-}
-
-inline int RoundPixel(float v)
-{
-	return PixelCoordinate(v);
 }
 
 inline int Sign(int v)

@@ -17,10 +17,6 @@
 
 namespace movement_inline
 {
-inline bool PixelInField(int x, int y)
-{
-	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
-}
 
 // A swap: the occupant r of the target (nx, ny) takes the mover's pixel (x, y), keeping its
 // fractional offset.
@@ -32,7 +28,7 @@ __attribute__((always_inline)) inline void SwapBack(Simulation &sim, int r, int 
 	occupant.x += (float)(x - nx);
 	occupant.y += (float)(y - ny);
 	const int ox = PixelCoordinate(occupant.x), oy = PixelCoordinate(occupant.y);
-	if (PixelInField(ox, oy))
+	if (InField(ox, oy))
 		sim.pmap[oy][ox] = PMAP(oi, TYP(occupant.type));
 }
 
@@ -44,7 +40,7 @@ __attribute__((always_inline)) inline bool LeavePixel(Simulation &sim, Particle 
 {
 	part.x = nxf;
 	part.y = nyf;
-	if (PixelInField(x, y))
+	if (InField(x, y))
 	{
 		int &entry = sim.pmap[y][x];
 		if (entry && ID(entry) == i)
@@ -96,7 +92,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 	Particle &part = parts[i];
 	if (nx != x || ny != y)
 	{
-		if (!PixelInField(nx, ny) || (!passNoWalls && wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize]))
+		if (!InField(nx, ny) || (!passNoWalls && wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize]))
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
 		const int o = r ? TYP(parts[EntrySlot(r)].type) : 0;
@@ -110,7 +106,7 @@ __attribute__((always_inline)) inline int Simulation::MoveOrdinary(int i, int x,
 		}
 		if (rule == 1)
 		{
-			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !InField(x, y) ||
 			    (!passNoWalls && wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE))
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)
@@ -147,7 +143,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 		return 0;
 	if (nx != x || ny != y)
 	{
-		if (!PixelInField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || (MoveKinds.kind[m] & SpecialMover) ||
+		if (!InField(nx, ny) || (unsigned)m >= (unsigned)ElementSlots || (MoveKinds.kind[m] & SpecialMover) ||
 		    wallMap[(unsigned)ny / CellSize][(unsigned)nx / CellSize])
 			return DoMoveGeneral(i, x, y, nxf, nyf);
 		const int r = pmap[ny][nx];
@@ -163,7 +159,7 @@ __attribute__((always_inline)) inline int Simulation::DoMove(int i, int x, int y
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			return 0;
 		case 1:
-			if ((MoveKinds.kind[o] & SpecialOccupant) || !PixelInField(x, y) ||
+			if ((MoveKinds.kind[o] & SpecialOccupant) || !InField(x, y) ||
 			    wallMap[(unsigned)y / CellSize][(unsigned)x / CellSize] == WL_EHOLE)
 				return DoMoveGeneral(i, x, y, nxf, nyf);
 			if (o)

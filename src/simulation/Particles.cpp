@@ -13,20 +13,10 @@
 
 namespace
 {
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 // A map entry that names slot i (an empty entry names nobody, not slot 0).
 inline bool Names(int entry, int i)
 {
 	return entry && ID(entry) == i;
-}
-
-inline int RoundPixel(float v)
-{
-	return PixelCoordinate(v);
 }
 
 inline bool IsLifeRule(int v)

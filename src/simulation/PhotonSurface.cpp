@@ -11,16 +11,6 @@
 
 namespace
 {
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
-inline int RoundPixel(float v)
-{
-	return PixelCoordinate(v);
-}
-
 // The eight directions (y grows downwards) and, after a step in direction k, the directions
 // a boundary walk may continue in: k - 1, k and k + 1.
 constexpr int DirectionX[8] = {1, 1, 0, -1, -1, -1, 0, 1};

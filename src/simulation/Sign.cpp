@@ -18,11 +18,6 @@ bool IsLinkKind(char c)
 	return c == 'b' || c == 'c' || c == 's' || c == 't';
 }
 
-bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 std::string Format(const char *format, double value)
 {
 	char buffer[64];

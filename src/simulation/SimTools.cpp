@@ -14,16 +14,6 @@
 
 namespace
 {
-constexpr float MinTemperature = 0.0f;
-constexpr float MaxTemperature = 9999.0f;
-// Air values are held within this magnitude.
-constexpr float MaxAir = 256.0f;
-
-bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 // Pumps hold their set temperature; they are tuned in small steps.
 bool IsPump(const Particle *part)
 {

@@ -10,6 +10,26 @@
 // One frame is one call of Frame(): BeforeSim(); then, only while the world runs (not paused, or
 // a single-frame step is pending), UpdateParticles(0, ParticleCapacity) and AfterSim(). The
 // phases stay public for the tests that look between them.
+//
+// Where the methods live:
+//   Simulation.cpp    construction, clear_sim, GetParticleType
+//   Step.cpp          Frame, BeforeSim, AfterSim, RecalcFreeParticles, CheckStacking
+//   Update.cpp        UpdateParticles (the particle pass) and PreparePassElements
+//   Motion.cpp        MoveParticle and the moves it tries (MoveAttempt, SpreadLiquid, ...)
+//   Movement.cpp      init_can_move, eval_move, try_move, do_move, IsWallBlocking, flood_water;
+//                     the inline DoMove and MoveOrdinary in MovementInline.h
+//   Particles.cpp     create_part, kill_part, part_change_type, delete_part
+//   Electric.cpp      set_emap, FloodINST, the photon and spark helpers, create_arc with the
+//                     plain CreateLine it draws with, parts_avg, GetGravityField
+//   PhotonSurface.cpp is_blocking, is_boundary, the surface normals, gain and Cherenkov photons
+//   Walls.cpp         CreateWalls, CreateWallLine, CreateWallBox, FloodWalls, SetEdgeMode
+//   Drawing.cpp       CreateParts, CreateLine, CreateBox, FloodParts, clear_area, flood_prop,
+//                     GetSample
+//   Decoration.cpp    ApplyDecoration and its point, line, box and fill forms, ColorCompare
+//   SimTools.cpp      Tool, ToolBrush, ToolLine, ToolBox
+//   Snapshot.cpp      CreateSnapshot, Restore
+//   Areas.cpp         Load, Save, SaveSimOptions
+//   GOL.cpp           SimulateGoL
 #pragma once
 
 #include <cstdint>
@@ -23,6 +43,7 @@
 #include "simulation/GOLRules.h"
 #include "simulation/MenuSection.h"
 #include "simulation/Particle.h"
+#include "simulation/ParticlePass.h"
 #include "simulation/Player.h"
 #include "simulation/Sign.h"
 #include "simulation/SimulationConfig.h"
@@ -182,19 +203,10 @@ public:
 	int try_move(int i, int x, int y, int nx, int ny);
 	int do_move(int i, int x, int y, float nxf, float nyf);
 	// do_move itself: the common cases inline (simulation/MovementInline.h), the rest in
-	// DoMoveGeneral. The movement sources call DoMove directly.
+	// DoMoveGeneral. The movement sources and rules call DoMove directly.
 	inline int DoMove(int i, int x, int y, float nxf, float nyf);
-	inline int MoveOrdinary(int i, int x, int y, float nxf, float nyf, int nx, int ny, int m);
-	int DoMoveGeneral(int i, int x, int y, float nxf, float nyf);
 	int IsWallBlocking(int x, int y, int t);
 	int flood_water(int x, int y, int i, int startY, int check);
-	// Work list of flood_water's walk over a body of liquid, kept to reuse its storage.
-	struct FloodWaterRun
-	{
-		int x, y, x1, x2, next;
-		int phase;  // 0 not entered yet, 1 looking above the run, 2 below it, 3 done
-	};
-	std::vector<FloodWaterRun> floodWaterStack;
 
 	// The frame step. Frame runs one whole frame, honouring paused and frameStep.
 	void Frame();
@@ -215,8 +227,6 @@ public:
 	int get_wavelength_bin(int *wm);
 	void create_arc(int sx, int sy, int dx, int dy, int midpoints, int variance, int type, int flags);
 	int parts_avg(int ci, int ni, int t);
-	// Coordinate stack of FloodINST, allocated on first use.
-	std::vector<uint32_t> floodInstStack;
 
 	// Photon surfaces and emission.
 	// Or'd into the surface element: the surface is then the edge of GLAS and BGLA.
@@ -281,49 +291,36 @@ public:
 	// Game of Life.
 	void SimulateGoL();
 
-	// What the particle pass reads of one element, gathered at the start of each pass from the
-	// Element records (about 200 bytes each, their hot fields spread over four cache lines) into
-	// one 64-byte line. Every float is the record's own value, so arithmetic on them is
-	// unchanged; the flags turn the pass's per-element questions into bit tests.
-	struct alignas(64) PassElement
+
+	// Per-world state of single element rules (kept here so worlds on different threads never share it).
+
+	// LOVE and LOLZ: 9 x 9-pixel blocks of the field that hold such a particle this frame,
+	// indexed [x / 9][y / 9]; the frame start stamps each flagged block and clears its flag.
+	static constexpr int StampBlockSize = 9;
+	static constexpr int StampBlockColumns = 68;
+	static constexpr int StampBlockRows = 42;
+	int love[StampBlockColumns][StampBlockRows] = {};
+	int lolz[StampBlockColumns][StampBlockRows] = {};
+	// PPIP: some pipe was given a pending bit; the next frame start commits the pending bits.
+	int ppip_changed = 0;
+	// PSTN: the line a piston move is working on, one particle index per pixel walked (-1 for
+	// an empty pixel); scratch of a single update.
+	int pistonTempParts[FieldWidth] = {};
+
+private:
+	// The particle pass and the movement step's internals (ParticlePass.h, Update.cpp,
+	// Motion.cpp, Movement.cpp, MovementInline.h).
+	inline int MoveOrdinary(int i, int x, int y, float nxf, float nyf, int nx, int ny, int m);
+	int DoMoveGeneral(int i, int x, int y, float nxf, float nyf);
+	// Work list of flood_water's walk over a body of liquid, kept to reuse its storage.
+	struct FloodWaterRun
 	{
-		float airLoss, airDrag, loss, advection;
-		float gravity, collision;
-		// The gravity terms while they are the same everywhere (no radial gravity, an all-zero
-		// Newtonian field), worked out as the general formula would.
-		float uniformGx, uniformGy;
-		// The temperature transition points; NaN where there is no transition, so that one
-		// comparison stands for "has the transition and reached it".
-		float highTemperature, lowTemperature;
-		uint32_t flags;  // PassFlag bits
-		uint32_t properties;
-		ElementUpdateFunc update;
-		uint8_t heatConduct;
-		uint8_t falls;  // Falldown 1 or 2, else 0 (does not fall)
+		int x, y, x1, x2, next;
+		int phase;  // 0 not entered yet, 1 looking above the run, 2 below it, 3 done
 	};
-	// Bits of PassElement::flags.
-	enum PassFlag : uint32_t
-	{
-		PassHotAir = 1u << 0,
-		PassDiffusion = 1u << 1,
-		PassPulled = 1u << 2,              // has gravity, or is not a solid
-		PassAddsNewtonian = 1u << 3,       // follows the Newtonian field
-		PassSubtractsNewtonian = 1u << 4,  // ANAR: pushed away by it
-		PassSponge = 1u << 5,
-		PassLiquid = 1u << 6,
-		PassGel = 1u << 7,
-		PassHswc = 1u << 8,
-		PassAirHeat = 1u << 9,              // exchanges heat with the air (no NoAirHeat)
-		PassRaisesBoiling = 1u << 10,       // pressure raises its boiling point
-		PassLowersCondensation = 1u << 11,  // pressure lowers its condensation point
-		PassIceOrSnow = 1u << 12,
-		PassSparks = 1u << 13,              // SPRK or a conductor: touches powered walls
-		PassExplodesByPressure = 1u << 14,
-		PassPressureTransitions = 1u << 15,
-		PassFigure = 1u << 16,              // STKM, STKM2, FIGH
-		PassEnergy = 1u << 17,
-		PassHeatExclusions = 1u << 18,      // belongs to a pair that never exchanges heat
-	};
+	std::vector<FloodWaterRun> floodWaterStack;
+	// Coordinate stack of FloodINST, allocated on first use.
+	std::vector<uint32_t> floodInstStack;
 	PassElement passElements[ElementSlots];
 	// Heat-sharing role of each element id for the pass (bits in Update.cpp), one byte per id
 	// since the pass looks it up for every neighbour.
@@ -342,29 +339,8 @@ public:
 	// the gravity terms (gx, gy) are those the update worked out. The pass calls it only for a
 	// particle with some velocity.
 	void MoveParticle(int i, int t, int x, int y, int freeNeighbours, int otherNeighbours, float gx, float gy);
-	// Where a move goes: the target, and the furthest point on the way there known to be enterable.
-	struct MoveTarget
-	{
-		float fin_xf, fin_yf, clear_xf, clear_yf;
-		int fin_x, fin_y, clear_x, clear_y;
-	};
 	// refusedCleanly, when given, learns whether a refusal changed nothing at all.
 	inline int MoveAttempt(int i, int x, int y, float nxf, float nyf, int t, bool &ordinary, bool *refusedCleanly = nullptr);
 	inline void SettleAtClearPoint(int i, int t, int x, int y, const MoveTarget &to, bool &ordinary);
 	void SpreadLiquid(int i, int t, int x, int y, const MoveTarget &to, int s, bool stagnant, int otherNeighbours, float gx, float gy, bool &ordinary);
-
-	// Per-world state of single element rules (kept here so worlds on different threads never share it).
-
-	// LOVE and LOLZ: 9 x 9-pixel blocks of the field that hold such a particle this frame,
-	// indexed [x / 9][y / 9]; the frame start stamps each flagged block and clears its flag.
-	static constexpr int StampBlockSize = 9;
-	static constexpr int StampBlockColumns = 68;
-	static constexpr int StampBlockRows = 42;
-	int love[StampBlockColumns][StampBlockRows] = {};
-	int lolz[StampBlockColumns][StampBlockRows] = {};
-	// PPIP: some pipe was given a pending bit; the next frame start commits the pending bits.
-	int ppip_changed = 0;
-	// PSTN: the line a piston move is working on, one particle index per pixel walked (-1 for
-	// an empty pixel); scratch of a single update.
-	int pistonTempParts[FieldWidth] = {};
 };

@@ -1,7 +1,11 @@
-// World geometry shared by every part of the simulation, the save format and the renderer.
+// World geometry and limits shared by every part of the simulation, the save format and the
+// renderer: the field and cell sizes, the particle map entry, the live area, the pixel a position
+// falls in, and the temperature and air limits.
 #pragma once
 
 #include <cstdint>
+
+#include "common/Numeric.h"
 
 constexpr int FieldWidth = 612;   // pixels per row of the field
 constexpr int FieldHeight = 384;  // pixel rows of the field
@@ -25,6 +29,24 @@ inline constexpr int PMAP(int i, int t) { return (i << PmapBits) | t; }
 constexpr int LiveAreaMin = 4;
 constexpr int LiveAreaMaxX = FieldWidth - LiveAreaMin - 1;   // 607
 constexpr int LiveAreaMaxY = FieldHeight - LiveAreaMin - 1;  // 379
+
+// Whether pixel (x, y) lies in the field.
+inline constexpr bool InField(int x, int y)
+{
+	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
+}
+
+// The pixel a particle's position falls in (common/Numeric.h's PixelCoordinate).
+inline int RoundPixel(float v)
+{
+	return PixelCoordinate(v);
+}
+
+// Particle temperatures are held within 0..9999 K.
+constexpr float MinTemperature = 0.0f;
+constexpr float MaxTemperature = 9999.0f;
+// Air pressure and air velocity are held within -256..256.
+constexpr float MaxAir = 256.0f;
 
 static_assert(CellColumns * CellSize == FieldWidth && CellRows * CellSize == FieldHeight,
               "the field must be a whole number of cells");

@@ -22,11 +22,6 @@ inline bool Running(const Simulation &sim)
 	return !sim.paused || sim.frameStep;
 }
 
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
-
 // A pixel whose stacking count has this added is marked for collapse; what is left above it is
 // the number of particles still to be turned into the black hole.
 constexpr int StackFlag = ParticleCapacity;
@@ -383,7 +378,7 @@ void Simulation::CheckStacking()
 		// The first particle of the pile becomes the black hole; the rest are removed.
 		if (create_part(i, x, y, PT_NBHL) >= 0)
 		{
-			parts[i].temp = 9999.0f;
+			parts[i].temp = MaxTemperature;
 			parts[i].tmp = remaining < 51200 ? remaining : 51200;
 		}
 		pmapCount[y][x] = StackFlag;

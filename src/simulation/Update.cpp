@@ -20,9 +20,6 @@
 
 namespace
 {
-constexpr float MinTemp = 0.0f;
-constexpr float MaxTemp = 9999.0f;
-
 inline bool IsEnabledId(const Simulation &sim, int t)
 {
 	return t > 0 && t < ElementSlots && sim.elements[t].Enabled;
@@ -546,14 +543,14 @@ void Simulation::UpdateParticles(int start, int end)
 				uint8_t &blockH = air->blockAirH[cy][cx];
 				if (!(blockH & 0x8))
 					blockH++;
-				part.temp = restrict_flt(part.temp, MinTemp, MaxTemp);
+				part.temp = restrict_flt(part.temp, MinTemperature, MaxTemperature);
 			}
 			else
 			{
 				if (aheatEnable && (flags & PassAirHeat))
 				{
 					float d = (ambientHeat[cy][cx] - part.temp) * 0.04;
-					d = restrict_flt(d, -MaxTemp, MaxTemp);
+					d = restrict_flt(d, -MaxTemperature, MaxTemperature);
 					part.temp += d;
 					ambientHeat[cy][cx] -= d;
 				}
@@ -609,7 +606,7 @@ void Simulation::UpdateParticles(int start, int end)
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
 					sum += *heat[k];
-				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemp, MaxTemp);
+				float T = restrict_flt((sum + part.temp) / (count + 1), MinTemperature, MaxTemperature);
 				part.temp = T;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)
@@ -687,7 +684,7 @@ void Simulation::UpdateParticles(int start, int end)
 					flags = pe->flags;
 				}
 
-				part.temp = restrict_flt(part.temp, MinTemp, MaxTemp);
+				part.temp = restrict_flt(part.temp, MinTemperature, MaxTemperature);
 				if (t == PT_LAVA)
 				{
 					int life = SaturatingInt((part.temp - 700.0f) / 7.0f);
@@ -696,14 +693,14 @@ void Simulation::UpdateParticles(int start, int end)
 					if ((part.ctype == PT_PLUT || part.ctype == PT_THRM) && part.tmp > 0)
 					{
 						part.tmp--;
-						part.temp = part.ctype == PT_PLUT ? 9999.0f : 3500.0f;
+						part.temp = part.ctype == PT_PLUT ? MaxTemperature : 3500.0f;
 					}
 				}
 			}
 		}
 
 		if (t == PT_LIFE)
-			part.temp = restrict_flt(part.temp - 50.0f, MinTemp, MaxTemp);
+			part.temp = restrict_flt(part.temp - 50.0f, MinTemperature, MaxTemperature);
 
 		// Conductive walls and conductors at the edge of a cell also touch the cell beside it
 		// (the cell itself away from the edges). Inside the live area that cell always lies in
@@ -734,7 +731,7 @@ void Simulation::UpdateParticles(int start, int end)
 		if ((flags & PassExplodesByPressure) && pressure[cy][cx] > 2.5f)
 		{
 			part.life = rng() % 80 + 180;
-			part.temp = restrict_flt(elements[PT_FIRE].Temperature + (float)(elements[t].Flammable / 2), MinTemp, MaxTemp);
+			part.temp = restrict_flt(elements[PT_FIRE].Temperature + (float)(elements[t].Flammable / 2), MinTemperature, MaxTemperature);
 			part_change_type(i, x, y, PT_FIRE);
 			if (!part.type)
 				continue;

@@ -1,3 +1,4 @@
+// 116, element 116: its property record.
 #include "simulation/elements/116.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// 146, element 146: its property record.
 #include "simulation/elements/146.h"
 
 #include "simulation/ElementCommon.h"

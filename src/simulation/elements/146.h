@@ -1,3 +1,4 @@
+// The class of 146 (element 146); its record and rules are in 146.cpp.
 #pragma once
 
 #include "simulation/Element.h"

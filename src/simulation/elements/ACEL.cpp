@@ -1,3 +1,4 @@
+// ACEL, element 137: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/ACEL.h"
 
 #include <algorithm>

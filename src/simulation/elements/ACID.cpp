@@ -1,3 +1,4 @@
+// ACID, element 21: its property record, update rule and graphics rule.
 #include "simulation/elements/ACID.h"
 
 #include <algorithm>

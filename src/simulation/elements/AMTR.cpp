@@ -1,3 +1,4 @@
+// AMTR, element 72: its property record, update rule and graphics rule.
 #include "simulation/elements/AMTR.h"
 
 #include "simulation/ElementCommon.h"

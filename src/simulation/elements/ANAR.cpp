@@ -1,3 +1,4 @@
+// ANAR, element 113: its property record and update rule.
 #include "simulation/elements/ANAR.h"
 
 #include "simulation/ElementCommon.h"

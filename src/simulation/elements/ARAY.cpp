@@ -1,3 +1,4 @@
+// ARAY, element 126: its property record and update rule.
 #include "simulation/elements/ARAY.h"
 
 #include "simulation/ElementCommon.h"

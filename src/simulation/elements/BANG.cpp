@@ -1,3 +1,4 @@
+// BANG, element 139: its property record and update rule.
 #include "simulation/elements/BANG.h"
 
 #include <cstddef>
@@ -110,14 +111,14 @@ int Element_BANG::update(UPDATE_FUNC_ARGS)
 		}
 		else
 			sim->create_part(i, x, y, PT_FIRE);
-		parts[i].temp = restrict_flt(celsius + 2499.0f, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt(celsius + 2499.0f, MinTemperature, MaxTemperature);
 	}
 	else if (b % 15 == 0)
 	{
 		sim->create_part(i, x, y, PT_EMBR);
 		parts[i].tmp = 0;
 		parts[i].life = 50;
-		parts[i].temp = restrict_flt(celsius + 3333.0f, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt(celsius + 3333.0f, MinTemperature, MaxTemperature);
 		parts[i].vx = (float)(sim->rng() % 20 - 10);
 		parts[i].vy = (float)(sim->rng() % 20 - 10);
 	}

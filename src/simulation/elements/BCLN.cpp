@@ -1,3 +1,4 @@
+// BCLN, element 93: its property record and update rule.
 #include "simulation/elements/BCLN.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// BCOL, element 73: its property record, update rule and graphics rule.
 #include "simulation/elements/BCOL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of BCOL (element 73); its record and rules are in BCOL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

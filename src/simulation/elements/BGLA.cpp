@@ -1,3 +1,4 @@
+// BGLA, element 47: its property record.
 #include "simulation/elements/BGLA.h"
 
 #include "simulation/ElementCommon.h"

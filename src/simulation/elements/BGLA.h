@@ -1,3 +1,4 @@
+// The class of BGLA (element 47); its record and rules are in BGLA.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// BHOL, element 39: its property record.
 #include "simulation/elements/BHOL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of BHOL (element 39); its record and rules are in BHOL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// BIZR, element 103: its property record, update rule and graphics rule.
 #include "simulation/elements/BIZR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// BIZRG, element 104: its property record, update rule and graphics rule.
 #include "simulation/elements/BIZRG.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of BIZRG (element 104); its record and rules are in BIZRG.cpp.
 #pragma once
 
 #include "simulation/Element.h"

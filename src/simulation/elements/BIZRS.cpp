@@ -1,3 +1,4 @@
+// BIZRS, element 105: its property record, update rule and graphics rule.
 #include "simulation/elements/BIZRS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of BIZRS (element 105); its record and rules are in BIZRS.cpp.
 #pragma once
 
 #include "simulation/Element.h"

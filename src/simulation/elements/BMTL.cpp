@@ -1,3 +1,4 @@
+// BMTL, element 29: its property record and update rule.
 #include "simulation/elements/BMTL.h"
 
 #include "simulation/ElementCommon.h"

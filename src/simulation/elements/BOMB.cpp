@@ -1,3 +1,4 @@
+// BOMB, element 129: its property record, update rule and graphics rule.
 #include "simulation/elements/BOMB.h"
 
 #include "simulation/ElementCommon.h"
@@ -100,7 +101,7 @@ int Element_BOMB::update(UPDATE_FUNC_ARGS)
 			{
 				parts[flash].tmp = 2;
 				parts[flash].life = 2;
-				parts[flash].temp = 9999.0f;
+				parts[flash].temp = MaxTemperature;
 			}
 		}
 
@@ -118,7 +119,7 @@ int Element_BOMB::update(UPDATE_FUNC_ARGS)
 			{
 				parts[ember].tmp = 0;
 				parts[ember].life = 50;
-				parts[ember].temp = 9999.0f;
+				parts[ember].temp = MaxTemperature;
 				parts[ember].vx = (float)(sim->rng() % 40 - 20);
 				parts[ember].vy = (float)(sim->rng() % 40 - 20);
 			}

@@ -1,3 +1,4 @@
+// BOYL, element 141: its property record and update rule.
 #include "simulation/elements/BOYL.h"
 
 #include "simulation/ElementCommon.h"
@@ -53,7 +54,7 @@ int Element_BOYL::update(UPDATE_FUNC_ARGS)
 	// beside it are pulled either way.
 	// Legacy mode runs no heat step, so a temperature from a save or the property tool may lie
 	// outside 0..9999 here; the target keeps to what a real one gives.
-	float target = restrict_flt(parts[i].temp, 0.0f, 9999.0f) / 100;
+	float target = restrict_flt(parts[i].temp, MinTemperature, MaxTemperature) / 100;
 	int cx = x / CellSize, cy = y / CellSize;
 	float (*pv)[CellColumns] = sim->pressure;
 	if (pv[cy][cx] < target)

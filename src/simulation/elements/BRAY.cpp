@@ -1,3 +1,4 @@
+// BRAY, element 127: its property record and graphics rule.
 #include "simulation/elements/BRAY.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// BRCK, element 67: its property record and graphics rule.
 #include "simulation/elements/BRCK.h"
 
 #include "simulation/ElementCommon.h"

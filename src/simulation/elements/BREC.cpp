@@ -1,3 +1,4 @@
+// BREC, element 135: its property record and update rule.
 #include "simulation/elements/BREC.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// BRMT, element 30: its property record and update rule.
 #include "simulation/elements/BRMT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// BTRY, element 53: its property record and update rule.
 #include "simulation/elements/BTRY.h"
 
 #include "simulation/ElementCommon.h"

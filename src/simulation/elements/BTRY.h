@@ -1,3 +1,4 @@
+// The class of BTRY (element 53); its record and rules are in BTRY.cpp.
 #pragma once
 
 #include "simulation/Element.h"

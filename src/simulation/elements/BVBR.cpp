@@ -1,3 +1,4 @@
+// BVBR, element 166: its property record, update rule and graphics rule.
 #include "simulation/elements/BVBR.h"
 
 #include "simulation/ElementCommon.h"

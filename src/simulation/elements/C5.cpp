@@ -1,3 +1,4 @@
+// C5, element 130: its property record, update rule and graphics rule.
 #include "simulation/elements/C5.h"
 
 #include "simulation/ElementCommon.h"

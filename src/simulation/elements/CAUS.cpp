@@ -1,3 +1,4 @@
+// CAUS, element 86: its property record and update rule.
 #include "simulation/elements/CAUS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// CBNW, element 82: its property record, update rule and graphics rule.
 #include "simulation/elements/CBNW.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// HFLM, element 68: its property record and graphics rule.
 #include "simulation/elements/CFLM.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// CLNE, element 9: its property record, update rule and helpers.
 #include "simulation/elements/CLNE.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// CLST, element 155: its property record, update rule and graphics rule.
 #include "simulation/elements/CLST.h"
 
 #include "simulation/ElementCommon.h"

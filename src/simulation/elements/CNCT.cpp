@@ -1,3 +1,4 @@
+// CNCT, element 24: its property record.
 #include "simulation/elements/CNCT.h"
 
 #include "simulation/ElementCommon.h"

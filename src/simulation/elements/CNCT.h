@@ -1,3 +1,4 @@
+// The class of CNCT (element 24); its record and rules are in CNCT.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// CO2, element 80: its property record and update rule.
 #include "simulation/elements/CO2.h"
 
 #include "simulation/ElementCommon.h"
@@ -97,14 +98,14 @@ int Element_CO2::update(UPDATE_FUNC_ARGS)
 		sim->create_part(i, x, y, PT_O2);
 		int j = sim->create_part(-3, x, y, PT_NEUT);
 		if (j >= 0)
-			parts[j].temp = 9999.0f;
+			parts[j].temp = MaxTemperature;
 		if (sim->rng() % 50 == 0)
 		{
 			j = sim->create_part(-3, x, y, PT_ELEC);
 			if (j >= 0)
-				parts[j].temp = 9999.0f;
+				parts[j].temp = MaxTemperature;
 		}
-		parts[i].temp = 9999.0f;  // the hottest a particle gets
+		parts[i].temp = MaxTemperature;  // the hottest a particle gets
 		sim->pressure[y / CellSize][x / CellSize] += 100.0f;
 	}
 	return 0;

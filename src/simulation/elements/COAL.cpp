@@ -1,3 +1,4 @@
+// COAL, element 59: its property record, update rule and graphics rule.
 #include "simulation/elements/COAL.h"
 
 #include "simulation/ElementCommon.h"

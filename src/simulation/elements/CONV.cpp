@@ -1,3 +1,4 @@
+// CONV, element 85: its property record and update rule.
 #include "simulation/elements/CONV.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// CRAY, element 167: its property record, update rule and helpers.
 #include "simulation/elements/CRAY.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// CRMC, element 179: its property record, update rule and graphics rule.
 #include "simulation/elements/CRMC.h"
 
 #include "simulation/ElementCommon.h"

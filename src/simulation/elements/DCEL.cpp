@@ -1,3 +1,4 @@
+// DCEL, element 138: its property record, update rule and graphics rule.
 #include "simulation/elements/DCEL.h"
 
 #include <algorithm>

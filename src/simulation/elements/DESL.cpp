@@ -1,3 +1,4 @@
+// DESL, element 58: its property record.
 #include "simulation/elements/DESL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of DESL (element 58); its record and rules are in DESL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

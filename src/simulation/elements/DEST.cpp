@@ -1,3 +1,4 @@
+// DEST, element 89: its property record, update rule and graphics rule.
 #include "simulation/elements/DEST.h"
 
 #include "simulation/ElementCommon.h"
@@ -77,7 +78,7 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 		if (sim->rng() % 2)
 		{
 			sim->create_part(n, x + rx, y + ry, PT_NEUT);
-			parts[n].temp = 9999.0f;
+			parts[n].temp = MaxTemperature;
 			cellPressure += 10.0f;
 			self.life -= 4;
 		}
@@ -92,9 +93,9 @@ int Element_DEST::update(UPDATE_FUNC_ARGS)
 			self.life = 1;
 	}
 	else if (sim->elements[rt].HeatConduct)
-		parts[n].temp = 9999.0f;
+		parts[n].temp = MaxTemperature;
 
-	self.temp = 9999.0f;
+	self.temp = MaxTemperature;
 	cellPressure += 80.0f;
 	return 0;
 }

@@ -1,3 +1,4 @@
+// DEUT, element 95: its property record, update rule and graphics rule.
 #include "simulation/elements/DEUT.h"
 
 #include "simulation/ElementCommon.h"
@@ -57,8 +58,8 @@ int Element_DEUT::update(UPDATE_FUNC_ARGS)
 	float temp = parts[i].temp;
 	if (!(temp >= 0.0f))
 		temp = 0.0f;
-	else if (temp > 9999.0f)
-		temp = 9999.0f;
+	else if (temp > MaxTemperature)
+		temp = MaxTemperature;
 	parts[i].temp = temp;
 
 	// How many units one particle can hold: more when cold, more again under Newtonian gravity.

@@ -1,3 +1,4 @@
+// DLAY, element 79: its property record, update rule and graphics rule.
 #include "simulation/elements/DLAY.h"
 
 #include "simulation/ElementCommon.h"

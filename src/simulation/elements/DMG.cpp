@@ -1,3 +1,4 @@
+// DMG, element 163: its property record, update rule and graphics rule.
 #include "simulation/elements/DMG.h"
 
 #include "simulation/ElementCommon.h"

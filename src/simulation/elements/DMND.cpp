@@ -1,3 +1,4 @@
+// DMND, element 28: its property record.
 #include "simulation/elements/DMND.h"
 
 #include "simulation/ElementCommon.h"

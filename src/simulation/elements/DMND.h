@@ -1,3 +1,4 @@
+// The class of DMND (element 28); its record and rules are in DMND.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// DRAY, element 178: its property record and update rule.
 #include "simulation/elements/DRAY.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// DRIC, element 81: its property record.
 #include "simulation/elements/DRIC.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of DRIC (element 81); its record and rules are in DRIC.cpp.
 #pragma once
 
 #include "simulation/Element.h"

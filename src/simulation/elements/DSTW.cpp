@@ -1,3 +1,4 @@
+// DSTW, element 25: its property record and update rule.
 #include "simulation/elements/DSTW.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// DTEC, element 162: its property record, update rule and helpers.
 #include "simulation/elements/DTEC.h"
 
 #include "simulation/ElementCommon.h"

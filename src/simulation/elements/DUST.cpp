@@ -1,3 +1,4 @@
+// DUST, element 1: its property record.
 #include "simulation/elements/DUST.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of DUST (element 1); its record and rules are in DUST.cpp.
 #pragma once
 
 #include "simulation/Element.h"

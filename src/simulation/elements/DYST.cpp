@@ -1,3 +1,4 @@
+// DYST, element 64: its property record.
 #include "simulation/elements/DYST.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of DYST (element 64); its record and rules are in DYST.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// ELEC, element 136: its property record, update rule and graphics rule.
 #include "simulation/elements/ELEC.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// EMBR, element 147: its property record, update rule and graphics rule.
 #include "simulation/elements/EMBR.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// EMP, element 134: its property record, graphics rule and helpers.
 #include "simulation/elements/EMP.h"
 
 #include "common/Probability.h"
@@ -89,7 +90,7 @@ bool IsElectrified(const Particle &p)
 
 void AddHeat(Particle &p, float amount)
 {
-	p.temp = restrict_flt(p.temp + amount, 0.0f, 9999.0f);
+	p.temp = restrict_flt(p.temp + amount, MinTemperature, MaxTemperature);
 }
 }
 

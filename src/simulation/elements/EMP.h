@@ -1,3 +1,4 @@
+// The class of EMP (element 134); its record and rules are in EMP.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// ETRD, element 50: its property record and helpers.
 #include "simulation/elements/ETRD.h"
 
 #include <algorithm>

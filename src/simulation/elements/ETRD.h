@@ -1,3 +1,4 @@
+// The class of ETRD (element 50); its record and rules are in ETRD.cpp.
 #pragma once
 
 #include <vector>

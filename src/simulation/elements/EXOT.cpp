@@ -1,3 +1,4 @@
+// EXOT, element 145: its property record, update rule and graphics rule.
 #include "simulation/elements/EXOT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// FIGH, element 158: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/FIGH.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// FILT, element 125: its property record, graphics rule and helpers.
 #include "simulation/elements/FILT.h"
 
 #include "simulation/ElementCommon.h"

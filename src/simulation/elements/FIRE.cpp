@@ -1,3 +1,4 @@
+// FIRE, element 4: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/FIRE.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ int Element_FIRE::update(UPDATE_FUNC_ARGS)
 			if (rt == PT_SPNG && parts[n].life != 0)
 				continue;
 			sim->part_change_type(n, x + rx, y + ry, PT_FIRE);
-			parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + (flammable / 2), 0.0f, 9999.0f);
+			parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + (flammable / 2), MinTemperature, MaxTemperature);
 			parts[n].life = sim->rng() % 80 + 180;
 			parts[n].ctype = 0;
 			parts[n].tmp = 0;

@@ -1,3 +1,4 @@
+// FIRW, element 69: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/FIRW.h"
 
 #include "simulation/ElementCommon.h"

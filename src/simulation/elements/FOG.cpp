@@ -1,3 +1,4 @@
+// FOG, element 92: its property record and update rule.
 #include "simulation/elements/FOG.h"
 
 #include "simulation/ElementCommon.h"

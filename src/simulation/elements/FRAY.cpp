@@ -1,3 +1,4 @@
+// FRAY, element 159: its property record and update rule.
 #include "simulation/elements/FRAY.h"
 
 #include "simulation/ElementCommon.h"

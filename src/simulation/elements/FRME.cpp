@@ -1,3 +1,4 @@
+// FRME, element 169: its property record and graphics rule.
 #include "simulation/elements/FRME.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// FRZW, element 101: its property record and update rule.
 #include "simulation/elements/FRZW.h"
 
 #include "simulation/ElementCommon.h"
@@ -67,7 +68,7 @@ int Element_FRZW::update(UPDATE_FUNC_ARGS)
 		// Ice of freeze water keeps cooling and melts back into freeze water.
 		sim->part_change_type(i, x, y, PT_ICEI);
 		parts[i].ctype = PT_FRZW;
-		parts[i].temp = restrict_flt(parts[i].temp - 200.0f, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt(parts[i].temp - 200.0f, MinTemperature, MaxTemperature);
 	}
 	return 0;
 }

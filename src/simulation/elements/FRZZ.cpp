@@ -1,3 +1,4 @@
+// FRZZ, element 100: its property record and update rule.
 #include "simulation/elements/FRZZ.h"
 
 #include "simulation/ElementCommon.h"

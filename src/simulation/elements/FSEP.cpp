@@ -1,3 +1,4 @@
+// FSEP, element 71: its property record and update rule.
 #include "simulation/elements/FSEP.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// FUSE, element 70: its property record, update rule and helpers.
 #include "simulation/elements/FUSE.h"
 
 #include "simulation/ElementCommon.h"

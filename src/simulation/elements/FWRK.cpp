@@ -1,3 +1,4 @@
+// FWRK, element 98: its property record and update rule.
 #include "simulation/elements/FWRK.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// GAS, element 10: its property record.
 #include "simulation/elements/GAS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of GAS (element 10); its record and rules are in GAS.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// GBMB, element 157: its property record, update rule and graphics rule.
 #include "simulation/elements/GBMB.h"
 
 #include "simulation/ElementCommon.h"

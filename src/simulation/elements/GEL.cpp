@@ -1,3 +1,4 @@
+// GEL, element 142: its property record, update rule and graphics rule.
 #include "simulation/elements/GEL.h"
 
 #include <algorithm>

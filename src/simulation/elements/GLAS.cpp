@@ -1,3 +1,4 @@
+// GLAS, element 45: its property record and update rule.
 #include "simulation/elements/GLAS.h"
 
 #include "simulation/ElementCommon.h"

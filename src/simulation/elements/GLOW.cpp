@@ -1,3 +1,4 @@
+// GLOW, element 66: its property record, update rule and graphics rule.
 #include "simulation/elements/GLOW.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// GOLD, element 170: its property record, update rule and graphics rule.
 #include "simulation/elements/GOLD.h"
 
 #include "simulation/ElementCommon.h"

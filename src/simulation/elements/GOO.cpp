@@ -1,3 +1,4 @@
+// GOO, element 12: its property record and update rule.
 #include "simulation/elements/GOO.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// GPMP, element 154: its property record, update rule and graphics rule.
 #include "simulation/elements/GPMP.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// GRAV, element 102: its property record, update rule and graphics rule.
 #include "simulation/elements/GRAV.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// GRVT, element 177: its property record, update rule and graphics rule.
 #include "simulation/elements/GRVT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// GUNP, element 7: its property record.
 #include "simulation/elements/GUNP.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of GUNP (element 7); its record and rules are in GUNP.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// H2, element 148: its property record, update rule and helpers.
 #include "simulation/elements/H2.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// HEAC, element 180: its property record and update rule.
 #include "simulation/elements/HEAC.h"
 
 #include "simulation/ElementCommon.h"
@@ -64,10 +65,6 @@ bool Conducts(Simulation *sim, int r)
 	return sim->elements[TYP(r)].HeatConduct && (TYP(r) != PT_HSWC || sim->parts[ID(r)].life == 10);
 }
 
-bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
 }
 
 int Element_HEAC::update(UPDATE_FUNC_ARGS)

@@ -1,3 +1,4 @@
+// HSWC, element 75: its property record, update rule and graphics rule.
 #include "simulation/elements/HSWC.h"
 
 #include "simulation/ElementCommon.h"

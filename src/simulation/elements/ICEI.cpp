@@ -1,3 +1,4 @@
+// ICEI, element 13: its property record, update rule and helpers.
 #include "simulation/elements/ICEI.h"
 
 #include "simulation/ElementCommon.h"
@@ -49,7 +50,7 @@ Element_ICEI::Element_ICEI()
 void Element_ICEI::keepFreezing(Particle &self)
 {
 	if (self.ctype == PT_FRZW)
-		self.temp = restrict_flt(self.temp - 1.0f, 0.0f, 9999.0f);
+		self.temp = restrict_flt(self.temp - 1.0f, MinTemperature, MaxTemperature);
 }
 
 // ctype: what melts out of the ice. Ice frozen from freeze water or freeze zovuzi (ctype FRZW)

@@ -1,3 +1,4 @@
+// IGNT, element 140: its property record and update rule.
 #include "simulation/elements/IGNT.h"
 
 #include "simulation/ElementCommon.h"
@@ -84,7 +85,7 @@ int Element_IGNT::update(UPDATE_FUNC_ARGS)
 				parts[e].life = 30;
 				parts[e].vx = (float)(sim->rng() % 20 - 10);
 				parts[e].vy = (float)(sim->rng() % 20 - 10);
-				parts[e].temp = restrict_flt(self.temp - 273.15f + 400.0f, 0.0f, 9999.0f);
+				parts[e].temp = restrict_flt(self.temp - 273.15f + 400.0f, MinTemperature, MaxTemperature);
 			}
 		}
 		else

@@ -1,3 +1,4 @@
+// INSL, element 38: its property record.
 #include "simulation/elements/INSL.h"
 
 #include "simulation/ElementCommon.h"

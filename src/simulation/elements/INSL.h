@@ -1,3 +1,4 @@
+// The class of INSL (element 38); its record and rules are in INSL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

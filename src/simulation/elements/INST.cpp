@@ -1,3 +1,4 @@
+// INST, element 106: its property record.
 #include "simulation/elements/INST.h"
 
 #include "simulation/ElementCommon.h"

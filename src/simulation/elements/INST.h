@@ -1,3 +1,4 @@
+// The class of INST (element 106); its record and rules are in INST.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// INVIS, element 115: its property record, update rule and graphics rule.
 #include "simulation/elements/INVIS.h"
 
 #include "simulation/ElementCommon.h"

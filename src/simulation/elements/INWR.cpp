@@ -1,3 +1,4 @@
+// INWR, element 62: its property record.
 #include "simulation/elements/INWR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of INWR (element 62); its record and rules are in INWR.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// IRON, element 76: its property record and update rule.
 #include "simulation/elements/IRON.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// ISOZ, element 107: its property record and update rule.
 #include "simulation/elements/ISOZ.h"
 
 #include "simulation/ElementCommon.h"

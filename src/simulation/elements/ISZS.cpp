@@ -1,3 +1,4 @@
+// ISZS, element 108: its property record and update rule.
 #include "simulation/elements/ISZS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// LAVA, element 6: its property record, update rule and graphics rule.
 #include "simulation/elements/LAVA.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// LCRY, element 54: its property record, update rule and graphics rule.
 #include "simulation/elements/LCRY.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// LIFE, element 78: its property record, graphics rule and helpers.
 #include "simulation/elements/LIFE.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// LIGH, element 87: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/LIGH.h"
 
 #include <algorithm>
@@ -53,7 +54,6 @@ Element_LIGH::Element_LIGH()
 namespace
 {
 constexpr double Pi = 3.14159265358979323846;
-constexpr float MaxTemp = 9999.0f;
 // A segment longer than this ends outside the field wherever it starts.
 constexpr double LongestSegment = 1000.0;
 constexpr int StrongestBolt = 12998;  // 0.65 * 9999 * (55 / 40 + 1)
@@ -86,8 +86,8 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 	if (sim->aheatEnable)
 	{
 		sim->ambientHeat[cy][cx] += airHeatShare;
-		if (sim->ambientHeat[cy][cx] > MaxTemp)
-			sim->ambientHeat[cy][cx] = MaxTemp;
+		if (sim->ambientHeat[cy][cx] > MaxTemperature)
+			sim->ambientHeat[cy][cx] = MaxTemperature;
 	}
 
 	for (int rx = -2; rx <= 2; rx++)
@@ -108,7 +108,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 			        SaturatingInt(10.0f * sim->pressure[(y + ry) / CellSize][(x + rx) / CellSize]))
 			{
 				sim->part_change_type(n, x + rx, y + ry, PT_FIRE);
-				parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + neighbour.Flammable / 2, 0.0f, MaxTemp);
+				parts[n].temp = restrict_flt(sim->elements[PT_FIRE].Temperature + neighbour.Flammable / 2, 0.0f, MaxTemperature);
 				parts[n].life = sim->rng() % 80 + 180;
 				parts[n].ctype = 0;
 				parts[n].tmp = 0;
@@ -123,14 +123,14 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 			case PT_CLNE:
 			case PT_DMND:
 			case PT_THDR:
-				parts[n].temp = restrict_flt(parts[n].temp + heatShare, 0.0f, MaxTemp);
+				parts[n].temp = restrict_flt(parts[n].temp + heatShare, 0.0f, MaxTemperature);
 				continue;
 			case PT_LIGH:
 			case PT_TESC:
 				continue;
 			case PT_PLUT:
 			case PT_DEUT:
-				parts[n].temp = restrict_flt(parts[n].temp + power, 0.0f, MaxTemp);
+				parts[n].temp = restrict_flt(parts[n].temp + power, 0.0f, MaxTemperature);
 				sim->pressure[cy][cx] += pressureShare;
 				if (sim->rng() % 3 == 0)
 				{
@@ -154,7 +154,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 					parts[n].life = SaturatingAdd(parts[n].life, -figureDamage);
 				break;
 			case PT_HEAC:
-				parts[n].temp = restrict_flt(parts[n].temp + heatShare, 0.0f, MaxTemp);
+				parts[n].temp = restrict_flt(parts[n].temp + heatShare, 0.0f, MaxTemperature);
 				if (parts[n].temp > sim->elements[PT_HEAC].HighTemperature)
 				{
 					sim->part_change_type(n, x + rx, y + ry, PT_LAVA);
@@ -169,7 +169,7 @@ int Element_LIGH::update(UPDATE_FUNC_ARGS)
 				sim->create_part(n, x + rx, y + ry, PT_SPRK);
 			sim->pressure[cy][cx] += blastShare;
 			if (neighbour.HeatConduct)
-				parts[n].temp = restrict_flt((float)(conducted + parts[n].temp), 0.0f, MaxTemp);
+				parts[n].temp = restrict_flt((float)(conducted + parts[n].temp), 0.0f, MaxTemperature);
 		}
 
 	switch (self.tmp2)

@@ -1,3 +1,4 @@
+// LNTG, element 37: its property record.
 #include "simulation/elements/LNTG.h"
 
 #include "simulation/ElementCommon.h"

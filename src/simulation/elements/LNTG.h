@@ -1,3 +1,4 @@
+// The class of LNTG (element 37); its record and rules are in LNTG.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// LO2, element 60: its property record.
 #include "simulation/elements/LO2.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// LOLZ, element 123: its property record.
 #include "simulation/elements/LOLZ.h"
 
 #include "simulation/ElementCommon.h"

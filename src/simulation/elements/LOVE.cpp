@@ -1,3 +1,4 @@
+// LOVE, element 94: its property record.
 #include "simulation/elements/LOVE.h"
 
 #include "simulation/ElementCommon.h"

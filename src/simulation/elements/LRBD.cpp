@@ -1,3 +1,4 @@
+// LRBD, element 42: its property record.
 #include "simulation/elements/LRBD.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of LRBD (element 42); its record and rules are in LRBD.cpp.
 #pragma once
 
 #include "simulation/Element.h"

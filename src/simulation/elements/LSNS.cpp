@@ -1,3 +1,4 @@
+// LSNS, element 185: its property record and update rule.
 #include "simulation/elements/LSNS.h"
 
 #include "simulation/ElementCommon.h"

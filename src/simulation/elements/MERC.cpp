@@ -1,3 +1,4 @@
+// MERC, element 152: its property record and update rule.
 #include "simulation/elements/MERC.h"
 
 #include "simulation/ElementCommon.h"
@@ -40,8 +41,8 @@ int Element_MERC::update(UPDATE_FUNC_ARGS)
 	float temp = parts[i].temp;
 	if (!(temp >= 0.0f))
 		temp = 0.0f;
-	else if (temp > 9999.0f)
-		temp = 9999.0f;
+	else if (temp > MaxTemperature)
+		temp = MaxTemperature;
 
 	int capacity = (int)(10000.0f / (temp + 1.0f) - 1.0f);
 	// Round the capacity up with a chance equal to the fraction the division dropped.

@@ -1,3 +1,4 @@
+// METL, element 14: its property record.
 #include "simulation/elements/METL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of METL (element 14); its record and rules are in METL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

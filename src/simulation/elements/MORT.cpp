@@ -1,3 +1,4 @@
+// MORT, element 77: its property record and update rule.
 #include "simulation/elements/MORT.h"
 
 #include "simulation/ElementCommon.h"

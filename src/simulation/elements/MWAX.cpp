@@ -1,3 +1,4 @@
+// MWAX, element 34: its property record.
 #include "simulation/elements/MWAX.h"
 
 #include "simulation/ElementCommon.h"

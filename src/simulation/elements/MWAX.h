@@ -1,3 +1,4 @@
+// The class of MWAX (element 34); its record and rules are in MWAX.cpp.
 #pragma once
 
 #include "simulation/Element.h"

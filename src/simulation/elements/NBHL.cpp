@@ -1,3 +1,4 @@
+// NBHL, element 150: its property record, update rule and helpers.
 #include "simulation/elements/NBHL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// NBLE, element 52: its property record and update rule.
 #include "simulation/elements/NBLE.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// NEUT, element 18: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/NEUT.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				{
 					int product = sim->rng() % 3;
 					create(product == 0 ? PT_URAN : PT_LAVA);
-					parts[n].temp = 9999.0f;
+					parts[n].temp = MaxTemperature;
 					if (parts[n].type == PT_LAVA)
 					{
 						parts[n].tmp = 100;
@@ -103,7 +104,7 @@ int Element_NEUT::update(UPDATE_FUNC_ARGS)
 				if (pressureFactor + 4 + parts[n].life / 100 > roll)
 				{
 					const int compression = parts[n].life;
-					float temp = restrict_flt(parts[n].temp + compression * 500.0f, 0.0f, 9999.0f);
+					float temp = restrict_flt(parts[n].temp + compression * 500.0f, MinTemperature, MaxTemperature);
 					DeutExplosion(sim, compression, nx, ny, temp, PT_NEUT);
 					sim->kill_part(n);
 				}

@@ -1,3 +1,4 @@
+// NICE, element 51: its property record.
 #include "simulation/elements/NICE.h"
 
 #include "simulation/ElementCommon.h"

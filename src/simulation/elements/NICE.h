@@ -1,3 +1,4 @@
+// The class of NICE (element 51); its record and rules are in NICE.cpp.
 #pragma once
 
 #include "simulation/Element.h"

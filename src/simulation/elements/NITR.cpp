@@ -1,3 +1,4 @@
+// NITR, element 8: its property record.
 #include "simulation/elements/NITR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of NITR (element 8); its record and rules are in NITR.cpp.
 #pragma once
 
 #include "simulation/Element.h"

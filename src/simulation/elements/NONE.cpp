@@ -1,3 +1,4 @@
+// NONE, element 0: its property record.
 #include "simulation/elements/NONE.h"
 
 #include "simulation/ElementCommon.h"

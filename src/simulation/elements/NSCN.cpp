@@ -1,3 +1,4 @@
+// NSCN, element 36: its property record.
 #include "simulation/elements/NSCN.h"
 
 #include "simulation/ElementCommon.h"

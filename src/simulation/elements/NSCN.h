@@ -1,3 +1,4 @@
+// The class of NSCN (element 36); its record and rules are in NSCN.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// NTCT, element 43: its property record and update rule.
 #include "simulation/elements/NTCT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of NTCT (element 43); its record and rules are in NTCT.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// NWHL, element 151: its property record and update rule.
 #include "simulation/elements/NWHL.h"
 
 #include "simulation/ElementCommon.h"

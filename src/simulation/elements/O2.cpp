@@ -1,3 +1,4 @@
+// O2, element 61: its property record and update rule.
 #include "simulation/elements/O2.h"
 
 #include "simulation/ElementCommon.h"
@@ -71,18 +72,18 @@ int Element_O2::update(UPDATE_FUNC_ARGS)
 		sim->create_part(i, x, y, PT_BRMT);
 		int j = sim->create_part(-3, x, y, PT_NEUT);
 		if (j >= 0)
-			parts[j].temp = 9999.0f;
+			parts[j].temp = MaxTemperature;
 		j = sim->create_part(-3, x, y, PT_PHOT);
 		if (j >= 0)
 		{
-			parts[j].temp = 9999.0f;
+			parts[j].temp = MaxTemperature;
 			parts[j].tmp = 1;
 		}
-		Element_H2::fusionPlasma(sim, x, y, PT_O2, 9999.0f);
+		Element_H2::fusionPlasma(sim, x, y, PT_O2, MaxTemperature);
 		j = sim->create_part(-3, x, y, PT_GRVT);
 		if (j >= 0)
-			parts[j].temp = 9999.0f;
-		parts[i].temp = 9999.0f;
+			parts[j].temp = MaxTemperature;
+		parts[i].temp = MaxTemperature;
 		sim->pressure[cy][cx] = 256.0f;
 	}
 	return 0;

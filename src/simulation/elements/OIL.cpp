@@ -1,3 +1,4 @@
+// OIL, element 3: its property record.
 #include "simulation/elements/OIL.h"
 
 #include "simulation/ElementCommon.h"

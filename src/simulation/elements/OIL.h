@@ -1,3 +1,4 @@
+// The class of OIL (element 3); its record and rules are in OIL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PBCN, element 153: its property record, update rule and graphics rule.
 #include "simulation/elements/PBCN.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PCLN, element 74: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PCLN.h"
 
 #include "simulation/ElementCommon.h"

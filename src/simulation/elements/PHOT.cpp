@@ -1,3 +1,4 @@
+// PHOT, element 31: its property record, update rule and graphics rule.
 #include "simulation/elements/PHOT.h"
 
 #include "simulation/ElementCommon.h"

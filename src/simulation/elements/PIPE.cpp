@@ -1,3 +1,4 @@
+// PIPE, element 99: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PIPE.h"
 
 #include <climits>

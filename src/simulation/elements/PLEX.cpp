@@ -1,3 +1,4 @@
+// PLEX, element 11: its property record.
 #include "simulation/elements/PLEX.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of PLEX (element 11); its record and rules are in PLEX.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PLNT, element 20: its property record, update rule and graphics rule.
 #include "simulation/elements/PLNT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PLSM, element 49: its property record, update rule and graphics rule.
 #include "simulation/elements/PLSM.h"
 
 #include "simulation/ElementCommon.h"

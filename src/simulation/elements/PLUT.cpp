@@ -1,3 +1,4 @@
+// PLUT, element 19: its property record and update rule.
 #include "simulation/elements/PLUT.h"
 
 #include "simulation/ElementCommon.h"

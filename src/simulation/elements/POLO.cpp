@@ -1,3 +1,4 @@
+// POLO, element 182: its property record, update rule and graphics rule.
 #include "simulation/elements/POLO.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PPIP, element 161: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PPIP.h"
 
 #include <cstdint>

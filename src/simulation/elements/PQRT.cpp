@@ -1,3 +1,4 @@
+// PQRT, element 133: its property record, update rule and graphics rule.
 #include "simulation/elements/PQRT.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of PQRT (element 133); its record and rules are in PQRT.cpp.
 #pragma once
 
 #include "simulation/Element.h"

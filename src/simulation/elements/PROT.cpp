@@ -1,3 +1,4 @@
+// PROT, element 173: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PROT.h"
 
 #include "simulation/ElementCommon.h"
@@ -108,7 +109,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		if (4LL - SaturatingInt(pressureNow) + parts[u].life / 100 > roll)
 		{
 			const int compression = parts[u].life;
-			float temp = restrict_flt(parts[u].temp + compression * 500.0f, 0.0f, 9999.0f);
+			float temp = restrict_flt(parts[u].temp + compression * 500.0f, MinTemperature, MaxTemperature);
 			DeutImplosion(sim, compression, x, y, temp, PT_PROT);
 			sim->kill_part(u);
 		}
@@ -128,7 +129,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 			step = 1000.0f;
 		else if (t > 373.15f)
 			step = 100.0f;
-		parts[u].temp = restrict_flt(parts[u].temp + step, 0.0f, 9999.0f);
+		parts[u].temp = restrict_flt(parts[u].temp + step, MinTemperature, MaxTemperature);
 		break;
 	}
 	case PT_EXOT:
@@ -140,7 +141,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		if (parts[i].temp > 773.15f && (e.Flammable || ut == PT_BANG || e.Explosive))
 		{
 			sim->create_part(u, x, y, PT_FIRE);
-			parts[u].temp += restrict_flt(5.0f * e.Flammable, 0.0f, 9999.0f);
+			parts[u].temp += restrict_flt(5.0f * e.Flammable, MinTemperature, MaxTemperature);
 			cellPressure += 1.0f;
 		}
 		else if ((e.Properties & Conductor) && parts[u].life <= 4)
@@ -155,7 +156,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 	if (shareHeat)
 	{
 		// Moves the matter's temperature a quarter of the way to the proton's; the proton keeps its own.
-		parts[u].temp = restrict_flt(parts[u].temp + (parts[u].temp - parts[i].temp) * -0.25f, 0.0f, 9999.0f);
+		parts[u].temp = restrict_flt(parts[u].temp + (parts[u].temp - parts[i].temp) * -0.25f, MinTemperature, MaxTemperature);
 	}
 
 	if (parts[i].tmp)
@@ -166,7 +167,7 @@ int Element_PROT::update(UPDATE_FUNC_ARGS)
 		int oy = sim->rng() % 3 - 1;
 		int np = sim->create_part(-1, x + ox, y + oy, product);
 		if (np >= 0)
-			parts[np].temp = restrict_flt(parts[i].tmp * 100.0f, 0.0f, 9999.0f);
+			parts[np].temp = restrict_flt(parts[i].tmp * 100.0f, MinTemperature, MaxTemperature);
 		sim->kill_part(i);
 		return 1;
 	}

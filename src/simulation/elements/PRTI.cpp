@@ -1,3 +1,4 @@
+// PRTI, element 109: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PRTI.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PRTO, element 110: its property record, update rule and graphics rule.
 #include "simulation/elements/PRTO.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PSCN, element 35: its property record.
 #include "simulation/elements/PSCN.h"
 
 #include "simulation/ElementCommon.h"

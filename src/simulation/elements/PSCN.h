@@ -1,3 +1,4 @@
+// The class of PSCN (element 35); its record and rules are in PSCN.cpp.
 #pragma once
 
 #include "simulation/Element.h"

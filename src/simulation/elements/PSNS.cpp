@@ -1,3 +1,4 @@
+// PSNS, element 172: its property record and update rule.
 #include "simulation/elements/PSNS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// PSTE, element 111: its property record.
 #include "simulation/elements/PSTE.h"
 
 #include "simulation/ElementCommon.h"

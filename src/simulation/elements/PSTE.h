@@ -1,3 +1,4 @@
+// The class of PSTE (element 111); its record and rules are in PSTE.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PSTN, element 168: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PSTN.h"
 
 #include <algorithm>
@@ -34,11 +35,6 @@ constexpr int DefaultMaxSize = 31;
 constexpr int DefaultArmLimit = 255;
 constexpr int FrameReach = 14;             // frame particles on each side that move with the pushed one
 constexpr int MaxWalk = FieldWidth - 1;    // pixels one scan may walk
-
-inline bool InField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}
 
 // How far a base reaches: one pixel per ten degrees above 268.15 K, rounded down.
 int Reach(float temp)

@@ -1,3 +1,4 @@
+// PSTS, element 112: its property record.
 #include "simulation/elements/PSTS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of PSTS (element 112); its record and rules are in PSTS.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// PTCT, element 46: its property record and update rule.
 #include "simulation/elements/PTCT.h"
 
 #include "simulation/ElementCommon.h"

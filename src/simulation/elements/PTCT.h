@@ -1,3 +1,4 @@
+// The class of PTCT (element 46); its record and rules are in PTCT.cpp.
 #pragma once
 
 #include "simulation/Element.h"

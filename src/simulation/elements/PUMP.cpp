@@ -1,3 +1,4 @@
+// PUMP, element 97: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/PUMP.h"
 
 #include "simulation/ElementCommon.h"

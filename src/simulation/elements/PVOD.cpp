@@ -1,3 +1,4 @@
+// PVOD, element 84: its property record, update rule and graphics rule.
 #include "simulation/elements/PVOD.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// QRTZ, element 132: its property record, update rule and graphics rule.
 #include "simulation/elements/QRTZ.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// RBDM, element 41: its property record.
 #include "simulation/elements/RBDM.h"
 
 #include "simulation/ElementCommon.h"

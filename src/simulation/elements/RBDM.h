@@ -1,3 +1,4 @@
+// The class of RBDM (element 41); its record and rules are in RBDM.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// RFGL, element 184: its property record and update rule.
 #include "simulation/elements/RFGL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// RFRG, element 183: its property record and update rule.
 #include "simulation/elements/RFRG.h"
 
 #include "simulation/ElementCommon.h"
@@ -42,7 +43,7 @@ int Element_RFRG::update(UPDATE_FUNC_ARGS)
 	std::memcpy(&previous, &parts[i].tmp, sizeof(previous));
 	// Pressure -257 is the absolute zero of this scale: compression heats and expansion cools in proportion.
 	if (!std::isnan(previous))
-		parts[i].temp = restrict_flt((pressure + 257.0f) / (previous + 257.0f) * parts[i].temp, 0.0f, 9999.0f);
+		parts[i].temp = restrict_flt((pressure + 257.0f) / (previous + 257.0f) * parts[i].temp, MinTemperature, MaxTemperature);
 	std::memcpy(&parts[i].tmp, &pressure, sizeof(pressure));
 	return 0;
 }

@@ -1,3 +1,4 @@
+// RIME, element 91: its property record and update rule.
 #include "simulation/elements/RIME.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// RPEL, element 160: its property record and update rule.
 #include "simulation/elements/RPEL.h"
 
 #include "simulation/ElementCommon.h"

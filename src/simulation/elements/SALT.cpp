@@ -1,3 +1,4 @@
+// SALT, element 26: its property record.
 #include "simulation/elements/SALT.h"
 
 #include "simulation/ElementCommon.h"

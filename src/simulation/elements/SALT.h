@@ -1,3 +1,4 @@
+// The class of SALT (element 26); its record and rules are in SALT.cpp.
 #pragma once
 
 #include "simulation/Element.h"

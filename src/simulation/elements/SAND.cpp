@@ -1,3 +1,4 @@
+// SAND, element 44: its property record.
 #include "simulation/elements/SAND.h"
 
 #include "simulation/ElementCommon.h"

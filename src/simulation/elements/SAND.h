@@ -1,3 +1,4 @@
+// The class of SAND (element 44); its record and rules are in SAND.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// SAWD, element 181: its property record.
 #include "simulation/elements/SAWD.h"
 
 #include "simulation/ElementCommon.h"

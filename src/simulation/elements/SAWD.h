@@ -1,3 +1,4 @@
+// The class of SAWD (element 181); its record and rules are in SAWD.cpp.
 #pragma once
 
 #include "simulation/Element.h"

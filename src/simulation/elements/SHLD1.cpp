@@ -1,3 +1,4 @@
+// SHLD1, element 119: its property record, update rule and helpers.
 #include "simulation/elements/SHLD1.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// SHLD2, element 120: its property record and update rule.
 #include "simulation/elements/SHLD2.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// SHLD3, element 121: its property record, update rule and helpers.
 #include "simulation/elements/SHLD3.h"
 
 #include "simulation/ElementCommon.h"

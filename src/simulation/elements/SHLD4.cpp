@@ -1,3 +1,4 @@
+// SHLD4, element 122: its property record and update rule.
 #include "simulation/elements/SHLD4.h"
 
 #include "simulation/ElementCommon.h"

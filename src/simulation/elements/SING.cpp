@@ -1,3 +1,4 @@
+// SING, element 131: its property record and update rule.
 #include "simulation/elements/SING.h"
 
 #include "simulation/ElementCommon.h"
@@ -103,7 +104,7 @@ int Element_SING::update(UPDATE_FUNC_ARGS)
 					parts[i].life += 3;
 					parts[i].tmp = SaturatingAdd(parts[i].tmp, 1);
 				}
-				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, 0.0f, 9999.0f);
+				parts[i].temp = restrict_flt(parts[n].temp + parts[i].temp, MinTemperature, MaxTemperature);
 				sim->kill_part(n);
 			}
 		return 0;

@@ -1,3 +1,4 @@
+// SLTW, element 27: its property record and update rule.
 #include "simulation/elements/SLTW.h"
 
 #include "simulation/ElementCommon.h"

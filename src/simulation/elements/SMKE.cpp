@@ -1,3 +1,4 @@
+// SMKE, element 57: its property record and graphics rule.
 #include "simulation/elements/SMKE.h"
 
 #include "simulation/ElementCommon.h"

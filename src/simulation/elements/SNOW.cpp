@@ -1,3 +1,4 @@
+// SNOW, element 16: its property record and update rule.
 #include "simulation/elements/SNOW.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// SOAP, element 149: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/SOAP.h"
 
 #include "simulation/ElementCommon.h"

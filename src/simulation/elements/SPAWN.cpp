@@ -1,3 +1,4 @@
+// SPAWN, element 118: its property record.
 #include "simulation/elements/SPAWN.h"
 
 #include "simulation/ElementCommon.h"

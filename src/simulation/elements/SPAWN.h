@@ -1,3 +1,4 @@
+// The class of SPAWN (element 118); its record and rules are in SPAWN.cpp.
 #pragma once
 
 #include "simulation/Element.h"

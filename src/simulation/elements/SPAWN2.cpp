@@ -1,3 +1,4 @@
+// SPAWN2, element 117: its property record.
 #include "simulation/elements/SPAWN2.h"
 
 #include "simulation/ElementCommon.h"

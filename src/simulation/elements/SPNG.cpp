@@ -1,3 +1,4 @@
+// SPNG, element 90: its property record, update rule and graphics rule.
 #include "simulation/elements/SPNG.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// SPRK, element 15: its property record, update rule and graphics rule.
 #include "simulation/elements/SPRK.h"
 
 #include <algorithm>

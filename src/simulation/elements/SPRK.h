@@ -1,3 +1,4 @@
+// The class of SPRK (element 15); its record and rules are in SPRK.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// STKM, element 55: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/STKM.h"
 
 #include "simulation/ElementCommon.h"
@@ -55,11 +56,6 @@ inline int Trunc(float v)
 inline int Round(float v)
 {
 	return Trunc(v + 0.5f);
-}
-
-inline bool PixelInField(int x, int y)
-{
-	return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
 }
 
 // A leg point stands on something when it lies in the field and the figure could not move
@@ -187,7 +183,7 @@ void Element_STKM::STKM_init_legs(Simulation *sim, playerst *playerp, int i)
 
 void Element_STKM::STKM_interact(Simulation *sim, playerst *playerp, int i, int x, int y)
 {
-	if (!PixelInField(x, y))
+	if (!InField(x, y))
 		return;
 	Particle *parts = sim->parts;
 	Particle &self = parts[i];
@@ -223,7 +219,7 @@ void Element_STKM::STKM_interact(Simulation *sim, playerst *playerp, int i, int 
 	if (t == PT_BHOL || t == PT_NBHL)
 	{
 		if (!sim->legacyEnable)
-			other.temp = restrict_flt(other.temp + self.temp / 2, 0.0f, 9999.0f);
+			other.temp = restrict_flt(other.temp + self.temp / 2, MinTemperature, MaxTemperature);
 		sim->kill_part(i);
 	}
 	else if ((t == PT_PVOD && other.life == 10) || t == PT_VOID)
@@ -456,11 +452,11 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 	// Feet standing in a detector wall power its network.
 	{
 		int rx = Round(legs[Foot1]), ry = Round(legs[Foot1 + 1]);
-		if (PixelInField(rx, ry) && sim->wallMap[ry / CellSize][rx / CellSize] == WL_DETECT)
+		if (InField(rx, ry) && sim->wallMap[ry / CellSize][rx / CellSize] == WL_DETECT)
 			sim->set_emap(Trunc(legs[Foot1]) / CellSize, Trunc(legs[Foot1 + 1]) / CellSize);
 		rx = Round(legs[Foot2]);
 		ry = Round(legs[Foot2 + 1]);
-		if (PixelInField(rx, ry) && sim->wallMap[ry / CellSize][rx / CellSize] == WL_DETECT)
+		if (InField(rx, ry) && sim->wallMap[ry / CellSize][rx / CellSize] == WL_DETECT)
 			sim->set_emap(rx / CellSize, ry / CellSize);
 	}
 
@@ -518,7 +514,7 @@ int Element_STKM::run_stickman(playerst *playerp, UPDATE_FUNC_ARGS)
 		int ex = x + 3 * dir;
 		int ey = y - (playerp->lastCommand ? 0 : 3) - (1 + 2 * (sim->rng() % 2));
 		// Above the top edge there is nothing to strike.
-		bool solid = PixelInField(ex, ey) && (sim->elements[TYP(pmap[ey][ex])].Properties & Solid);
+		bool solid = InField(ex, ey) && (sim->elements[TYP(pmap[ey][ex])].Properties & Solid);
 		const int element = playerp->element;
 		if (solid)
 		{

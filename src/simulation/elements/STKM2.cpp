@@ -1,3 +1,4 @@
+// STKM2, element 128: its property record, update rule and graphics rule.
 #include "simulation/elements/STKM2.h"
 
 #include "simulation/ElementCommon.h"

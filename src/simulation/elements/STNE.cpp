@@ -1,3 +1,4 @@
+// STNE, element 5: its property record.
 #include "simulation/elements/STNE.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of STNE (element 5); its record and rules are in STNE.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// STOR, element 83: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/STOR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// SWCH, element 56: its property record, update rule and graphics rule.
 #include "simulation/elements/SWCH.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of SWCH (element 56); its record and rules are in SWCH.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// TESC, element 88: its property record.
 #include "simulation/elements/TESC.h"
 
 #include "simulation/ElementCommon.h"

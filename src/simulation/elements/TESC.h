@@ -1,3 +1,4 @@
+// The class of TESC (element 88); its record and rules are in TESC.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// THDR, element 48: its property record, update rule and graphics rule.
 #include "simulation/elements/THDR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// THRM, element 65: its property record.
 #include "simulation/elements/THRM.h"
 
 #include "simulation/ElementCommon.h"

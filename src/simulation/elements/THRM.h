@@ -1,3 +1,4 @@
+// The class of THRM (element 65); its record and rules are in THRM.cpp.
 #pragma once
 
 #include "simulation/Element.h"

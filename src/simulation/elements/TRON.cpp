@@ -1,3 +1,4 @@
+// TRON, element 143: its property record, update rule, graphics rule and helpers.
 #include "simulation/elements/TRON.h"
 
 #include "common/Colour.h"

@@ -1,3 +1,4 @@
+// TSNS, element 164: its property record and update rule.
 #include "simulation/elements/TSNS.h"
 
 #include "simulation/ElementCommon.h"

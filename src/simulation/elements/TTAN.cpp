@@ -1,3 +1,4 @@
+// TTAN, element 144: its property record and update rule.
 #include "simulation/elements/TTAN.h"
 
 #include "simulation/ElementCommon.h"

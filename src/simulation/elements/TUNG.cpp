@@ -1,3 +1,4 @@
+// TUNG, element 171: its property record, update rule and graphics rule.
 #include "simulation/elements/TUNG.h"
 
 #include "simulation/ElementCommon.h"
@@ -52,7 +53,7 @@ int Element_TUNG::update(UPDATE_FUNC_ARGS)
 		{
 			sim->pressure[y / CellSize][x / CellSize] += 50.0f;
 			if (explode)
-				parts[i].temp = restrict_flt(meltingPoint + sim->rng() % 600 + 200, 0.0f, 9999.0f);
+				parts[i].temp = restrict_flt(meltingPoint + sim->rng() % 600 + 200, MinTemperature, MaxTemperature);
 			parts[i].vx += sim->rng() % 100 - 50;
 			parts[i].vy += sim->rng() % 100 - 50;
 			return 1;

@@ -1,3 +1,4 @@
+// The class of TUNG (element 171); its record and rules are in TUNG.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// URAN, element 32: its property record and update rule.
 #include "simulation/elements/URAN.h"
 
 #include "simulation/ElementCommon.h"
@@ -45,7 +46,7 @@ int Element_URAN::update(UPDATE_FUNC_ARGS)
 		if (parts[i].temp == 0.0f)
 			parts[i].temp = 0.01f;
 		else
-			parts[i].temp = restrict_flt((p / 2000.0f + 1.0f) * parts[i].temp, 0.0f, 9999.0f);
+			parts[i].temp = restrict_flt((p / 2000.0f + 1.0f) * parts[i].temp, MinTemperature, MaxTemperature);
 	}
 	return 0;
 }

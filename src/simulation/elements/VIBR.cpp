@@ -1,3 +1,4 @@
+// VIBR, element 165: its property record, update rule and graphics rule.
 #include "simulation/elements/VIBR.h"
 
 #include "simulation/ElementCommon.h"
@@ -94,7 +95,7 @@ int Element_VIBR::update(UPDATE_FUNC_ARGS)
 			    (rt != PT_HSWC || parts[ID(r)].life == 10))
 			{
 				// Temperatures are kept within 0..9999 K; a large store of energy would leave it far above.
-				parts[ID(r)].temp = restrict_flt(parts[ID(r)].temp + 3.0f * parts[i].tmp, 0.0f, 9999.0f);
+				parts[ID(r)].temp = restrict_flt(parts[ID(r)].temp + 3.0f * parts[i].tmp, MinTemperature, MaxTemperature);
 				parts[i].tmp = 0;
 			}
 		}

@@ -1,3 +1,4 @@
+// VINE, element 114: its property record and update rule.
 #include "simulation/elements/VINE.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// VIRS, element 174: its property record, update rule and graphics rule.
 #include "simulation/elements/VIRS.h"
 
 #include "simulation/ElementCommon.h"

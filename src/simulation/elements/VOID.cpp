@@ -1,3 +1,4 @@
+// VOID, element 22: its property record.
 #include "simulation/elements/VOID.h"
 
 #include "simulation/ElementCommon.h"

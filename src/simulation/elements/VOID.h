@@ -1,3 +1,4 @@
+// The class of VOID (element 22); its record and rules are in VOID.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// VRSG, element 176: its property record, update rule and graphics rule.
 #include "simulation/elements/VRSG.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// VRSS, element 175: its property record, update rule and graphics rule.
 #include "simulation/elements/VRSS.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// WARP, element 96: its property record, update rule and graphics rule.
 #include "simulation/elements/WARP.h"
 
 #include "simulation/ElementCommon.h"

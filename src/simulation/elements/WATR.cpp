@@ -1,3 +1,4 @@
+// WATR, element 2: its property record, update rule and helpers.
 #include "simulation/elements/WATR.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// WAX, element 33: its property record.
 #include "simulation/elements/WAX.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of WAX (element 33); its record and rules are in WAX.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// WHOL, element 40: its property record.
 #include "simulation/elements/WHOL.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// The class of WHOL (element 40); its record and rules are in WHOL.cpp.
 #pragma once
 
 #include "simulation/Element.h"

@@ -1,3 +1,4 @@
+// WIFI, element 124: its property record, update rule and graphics rule.
 #include "simulation/elements/WIFI.h"
 
 #include "simulation/ElementCommon.h"

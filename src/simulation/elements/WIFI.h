@@ -1,3 +1,4 @@
+// The class of WIFI (element 124); its record and rules are in WIFI.cpp.
 #pragma once
 
 #include "simulation/Element.h"

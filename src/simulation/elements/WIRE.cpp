@@ -1,3 +1,4 @@
+// WIRE, element 156: its property record, update rule and graphics rule.
 #include "simulation/elements/WIRE.h"
 
 #include "simulation/ElementCommon.h"

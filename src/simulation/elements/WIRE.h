@@ -1,3 +1,4 @@
+// The class of WIRE (element 156); its record and rules are in WIRE.cpp.
 #pragma once
 
 #include "simulation/Element.h"

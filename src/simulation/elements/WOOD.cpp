@@ -1,3 +1,4 @@
+// WOOD, element 17: its property record, update rule and graphics rule.
 #include "simulation/elements/WOOD.h"
 
 #include "simulation/ElementCommon.h"

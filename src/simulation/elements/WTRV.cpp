@@ -1,3 +1,4 @@
+// WTRV, element 23: its property record and update rule.
 #include "simulation/elements/WTRV.h"
 
 #include "simulation/ElementCommon.h"

@@ -1,3 +1,4 @@
+// YEST, element 63: its property record and update rule.
 #include "simulation/elements/YEST.h"
 
 #include "simulation/ElementCommon.h"

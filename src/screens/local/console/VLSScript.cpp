@@ -21,9 +21,6 @@ constexpr int FormatInt = 0;
 constexpr int FormatFloat = 3;
 constexpr int FormatElement = 4;
 
-// Temperatures the world can hold, in kelvin.
-constexpr float MinTemperature = 0.0f;
-constexpr float MaxTemperature = 9999.0f;
 
 // The soap bubble's ring and the soap link mark of the particles in it.
 constexpr int BubbleRadius = 18;
