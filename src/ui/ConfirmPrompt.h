@@ -1,12 +1,12 @@
-// A modal yes-or-no question with a Cancel and a confirm button. It shows itself when built,
-// owns the callback it is given, reports the answer once after it has closed, and deletes
-// itself; callers create it with new and keep no pointer.
+// ConfirmPrompt: a modal yes-or-no question with a Cancel and a confirm button. It shows
+// itself when built, owns the callback it is given, reports the answer once after it has
+// closed, and deletes itself; callers create it with new and keep no pointer. Escape answers
+// Cancelled and Enter Accepted.
 #pragma once
+#include "ui/Window.h"
 
 #include <functional>
 #include <string>
-
-#include "ui/Window.h"
 
 class ConfirmDialogueCallback;
 
@@ -19,6 +19,9 @@ public:
 		Accepted = 1,
 	};
 
+	ConfirmDialogueCallback *callback; // owned; may be null
+
+	// The confirm button reads "Continue".
 	ConfirmPrompt(std::string title, std::string message, ConfirmDialogueCallback *callback);
 	ConfirmPrompt(std::string title, std::string message, std::string buttonText, ConfirmDialogueCallback *callback);
 	~ConfirmPrompt() override;
@@ -30,10 +33,9 @@ public:
 
 	void OnDraw() override;
 
-	ConfirmDialogueCallback *callback; // owned; may be null
-
 private:
-	void Build(std::string title, std::string message, std::string buttonText, int height);
+	void report(DialogueResult result);
+	void Build(const std::string &title, const std::string &message, const std::string &buttonText);
 };
 
 class ConfirmDialogueCallback
