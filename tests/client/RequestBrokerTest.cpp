@@ -265,6 +265,8 @@ TEST_F(RequestBrokerTest, UserInfoIsFetchedEncodedAndRead)
 
 	server.SetFault("body", "Match=/User.json&Times=1&Body=%7B%22User%22%3A%7B%22Saves%22%3A%7B%22AverageScore%22%3A3.7%7D%7D%7D");
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("x"), &recorder, 9);
+	// One fault at a time: the second would otherwise race the first request for the server.
+	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 3; }));
 	server.SetFault("body", "Match=/User.json&Times=1&Body=%7B%22User%22%3A%5B%5D%7D");
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("y"), &recorder, 10);
 	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 4; }));
