@@ -10,7 +10,7 @@
 #include "graphics/Graphics.h"
 #include "simulation/Particle.h"
 #include "ui/Button.h"
-#include "ui/DialogFrame.h"
+#include "ui/DialogParts.h"
 #include "ui/DropDown.h"
 #include "ui/ErrorMessage.h"
 #include "ui/Label.h"
@@ -125,7 +125,7 @@ void PropertyWindow::OnTryExit(ExitMethod)
 
 void PropertyWindow::OnDraw()
 {
-	ui::DrawDialogFrame(*this);
+	ui::dialog::DrawFrame(this);
 }
 
 void PropertyTool::OpenWindow(Simulation *sim)

@@ -11,7 +11,7 @@
 #include "simulation/Sign.h"
 #include "simulation/Simulation.h"
 #include "ui/Button.h"
-#include "ui/DialogFrame.h"
+#include "ui/DialogParts.h"
 #include "ui/DropDown.h"
 #include "ui/Label.h"
 #include "ui/Style.h"
@@ -182,7 +182,7 @@ void SignWindow::OnTryExit(ExitMethod)
 
 void SignWindow::OnDraw()
 {
-	ui::DrawDialogFrame(*this);
+	ui::dialog::DrawFrame(this);
 }
 
 void SignWindow::DoDraw()
