@@ -385,9 +385,10 @@ TEST_F(GameViewDrawTest, ThePlacePreviewSitsOnTheCellGridInsideTheField)
 			for (int x = std::max(0, c.x - 2); x < std::min(FieldWidth, c.x + w + 2); x++)
 			{
 				bool inside = x > c.x && x < c.x + w - 1 && y > c.y && y < c.y + h - 1;
-				if (!inside)
-					ASSERT_EQ(Pixel(x, y), expected.frame[y * Graphics::FrameWidth + x])
-						<< c.cursor.X << "," << c.cursor.Y << " at " << x << "," << y;
+				if (inside)
+					continue;
+				ASSERT_EQ(Pixel(x, y), expected.frame[y * Graphics::FrameWidth + x])
+					<< c.cursor.X << "," << c.cursor.Y << " at " << x << "," << y;
 			}
 		// The dust shows through at half strength.
 		unsigned dust = Pixel(c.x + 15, c.y + 7);
@@ -417,5 +418,76 @@ TEST_F(GameViewDrawTest, WithTheWindToolALineBlowsWhileItIsDragged)
 
 	controller->SetActiveTool(0, Model()->GetToolFromIdentifier("DEFAULT_UI_SAMPLE"));
 	EXPECT_FALSE(view->WindToolActive());
+}
+}
+
+namespace
+{
+// The text region of a frame against the same text drawn alone on black.
+::testing::AssertionResult ShowsText(const Graphics &frame, int x, int y, const std::string &text, int alpha)
+{
+	Graphics expected;
+	std::fill(expected.frame, expected.frame + Graphics::FrameWidth * Graphics::FrameHeight, 0);
+	expected.drawtext(x, y, text, 255, 255, 255, alpha);
+	int w = Graphics::textwidth(text.c_str());
+	for (int j = y - 2; j < y + 12; j++)
+		for (int i = x - 2; i < x + w + 2; i++)
+		{
+			pixel got = frame.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			pixel want = expected.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			if (got != want)
+				return ::testing::AssertionFailure() << "\"" << text << "\" differs at " << i << "," << j;
+		}
+	return ::testing::AssertionSuccess();
+}
+
+TEST_F(GameViewDrawTest, ALinkSignUnderTheCursorExplainsItselfInTheButtonTip)
+{
+	struct Case
+	{
+		const char *sign;
+		const char *hint;
+	};
+	const Case cases[] = {
+		{"{t:1234|Thread}", "Open forum thread 1234 in browser"},
+		{"{s:sand castle|Search}", "Search for sand castle"},
+		{"{c:42|Save}", "Go to save ID:42"},
+	};
+	SkipIntro();
+	view->SetHudEnable(false);
+	Model()->SetPaused(true);
+	for (const Case &c : cases)
+	{
+		Sim()->signs.clear();
+		Sim()->signs.push_back(sign(c.sign, 300, 100, sign::Left));
+		int x0, y0, w, h;
+		Sim()->signs[0].pos(Sim()->signs[0].getText(Sim()), x0, y0, w, h);
+		engine.onMouseMove(x0 + w / 2, y0 + h / 2);
+		for (int i = 0; i < 60; i++)
+			Frame();
+		EXPECT_TRUE(ShowsText(*graphics, 16, 424 - 64, c.hint, 255)) << c.sign;
+	}
+
+	// Off the sign the tip fades out.
+	engine.onMouseMove(300, 300);
+	for (int i = 0; i < 130; i++)
+		Frame();
+	EXPECT_TRUE(ShowsText(*graphics, 16, 424 - 64, cases[2].hint, 0)) << "nothing left of the last hint";
+}
+
+TEST_F(GameViewDrawTest, ATooltipNearTheTopFadesTheHud)
+{
+	SkipIntro();
+	engine.onMouseMove(300, 300);
+	Frame();
+	ASSERT_TRUE(ShowsText(*graphics, 596 - Graphics::textwidth("Empty, Pressure: 0.00"), 16, "Empty, Pressure: 0.00", 191));
+
+	// The first quick option's tooltip stands at the top right.
+	engine.onMouseMove(620, 5);
+	for (int i = 0; i < 130; i++)
+		Frame();
+	// 255 - 3 x 120 is below 50; the text takes three quarters of 50.
+	int w = Graphics::textwidth("Empty");
+	EXPECT_TRUE(ShowsText(*graphics, 596 - w, 16, "Empty", 37));
 }
 }
