@@ -9,6 +9,8 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -22,14 +24,25 @@ public:
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
 };
 
+// When the tag editor closes, the game screen shows the save's changed tags.
+class GameScreenSet::TagsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit TagsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->SaveTagsChanged(); }
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr)
+	renderOptions(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete tagsWindow;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -83,6 +96,14 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenTags(SaveInfo *save)
+{
+	delete tagsWindow;
+	tagsWindow = new TagsController(new TagsCallback(gameController), save);
+	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
 	return true;
 }
 
