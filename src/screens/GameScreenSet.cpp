@@ -9,6 +9,8 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -24,12 +26,13 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete loginWindow;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -47,6 +50,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (loginWindow && loginWindow->HasExited)
+	{
+		delete loginWindow;
+		loginWindow = nullptr;
 	}
 }
 
@@ -83,6 +91,15 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLogin()
+{
+	// A login closed with Escape never exits; it is replaced here.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
 	return true;
 }
 

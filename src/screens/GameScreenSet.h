@@ -1,12 +1,13 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
 // interpreter, keeps the console for reuse, replaces the simulation options on each opening,
-// deletes the render options on the tick after they exit, and opens the windows that look after
-// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// deletes the render options and the login screen on the tick after they exit, and opens the
+// windows that look after themselves. The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LoginController;
 class OptionsController;
 class RenderController;
 
@@ -17,6 +18,7 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	LoginController *loginWindow;       // owned; deleted on the tick after it exits
 
 	class OptionsCallback;
 
@@ -32,10 +34,12 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenLogin() override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	LoginController *GetLogin() { return loginWindow; }
 };
 
 void InstallGameScreens();
