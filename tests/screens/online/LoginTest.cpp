@@ -93,7 +93,8 @@ TEST_F(LoginTest, OpensWithTheCurrentUserNameAndAMaskedPasswordBox)
 	EXPECT_EQ(view->GetSignInButton()->Position.Y, 70);
 	Frame();
 	EXPECT_EQ(At(214, 168), 0xFFFFFFu);
-	EXPECT_EQ(At(214 + 199, 168 + 86), 0xFFFFFFu);
+	EXPECT_EQ(At(214 + 150, 168), 0xFFFFFFu);
+	EXPECT_EQ(At(214 + 199, 168 + 40), 0xFFFFFFu);
 }
 
 TEST_F(LoginTest, ASuccessfulLoginClosesTheScreenAndMakesTheUserTheClients)
