@@ -11,6 +11,8 @@
 #include "screens/local/render/RenderView.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -24,15 +26,26 @@ public:
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
 };
 
+// When the tag editor closes, the game screen shows the save's changed tags.
+class GameScreenSet::TagsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit TagsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->SaveTagsChanged(); }
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), loginWindow(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
 	delete loginWindow;
+	delete tagsWindow;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -100,6 +113,14 @@ bool GameScreenSet::OpenLogin()
 	delete loginWindow;
 	loginWindow = new LoginController(nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenTags(SaveInfo *save)
+{
+	delete tagsWindow;
+	tagsWindow = new TagsController(new TagsCallback(gameController), save);
+	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
 	return true;
 }
 

@@ -1,7 +1,8 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options on each opening,
-// deletes the render options and the login screen on the tick after they exit, and opens the
-// windows that look after themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
+// on each opening, deletes the render options and the login screen on the tick after they exit,
+// and opens the windows that look after themselves. The host calls InstallGameScreens once,
+// before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
@@ -10,6 +11,7 @@ class ConsoleController;
 class LoginController;
 class OptionsController;
 class RenderController;
+class TagsController;
 
 class GameScreenSet : public GameScreens
 {
@@ -19,8 +21,10 @@ class GameScreenSet : public GameScreens
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	LoginController *loginWindow;       // owned; deleted on the tick after it exits
+	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class TagsCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -35,11 +39,13 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenLogin() override;
+	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
 	LoginController *GetLogin() { return loginWindow; }
+	TagsController *GetTags() { return tagsWindow; }
 };
 
 void InstallGameScreens();
