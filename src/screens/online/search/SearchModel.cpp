@@ -247,44 +247,16 @@ void SearchModel::AddObserver(SearchView *view)
 	view->NotifyTagListChanged(this);
 }
 
-void SearchModel::notifySaveListChanged()
+void SearchModel::notifyAll(void (SearchView::*notification)(SearchModel *))
 {
 	for (SearchView *view : observers)
-		view->NotifySaveListChanged(this);
+		(view->*notification)(this);
 }
 
-void SearchModel::notifyTagListChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifyTagListChanged(this);
-}
-
-void SearchModel::notifyPageChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifyPageChanged(this);
-}
-
-void SearchModel::notifySelectedChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifySelectedChanged(this);
-}
-
-void SearchModel::notifySortChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifySortChanged(this);
-}
-
-void SearchModel::notifyShowOwnChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifyShowOwnChanged(this);
-}
-
-void SearchModel::notifyShowFavouriteChanged()
-{
-	for (SearchView *view : observers)
-		view->NotifyShowFavouriteChanged(this);
-}
+void SearchModel::notifySaveListChanged() { notifyAll(&SearchView::NotifySaveListChanged); }
+void SearchModel::notifyTagListChanged() { notifyAll(&SearchView::NotifyTagListChanged); }
+void SearchModel::notifyPageChanged() { notifyAll(&SearchView::NotifyPageChanged); }
+void SearchModel::notifySelectedChanged() { notifyAll(&SearchView::NotifySelectedChanged); }
+void SearchModel::notifySortChanged() { notifyAll(&SearchView::NotifySortChanged); }
+void SearchModel::notifyShowOwnChanged() { notifyAll(&SearchView::NotifyShowOwnChanged); }
+void SearchModel::notifyShowFavouriteChanged() { notifyAll(&SearchView::NotifyShowFavouriteChanged); }

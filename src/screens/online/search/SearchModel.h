@@ -47,6 +47,7 @@ class SearchModel
 	std::thread tagListThread;
 	TagList *tagListResult; // the worker's answer, read after the join
 
+	void notifyAll(void (SearchView::*notification)(SearchModel *));
 	void notifySaveListChanged();
 	void notifyTagListChanged();
 	void notifyPageChanged();
