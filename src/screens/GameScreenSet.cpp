@@ -11,6 +11,8 @@
 #include "screens/local/render/RenderView.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
@@ -26,6 +28,21 @@ public:
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
 };
 
+// When the save browser closes after the preview chose a save, the game opens its own copy of it.
+class GameScreenSet::SearchCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SearchCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		SearchController *search = screens->search;
+		screens->gameController->OpenLoadedSave(search->GetLoadedSave());
+		search->ReleaseLoadedSave();
+	}
+};
+
 // When the tag editor closes, the game screen shows the save's changed tags.
 class GameScreenSet::TagsCallback : public ControllerCallback
 {
@@ -38,7 +55,7 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), loginWindow(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
@@ -46,6 +63,7 @@ GameScreenSet::~GameScreenSet()
 {
 	delete loginWindow;
 	delete tagsWindow;
+	delete search;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -113,6 +131,16 @@ bool GameScreenSet::OpenLogin()
 	delete loginWindow;
 	loginWindow = new LoginController(nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenSearch(const std::string &query)
+{
+	if (!search)
+		search = new SearchController(new SearchCallback(this));
+	if (!query.empty())
+		search->DoSearch2(query);
+	Singleton<ui::Engine>::Ref().ShowWindow(search->GetView());
 	return true;
 }
 

@@ -1,8 +1,8 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
-// on each opening, deletes the render options and the login screen on the tick after they exit,
-// and opens the windows that look after themselves. The host calls InstallGameScreens once,
-// before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options
+// and the tag editor on each opening, deletes the render options and the login screen on the
+// tick after they exit, and opens the windows that look after themselves. The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
@@ -11,6 +11,7 @@ class ConsoleController;
 class LoginController;
 class OptionsController;
 class RenderController;
+class SearchController;
 class TagsController;
 
 class GameScreenSet : public GameScreens
@@ -21,9 +22,11 @@ class GameScreenSet : public GameScreens
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	LoginController *loginWindow;       // owned; deleted on the tick after it exits
+	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class SearchCallback;
 	class TagsCallback;
 
 public:
@@ -39,12 +42,14 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenLogin() override;
+	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
 	LoginController *GetLogin() { return loginWindow; }
+	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
 
