@@ -5,6 +5,7 @@
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "screens/local/console/ConsoleController.h"
+#include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/console/VLSScriptInterface.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
@@ -20,6 +21,16 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// A file written by the save-to-disk dialog becomes the game's current local save.
+class GameScreenSet::LocalSaveCallback : public FileSavedCallback
+{
+	GameController *c;
+
+public:
+	explicit LocalSaveCallback(GameController *c) : c(c) {}
+	void FileSaved(SaveFile *file) override { c->LocalSaveWritten(file); }
 };
 
 GameScreenSet::GameScreenSet(GameController *controller) :
@@ -83,6 +94,12 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
+{
+	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
 	return true;
 }
 
