@@ -42,6 +42,7 @@ protected:
 		engine.CloseWindow();
 		controller.reset();
 		GameController::SetScreensFactory({});
+		StopThumbnailWorker();
 		UiTest::TearDown();
 	}
 };

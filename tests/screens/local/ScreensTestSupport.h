@@ -13,10 +13,12 @@
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/SaveDirFixture.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
 #include "ui/Button.h"
 #include "ui/Engine.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/Window.h"
 
 // The texts of the labels and buttons of a window, in component order.
@@ -39,6 +41,23 @@ inline std::vector<std::string> TopTexts()
 	return TextsOf(Singleton<ui::Engine>::Ref().GetWindow());
 }
 
+// The texts of the labels inside a window's panels: a dialog's scrolling message.
+inline std::vector<std::string> PanelTextsOf(ui::Window *window)
+{
+	std::vector<std::string> texts;
+	for (unsigned i = 0; window && i < window->GetComponentCount(); i++)
+		if (auto *panel = dynamic_cast<ui::Panel *>(window->GetComponent(i)))
+			for (unsigned j = 0; j < panel->GetChildCount(); j++)
+				if (auto *label = dynamic_cast<ui::Label *>(panel->GetChild(j)))
+					texts.push_back(label->GetText());
+	return texts;
+}
+
+inline std::vector<std::string> TopMessage()
+{
+	return PanelTextsOf(Singleton<ui::Engine>::Ref().GetWindow());
+}
+
 // The first label text of the top window: a dialog's title.
 inline std::string TopTitle()
 {
@@ -56,6 +75,13 @@ inline std::vector<char> SaveBytes(int blockWidth = 4, int blockHeight = 4)
 inline std::string Bytes(const std::vector<char> &bytes)
 {
 	return std::string(bytes.begin(), bytes.end());
+}
+
+// Ends the thumbnail worker: a test must not leave it rendering while the process exits and
+// takes the shared thumbnail renderer down.
+inline void StopThumbnailWorker()
+{
+	RequestBroker::Ref().Shutdown();
 }
 
 // Ticks the client (which delivers finished background results) until done() holds or ten

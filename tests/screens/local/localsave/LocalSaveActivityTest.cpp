@@ -15,7 +15,6 @@
 #include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/ScreensTestSupport.h"
 #include "ui/DialogTestSupport.h"
-#include "ui/Panel.h"
 #include "ui/Textbox.h"
 
 namespace
@@ -50,6 +49,11 @@ protected:
 	{
 		DialogTest::SetUp();
 		Client::Ref().authors = Json::Value();
+	}
+	void TearDown() override
+	{
+		DialogTest::TearDown();
+		StopThumbnailWorker();
 	}
 
 	std::string SavesFolder() const { return folder.path + "/Vellisand/Saves"; }
@@ -130,17 +134,8 @@ TEST_F(LocalSaveActivityTest, TheOverwriteQuestionNamesTheFullPath)
 	folder.Write("Vellisand/Saves/x.vsc", "old");
 	LocalSaveActivity *dialog = Open("x");
 	dialog->Save();
-	ui::Window *prompt = Top();
-	ASSERT_NE(prompt, dialog);
-	bool found = false;
-	// The message is a label inside the prompt's scrolling panel.
-	for (unsigned i = 0; i < prompt->GetComponentCount(); i++)
-		if (auto *panel = dynamic_cast<ui::Panel *>(prompt->GetComponent(i)))
-			for (unsigned j = 0; j < panel->GetChildCount(); j++)
-				if (auto *label = dynamic_cast<ui::Label *>(panel->GetChild(j)))
-					found = found ||
-						label->GetText() == "Are you sure you wish to overwrite\n" + SavesFolder() + "/x.vsc";
-	EXPECT_TRUE(found);
+	ASSERT_NE(Top(), dialog);
+	EXPECT_EQ(TopMessage(), std::vector<std::string>({"Are you sure you wish to overwrite\n" + SavesFolder() + "/x.vsc"}));
 }
 
 TEST_F(LocalSaveActivityTest, MissingAndRefusedNamesWriteNothing)
