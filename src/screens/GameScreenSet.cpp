@@ -5,11 +5,13 @@
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "screens/local/console/ConsoleController.h"
-#include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -21,6 +23,16 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// When the tag editor closes, the game screen shows the save's changed tags.
+class GameScreenSet::TagsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit TagsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->SaveTagsChanged(); }
 };
 
 // A file written by the save-to-disk dialog becomes the game's current local save.
@@ -35,12 +47,13 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr)
+	renderOptions(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete tagsWindow;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -100,6 +113,14 @@ bool GameScreenSet::OpenRenderOptions()
 bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
 {
 	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenTags(SaveInfo *save)
+{
+	delete tagsWindow;
+	tagsWindow = new TagsController(new TagsCallback(gameController), save);
+	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
 	return true;
 }
 
