@@ -24,6 +24,7 @@ class GameScreenSet : public GameScreens
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
 
@@ -39,6 +40,7 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
