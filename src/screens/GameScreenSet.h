@@ -26,6 +26,7 @@ class GameScreenSet : public GameScreens
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
 
@@ -42,6 +43,7 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenLogin() override;
+	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
