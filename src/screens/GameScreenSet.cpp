@@ -4,6 +4,7 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
 #include "screens/local/options/OptionsController.h"
@@ -20,6 +21,20 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// A colour chosen in the picker becomes the decoration colour and the active preset's colour.
+class GameScreenSet::ColourPickerCallback : public ColourPickedCallback
+{
+	GameController *c;
+
+public:
+	explicit ColourPickerCallback(GameController *c) : c(c) {}
+	void ColourPicked(ui::Colour colour) override
+	{
+		c->GetModel()->SetColourSelectorColour(colour);
+		c->GetModel()->SetPresetColour(colour);
+	}
 };
 
 GameScreenSet::GameScreenSet(GameController *controller) :
@@ -83,6 +98,14 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenColourPicker()
+{
+	// The picker shows itself and deletes itself when it closes.
+	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
+		new ColourPickerCallback(gameController));
 	return true;
 }
 

@@ -19,6 +19,7 @@ class GameScreenSet : public GameScreens
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 
 	class OptionsCallback;
+	class ColourPickerCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -32,6 +33,7 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenColourPicker() override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
