@@ -48,3 +48,8 @@ std::string SaveDirPath(const std::string& name)
 		return std::string();
 	return dir + "/" + name;
 }
+
+std::string LocalSavesDir()
+{
+	return SaveDirPath("Vellisand/Saves");
+}

@@ -21,3 +21,6 @@ std::string SaveDir();
 // SaveDir() + "/" + name, or "" when there is no save directory, so that callers never
 // read or write a file at a path taken from the root folder.
 std::string SaveDirPath(const std::string& name);
+
+// The folder of the user's local saves (".vsc" files), or "" when there is no save directory.
+std::string LocalSavesDir();

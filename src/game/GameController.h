@@ -24,6 +24,7 @@ class GameModel;
 class GameView;
 class Notification;
 class SaveFile;
+class SaveInfo;
 class Simulation;
 class Tool;
 
@@ -166,4 +167,18 @@ public:
 	void ShowAuthorInfo();
 	void ShowConsole();
 	void HideConsole();
+
+	// What the screens hand back.
+	// A save picked online (browser or preview): one undo step, then the model loads a copy.
+	void OpenLoadedSave(SaveInfo *save);
+	// A local save picked in the browser: one undo step, then the model loads a copy; takes
+	// and frees the file.
+	void OpenLocalSave(SaveFile *file);
+	// The stamp the stamps browser opened (the browser keeps it), or null when none.
+	void StampChosen(SaveFile *stamp, bool moveToFront);
+	// The save-to-disk dialog wrote the file (the dialog keeps it).
+	void LocalSaveWritten(SaveFile *file);
+	// ownUpload: a new upload by this user, who then holds its first up-vote.
+	void SaveUploaded(SaveInfo record, bool ownUpload);
+	void SaveTagsChanged();
 };

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CommandInterface;
 class GameController;
 class GameModel;
+class SaveFile;
+class SaveInfo;
 
 class GameScreens
 {
@@ -29,6 +32,23 @@ public:
 	virtual bool OpenRenderOptions() { return false; }
 	virtual bool OpenColourPicker() { return false; }
 	virtual bool OpenElementSearch() { return false; }
+
+	// The browsers and dialogs. What they hand back reaches the game through the controller's
+	// callbacks (OpenLoadedSave, OpenLocalSave, StampChosen, LocalSaveWritten, SaveUploaded,
+	// SaveTagsChanged). The game controller has checked what each needs before it asks.
+	virtual bool OpenSearch(const std::string & /*query*/) { return false; }
+	virtual bool OpenSavePreview(int /*saveID*/, int /*saveDate*/, bool /*instant*/) { return false; }
+	virtual bool OpenLogin() { return false; }
+	virtual bool OpenProfile(const std::string & /*userName*/) { return false; }
+	// The editor changes the tags of the model's own record (not owned).
+	virtual bool OpenTags(SaveInfo * /*save*/) { return false; }
+	virtual bool OpenStamps() { return false; }
+	virtual bool OpenLocalBrowse(const std::string & /*folder*/) { return false; }
+	// The save-to-disk dialog over its own copy of the file.
+	virtual bool OpenLocalSaveDialog(const SaveFile & /*file*/) { return false; }
+	// The upload dialog over its own copy of the record; instant re-uploads at once, without
+	// asking, and hands back with ownUpload false.
+	virtual bool OpenUploadDialog(const SaveInfo & /*record*/, bool /*instant*/) { return false; }
 };
 
 using GameScreensFactory = std::function<GameScreens *(GameController *)>;

@@ -85,7 +85,9 @@ TEST_F(ToolStripTest, TheColumnStacksTheSectionsUpFromTheBottomUnderTheQuickOpti
 		EXPECT_TRUE(sections[k]->GetTogglable());
 		EXPECT_EQ(sections[k]->Appearance.Inset, ui::Border(0, 2, 3, 2));
 		if (k != 1)
+		{
 			EXPECT_EQ(sections[k]->GetToolTip(), menu->GetDescription());
+		}
 	}
 	EXPECT_EQ(sections[1]->GetToolTip(), menus[14]->GetDescription() + " (Use ctrl+shift+click to favorite an element)");
 
