@@ -10,6 +10,8 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -37,14 +39,25 @@ public:
 	}
 };
 
+// When the tag editor closes, the game screen shows the save's changed tags.
+class GameScreenSet::TagsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit TagsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->SaveTagsChanged(); }
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr)
+	renderOptions(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete tagsWindow;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -106,6 +119,14 @@ bool GameScreenSet::OpenColourPicker()
 	// The picker shows itself and deletes itself when it closes.
 	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
 		new ColourPickerCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenTags(SaveInfo *save)
+{
+	delete tagsWindow;
+	tagsWindow = new TagsController(new TagsCallback(gameController), save);
+	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
 	return true;
 }
 

@@ -1,5 +1,6 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options on each opening,
+// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
+// on each opening,
 // deletes the render options on the tick after they exit, and opens the windows that look after
 // themselves. The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
@@ -9,6 +10,7 @@
 class ConsoleController;
 class OptionsController;
 class RenderController;
+class TagsController;
 
 class GameScreenSet : public GameScreens
 {
@@ -17,9 +19,11 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class ColourPickerCallback;
+	class TagsCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -34,10 +38,12 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	TagsController *GetTags() { return tagsWindow; }
 };
 
 void InstallGameScreens();
