@@ -10,6 +10,8 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
@@ -39,6 +41,21 @@ public:
 	}
 };
 
+// When the save browser closes after the preview chose a save, the game opens its own copy of it.
+class GameScreenSet::SearchCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SearchCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		SearchController *search = screens->search;
+		screens->gameController->OpenLoadedSave(search->GetLoadedSave());
+		search->ReleaseLoadedSave();
+	}
+};
+
 // When the tag editor closes, the game screen shows the save's changed tags.
 class GameScreenSet::TagsCallback : public ControllerCallback
 {
@@ -51,13 +68,14 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
 	delete tagsWindow;
+	delete search;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -119,6 +137,16 @@ bool GameScreenSet::OpenColourPicker()
 	// The picker shows itself and deletes itself when it closes.
 	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
 		new ColourPickerCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenSearch(const std::string &query)
+{
+	if (!search)
+		search = new SearchController(new SearchCallback(this));
+	if (!query.empty())
+		search->DoSearch2(query);
+	Singleton<ui::Engine>::Ref().ShowWindow(search->GetView());
 	return true;
 }
 

@@ -1,5 +1,5 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options and the tag editor
 // on each opening,
 // deletes the render options on the tick after they exit, and opens the windows that look after
 // themselves. The host calls InstallGameScreens once, before it makes a game controller.
@@ -10,6 +10,7 @@
 class ConsoleController;
 class OptionsController;
 class RenderController;
+class SearchController;
 class TagsController;
 
 class GameScreenSet : public GameScreens
@@ -19,10 +20,12 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class ColourPickerCallback;
+	class SearchCallback;
 	class TagsCallback;
 
 public:
@@ -38,11 +41,13 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
 
