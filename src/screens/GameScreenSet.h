@@ -25,6 +25,7 @@ class GameScreenSet : public GameScreens
 
 	class OptionsCallback;
 	class ColourPickerCallback;
+	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
 
@@ -41,6 +42,7 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
