@@ -11,6 +11,8 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
@@ -79,12 +81,13 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), search(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete loginWindow;
 	delete tagsWindow;
 	delete search;
 	delete renderOptions;
@@ -104,6 +107,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (loginWindow && loginWindow->HasExited)
+	{
+		delete loginWindow;
+		loginWindow = nullptr;
 	}
 }
 
@@ -140,6 +148,15 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLogin()
+{
+	// A login closed with Escape never exits; it is replaced here.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
 	return true;
 }
 

@@ -1,13 +1,14 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console and the save browser for reuse, replaces the simulation options and the tag editor
-// on each opening,
-// deletes the render options on the tick after they exit, and opens the windows that look after
-// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options
+// and the tag editor on each opening, deletes the render options and the login screen on the
+// tick after they exit, and opens the windows that look after themselves. The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LoginController;
 class OptionsController;
 class RenderController;
 class SearchController;
@@ -20,6 +21,7 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	LoginController *loginWindow;       // owned; deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
@@ -42,6 +44,7 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenLogin() override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
@@ -49,6 +52,7 @@ public:
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	LoginController *GetLogin() { return loginWindow; }
 	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
