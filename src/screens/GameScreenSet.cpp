@@ -4,11 +4,17 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
@@ -24,6 +30,35 @@ public:
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
 };
 
+// A colour chosen in the picker becomes the decoration colour and the active preset's colour.
+class GameScreenSet::ColourPickerCallback : public ColourPickedCallback
+{
+	GameController *c;
+
+public:
+	explicit ColourPickerCallback(GameController *c) : c(c) {}
+	void ColourPicked(ui::Colour colour) override
+	{
+		c->GetModel()->SetColourSelectorColour(colour);
+		c->GetModel()->SetPresetColour(colour);
+	}
+};
+
+// When the save browser closes after the preview chose a save, the game opens its own copy of it.
+class GameScreenSet::SearchCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SearchCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		SearchController *search = screens->search;
+		screens->gameController->OpenLoadedSave(search->GetLoadedSave());
+		search->ReleaseLoadedSave();
+	}
+};
+
 // When the tag editor closes, the game screen shows the save's changed tags.
 class GameScreenSet::TagsCallback : public ControllerCallback
 {
@@ -34,15 +69,27 @@ public:
 	void ControllerExit() override { c->SaveTagsChanged(); }
 };
 
+// A file written by the save-to-disk dialog becomes the game's current local save.
+class GameScreenSet::LocalSaveCallback : public FileSavedCallback
+{
+	GameController *c;
+
+public:
+	explicit LocalSaveCallback(GameController *c) : c(c) {}
+	void FileSaved(SaveFile *file) override { c->LocalSaveWritten(file); }
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete loginWindow;
 	delete tagsWindow;
+	delete search;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -60,6 +107,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (loginWindow && loginWindow->HasExited)
+	{
+		delete loginWindow;
+		loginWindow = nullptr;
 	}
 }
 
@@ -96,6 +148,39 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLogin()
+{
+	// A login closed with Escape never exits; it is replaced here.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
+{
+	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenColourPicker()
+{
+	// The picker shows itself and deletes itself when it closes.
+	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
+		new ColourPickerCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenSearch(const std::string &query)
+{
+	if (!search)
+		search = new SearchController(new SearchCallback(this));
+	if (!query.empty())
+		search->DoSearch2(query);
+	Singleton<ui::Engine>::Ref().ShowWindow(search->GetView());
 	return true;
 }
 

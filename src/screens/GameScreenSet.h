@@ -1,15 +1,17 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
-// on each opening,
-// deletes the render options on the tick after they exit, and opens the windows that look after
-// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options
+// and the tag editor on each opening, deletes the render options and the login screen on the
+// tick after they exit, and opens the windows that look after themselves. The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LoginController;
 class OptionsController;
 class RenderController;
+class SearchController;
 class TagsController;
 
 class GameScreenSet : public GameScreens
@@ -19,9 +21,14 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	LoginController *loginWindow;       // owned; deleted on the tick after it exits
+	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class ColourPickerCallback;
+	class LocalSaveCallback;
+	class SearchCallback;
 	class TagsCallback;
 
 public:
@@ -36,11 +43,17 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenColourPicker() override;
+	bool OpenLogin() override;
+	bool OpenLocalSaveDialog(const SaveFile &file) override;
+	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	LoginController *GetLogin() { return loginWindow; }
+	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
 
