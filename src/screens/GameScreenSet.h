@@ -29,6 +29,7 @@ class GameScreenSet : public GameScreens
 	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
+	class UploadCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -46,6 +47,7 @@ public:
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
+	bool OpenUploadDialog(const SaveInfo &record, bool instant) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
