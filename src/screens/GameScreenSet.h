@@ -26,6 +26,7 @@ class GameScreenSet : public GameScreens
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class ColourPickerCallback;
 	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
@@ -43,6 +44,7 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenColourPicker() override;
 	bool OpenLogin() override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
