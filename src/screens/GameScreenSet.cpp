@@ -9,6 +9,9 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
+#include "screens/online/profile/ProfileActivity.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -22,14 +25,30 @@ public:
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
 };
 
+// When the preview closes after Open, its save goes into the game (the preview keeps it).
+class GameScreenSet::PreviewCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit PreviewCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		PreviewController *preview = screens->activePreview;
+		if (preview && preview->GetDoOpen() && preview->GetSaveInfo())
+			screens->gameController->OpenLoadedSave(preview->GetSaveInfo());
+	}
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr)
+	renderOptions(nullptr), activePreview(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete activePreview;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -47,6 +66,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (activePreview && activePreview->HasExited)
+	{
+		delete activePreview;
+		activePreview = nullptr;
 	}
 }
 
@@ -83,6 +107,21 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
+{
+	delete activePreview;
+	activePreview = nullptr;
+	activePreview = new PreviewController(saveID, saveDate, instant, new PreviewCallback(this));
+	Singleton<ui::Engine>::Ref().ShowWindow(activePreview->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenProfile(const std::string &userName)
+{
+	new ProfileActivity(userName);
 	return true;
 }
 

@@ -1,13 +1,14 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
 // interpreter, keeps the console for reuse, replaces the simulation options on each opening,
-// deletes the render options on the tick after they exit, and opens the windows that look after
-// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// deletes the render options and the save preview on the tick after they exit, and opens the
+// windows that look after themselves (the user profile). The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
 class OptionsController;
+class PreviewController;
 class RenderController;
 
 class GameScreenSet : public GameScreens
@@ -17,8 +18,10 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	PreviewController *activePreview;   // owned; deleted on the tick after it exits
 
 	class OptionsCallback;
+	class PreviewCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -32,10 +35,13 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
+	bool OpenProfile(const std::string &userName) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	PreviewController *GetPreview() { return activePreview; }
 };
 
 void InstallGameScreens();
