@@ -18,6 +18,7 @@
 #include "screens/GameScreenSet.h"
 #include "simulation/Simulation.h"
 #include "ui/Engine.h"
+#include "ui/TaskWindow.h"
 #include "ui/Window.h"
 
 namespace host
@@ -41,7 +42,7 @@ std::vector<ui::Window *> CloseAllWindows(ui::Engine &engine)
 }
 
 // Dialogs and self-managing windows belong to nobody once they are off the stack: delete the
-// ones still alive after their controllers went, and the running tasks with them.
+// ones still alive (those a controller owned went with it).
 void DeleteOrphans(const std::vector<ui::Window *> &closed)
 {
 	for (ui::Window *window : closed)
@@ -52,6 +53,14 @@ void DeleteOrphans(const std::vector<ui::Window *> &closed)
 void DeleteGameScreen()
 {
 	auto closed = CloseAllWindows(*state.engine);
+	// A running task reports to a screen under the game controller: its window, which joins it,
+	// goes first.
+	for (ui::Window *&window : closed)
+		if (ui::Window::IsAlive(window) && dynamic_cast<TaskWindow *>(window))
+		{
+			delete window;
+			window = nullptr;
+		}
 	delete state.gameController;
 	state.gameController = nullptr;
 	DeleteOrphans(closed);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -153,9 +154,37 @@ bool RetroArchRun::Start(const std::string &corePath, int frames, const std::str
 {
 	std::string coreDir = std::filesystem::path(corePath).parent_path().string();
 	std::ofstream config(home + "/retroarch.cfg");
-	config << "video_driver = \"null\"\n"
-	          "input_driver = \"null\"\n"
-	          "audio_driver = \"null\"\n"
+	if (display.empty())
+		config << "video_driver = \"null\"\n"
+		          "input_driver = \"null\"\n";
+	else
+	{
+		config << "video_driver = \"gl\"\n"
+		          "input_driver = \"x\"\n"
+		          "video_fullscreen = \"false\"\n"
+		          "video_windowed_fullscreen = \"false\"\n"
+		          "video_scale = \"1.0\"\n"
+		          "video_vsync = \"false\"\n"
+		          "input_auto_game_focus = \"0\"\n"
+		          "input_auto_mouse_grab = \"false\"\n";
+		// A key bound to a hotkey or to the joypad never reaches the core as a key.
+		for (const char *bind : {"ai_service", "audio_mute", "cheat_index_minus", "cheat_index_plus", "cheat_toggle",
+			     "close_content", "desktop_menu_toggle", "disk_eject_toggle", "disk_next", "disk_prev", "enable_hotkey",
+			     "exit_emulator", "fps_toggle", "frame_advance", "game_focus_toggle", "grab_mouse_toggle",
+			     "hold_fast_forward", "hold_slowmotion", "load_state", "menu_toggle", "movie_record_toggle",
+			     "netplay_fade_chat_toggle", "netplay_game_watch", "netplay_host_toggle", "netplay_ping_toggle",
+			     "netplay_player_chat", "osk_toggle", "overlay_next", "pause_toggle", "recording_toggle", "reset",
+			     "rewind", "runahead_toggle", "save_state", "screenshot", "shader_next", "shader_prev", "shader_toggle",
+			     "state_slot_decrease", "state_slot_increase", "streaming_toggle", "toggle_fast_forward",
+			     "toggle_fullscreen", "toggle_slowmotion", "toggle_statistics", "toggle_vrr_runloop", "volume_down",
+			     "volume_up"})
+			config << "input_" << bind << " = \"nul\"\n";
+		for (const char *button : {"a", "b", "x", "y", "l", "r", "l2", "r2", "l3", "r3", "start", "select", "up",
+			     "down", "left", "right", "l_x_plus", "l_x_minus", "l_y_plus", "l_y_minus", "r_x_plus", "r_x_minus",
+			     "r_y_plus", "r_y_minus", "turbo"})
+			config << "input_player1_" << button << " = \"nul\"\n";
+	}
+	config << "audio_driver = \"null\"\n"
 	          "joypad_driver = \"null\"\n"
 	          "menu_driver = \"null\"\n"
 	          "midi_driver = \"null\"\n"
@@ -180,8 +209,11 @@ bool RetroArchRun::Start(const std::string &corePath, int frames, const std::str
 		config << line << "\n";
 	config.close();
 
-	std::vector<std::string> args = {"/usr/bin/retroarch", "-v", "--config=" + home + "/retroarch.cfg", "-L", corePath,
-		"--max-frames=" + std::to_string(frames), "--max-frames-ss", "--max-frames-ss-path=" + ScreenshotPath()};
+	std::vector<std::string> args = {"/usr/bin/retroarch", "-v", "--config=" + home + "/retroarch.cfg", "-L", corePath};
+	if (frames > 0)
+		for (std::string arg : {"--max-frames=" + std::to_string(frames), std::string("--max-frames-ss"),
+			     "--max-frames-ss-path=" + ScreenshotPath()})
+			args.push_back(arg);
 	if (!content.empty())
 		args.push_back(content);
 
@@ -199,6 +231,8 @@ bool RetroArchRun::Start(const std::string &corePath, int frames, const std::str
 	env.push_back("XDG_CACHE_HOME=" + home + "/cache");
 	env.push_back("XDG_RUNTIME_DIR=" + home);
 	env.push_back("DBUS_FATAL_WARNINGS=0");
+	if (!display.empty())
+		env.push_back("DISPLAY=" + display);
 #ifdef VELLISAND_SANITIZER_PRELOAD
 	// The core carries the sanitizers' instrumentation; RetroArch does not, so their runtimes
 	// must come first in the process. RetroArch's own leaks are not ours to report.
@@ -274,6 +308,47 @@ std::string RetroArchRun::Command(const std::string &command, int timeoutMs)
 std::string RetroArchRun::Log() const
 {
 	return ReadText(home + "/retroarch.log");
+}
+
+bool RetroArchRun::TakeScreenshot(RgbImage &out, int timeoutMs)
+{
+	std::string folder = home + "/screenshots";
+	auto files = [&] {
+		std::vector<std::string> names;
+		std::error_code error;
+		for (auto &entry : std::filesystem::directory_iterator(folder, error))
+			names.push_back(entry.path().string());
+		return names;
+	};
+	std::vector<std::string> before = files();
+	Command("SCREENSHOT", 0);
+	auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+	while (std::chrono::steady_clock::now() < end)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+		for (const std::string &name : files())
+			if (std::find(before.begin(), before.end(), name) == before.end())
+			{
+				// The file appears before it is complete: wait until it decodes.
+				std::string bytes = ReadText(name);
+				if (DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()), out))
+				{
+					// RetroArch names its screenshots by the second: move each one out of the way
+					// so that the next one within the same second is seen as new.
+					std::error_code ignored;
+					std::filesystem::rename(name, home + "/shot-" + std::to_string(++screenshots) + ".png", ignored);
+					return true;
+				}
+			}
+	}
+	return false;
+}
+
+int RetroArchRun::Stop(int seconds)
+{
+	if (pid > 0)
+		kill(pid, SIGTERM);
+	return Wait(seconds);
 }
 
 bool RetroArchRun::Screenshot(RgbImage &out) const

@@ -1,5 +1,6 @@
-// Runs Debian's RetroArch on the built core with no display, no sound and no input, in a
-// temporary home, and reads back what it left: its log, its screenshot and its save states.
+// Runs Debian's RetroArch on the built core in a temporary home, with no display, sound or input,
+// or in a window on a given X display with the mouse and keyboard, and reads back what it left:
+// its log, its screenshots and its save states.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,12 @@ public:
 	std::string statesDir;
 	int commandPort = 0; // the UDP command interface, on when non-zero
 	std::vector<std::string> extraConfig; // lines appended to the configuration
+	// An X display (":99"): RetroArch opens a window there and reads its mouse and keyboard,
+	// with every hotkey and joypad key unbound, so all keys reach the core. Empty: headless.
+	std::string display;
 
-	// Starts RetroArch on the core for the given number of frames, with optional content, and
-	// a screenshot at the end. Returns at once; Wait() reaps it.
+	// Starts RetroArch on the core for the given number of frames (0: until stopped), with
+	// optional content, and a screenshot at the end. Returns at once; Wait() reaps it.
 	bool Start(const std::string &corePath, int frames, const std::string &content = "");
 	// Waits at most the given seconds, killing RetroArch after that. Returns its exit status.
 	int Wait(int seconds);
@@ -46,7 +50,12 @@ public:
 	std::string Log() const;
 	bool Screenshot(RgbImage &out) const;
 	std::string ScreenshotPath() const { return home + "/shot.png"; }
+	// Asks for a screenshot through the command interface and decodes it once it is written.
+	bool TakeScreenshot(RgbImage &out, int timeoutMs = 5000);
+	// Ends the run: asks RetroArch to quit, then kills it after the given seconds.
+	int Stop(int seconds);
 
 private:
 	int pid = -1;
+	int screenshots = 0; // taken by TakeScreenshot, kept as shot-<n>.png in the home folder
 };

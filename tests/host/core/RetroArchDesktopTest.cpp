@@ -1,0 +1,271 @@
+// The core in Debian's RetroArch on a virtual X display, played as a player would: the mouse and
+// keyboard are driven with xdotool, and each step is checked on RetroArch's own screenshot.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RetroArchRun.h"
+
+extern char **environ;
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Runs a program with the given arguments and extra environment, waiting for it; its exit status.
+int RunProgram(const std::vector<std::string> &args, const std::vector<std::string> &extraEnv, std::string *output = nullptr)
+{
+	std::vector<std::string> env;
+	for (char **e = environ; *e; e++)
+		env.push_back(*e);
+	env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+	std::vector<char *> argv, envp;
+	for (const std::string &a : args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+	for (std::string &e : env)
+		envp.push_back(e.data());
+	envp.push_back(nullptr);
+
+	int pipeFds[2];
+	if (pipe(pipeFds))
+		return -1;
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+	posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+	posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+	pid_t pid = -1;
+	int result = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+	posix_spawn_file_actions_destroy(&actions);
+	close(pipeFds[1]);
+	std::string text;
+	char buffer[512];
+	ssize_t got;
+	while ((got = read(pipeFds[0], buffer, sizeof(buffer))) > 0)
+		text.append(buffer, (size_t)got);
+	close(pipeFds[0]);
+	if (result)
+		return -1;
+	int status = 0;
+	waitpid(pid, &status, 0);
+	if (output)
+		*output = text;
+	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool OnPath(const char *program)
+{
+	return RunProgram({"sh", "-c", std::string("command -v ") + program}, {}) == 0;
+}
+
+// An Xvfb server on a display number it picks itself.
+class VirtualDisplay
+{
+	pid_t pid = -1;
+
+public:
+	std::string name; // ":N", empty when it did not start
+
+	VirtualDisplay()
+	{
+		int fds[2];
+		if (pipe(fds))
+			return;
+		std::string fd = std::to_string(fds[1]);
+		std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "800x600x24", "-nolisten", "tcp",
+			"-noreset"};
+		std::vector<char *> argv;
+		for (std::string &a : args)
+			argv.push_back(a.data());
+		argv.push_back(nullptr);
+		posix_spawn_file_actions_t actions;
+		posix_spawn_file_actions_init(&actions);
+		posix_spawn_file_actions_addclose(&actions, fds[0]);
+		posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+		if (posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ))
+			pid = -1;
+		posix_spawn_file_actions_destroy(&actions);
+		close(fds[1]);
+		std::string number;
+		char c;
+		while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+			number += c;
+		close(fds[0]);
+		if (!number.empty())
+			name = ":" + number;
+	}
+
+	~VirtualDisplay()
+	{
+		if (pid > 0)
+		{
+			kill(pid, SIGTERM);
+			waitpid(pid, nullptr, 0);
+		}
+	}
+};
+
+// The pointer and keyboard on the display, through xdotool; coordinates are RetroArch window
+// pixels, which at scale 1 are the core's frame pixels.
+class Player
+{
+	std::string display;
+	std::string window;
+
+	bool Xdo(std::vector<std::string> args, std::string *output = nullptr)
+	{
+		args.insert(args.begin(), "xdotool");
+		return RunProgram(args, {"DISPLAY=" + display}, output) == 0;
+	}
+
+public:
+	explicit Player(std::string display) : display(std::move(display)) {}
+
+	// Waits for RetroArch's window to be mapped.
+	bool FindWindow(std::chrono::seconds timeout)
+	{
+		auto end = std::chrono::steady_clock::now() + timeout;
+		while (std::chrono::steady_clock::now() < end)
+		{
+			std::string found;
+			if (Xdo({"search", "--onlyvisible", "--name", "RetroArch"}, &found) && !found.empty())
+			{
+				window = found.substr(0, found.find('\n'));
+				return Xdo({"windowfocus", "--sync", window});
+			}
+			std::this_thread::sleep_for(200ms);
+		}
+		return false;
+	}
+
+	void MoveTo(int x, int y) { Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}); }
+	void Click(int x, int y, int button = 1)
+	{
+		MoveTo(x, y);
+		std::this_thread::sleep_for(100ms);
+		Xdo({"click", std::to_string(button)});
+		std::this_thread::sleep_for(150ms);
+	}
+	// Presses at the first point, moves through the others and releases at the last.
+	void Drag(const std::vector<std::pair<int, int>> &path, int button = 1)
+	{
+		MoveTo(path.front().first, path.front().second);
+		std::this_thread::sleep_for(100ms);
+		Xdo({"mousedown", std::to_string(button)});
+		for (auto [x, y] : path)
+		{
+			std::this_thread::sleep_for(60ms);
+			MoveTo(x, y);
+		}
+		std::this_thread::sleep_for(100ms);
+		Xdo({"mouseup", std::to_string(button)});
+		std::this_thread::sleep_for(150ms);
+	}
+	void Key(const std::string &keys)
+	{
+		Xdo({"key", "--delay", "60", keys});
+		std::this_thread::sleep_for(150ms);
+	}
+	void Type(const std::string &text)
+	{
+		Xdo({"type", "--delay", "60", text});
+		std::this_thread::sleep_for(150ms);
+	}
+};
+
+bool IsBlack(uint32_t pixel)
+{
+	return pixel == 0;
+}
+
+// Pixels in a rectangle that are not black.
+int LitPixels(const RgbImage &image, int x0, int y0, int x1, int y1)
+{
+	int lit = 0;
+	for (int y = y0; y < y1 && y < image.height; y++)
+		for (int x = x0; x < x1 && x < image.width; x++)
+			lit += !IsBlack(image.Pixel(x, y));
+	return lit;
+}
+
+// Pixels of a rectangle that differ between two frames.
+int ChangedPixels(const RgbImage &a, const RgbImage &b, int x0, int y0, int x1, int y1)
+{
+	int changed = 0;
+	for (int y = y0; y < y1 && y < a.height && y < b.height; y++)
+		for (int x = x0; x < x1 && x < a.width && x < b.width; x++)
+			changed += a.Pixel(x, y) != b.Pixel(x, y);
+	return changed;
+}
+
+class RetroArchDesktopTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		if (!RetroArchRun::Available() || !OnPath("Xvfb") || !OnPath("xdotool"))
+			GTEST_SKIP() << "RetroArch, Xvfb or xdotool is not installed";
+	}
+};
+
+TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
+{
+	VirtualDisplay display;
+	ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+
+	RetroArchRun run;
+	run.display = display.name;
+	run.commandPort = 40000 + (int)((getpid() + 7919) % 20000);
+	ASSERT_TRUE(run.Start(VELLISAND_CORE_PATH, 0));
+	Player player(display.name);
+	ASSERT_TRUE(player.FindWindow(60s)) << run.Log();
+	// The core is running once RetroArch reports it playing.
+	auto end = std::chrono::steady_clock::now() + 60s;
+	while (run.Command("GET_STATUS").find("PLAYING") == std::string::npos && std::chrono::steady_clock::now() < end)
+		std::this_thread::sleep_for(200ms);
+
+	// The first key fades the intro text out within a second; space pauses the field, so that
+	// a stroke stays where it was drawn.
+	player.Key("space");
+	player.MoveTo(5, 5); // the brush outline follows the pointer: keep it off what is checked
+	std::this_thread::sleep_for(1500ms);
+	RgbImage empty;
+	ASSERT_TRUE(run.TakeScreenshot(empty)) << run.Log();
+	ASSERT_EQ(empty.width, 629);
+	ASSERT_EQ(empty.height, 424);
+	EXPECT_EQ(LitPixels(empty, 0, 100, 600, 350), 0) << "the field starts empty";
+
+	player.Drag({{100, 200}, {150, 200}, {200, 200}, {250, 200}, {300, 200}});
+	RgbImage drawn;
+	ASSERT_TRUE(run.TakeScreenshot(drawn));
+	EXPECT_GT(LitPixels(drawn, 100, 190, 300, 211), 400) << "the stroke is on the field";
+	EXPECT_EQ(LitPixels(drawn, 0, 250, 600, 350), 0) << "nothing fell while paused";
+
+	// The console opens over the field and closes again.
+	player.Key("grave");
+	RgbImage console;
+	ASSERT_TRUE(run.TakeScreenshot(console));
+	// Its input line is framed by two rules across the field.
+	EXPECT_EQ(LitPixels(console, 0, 134, 612, 135), 612);
+	EXPECT_EQ(LitPixels(console, 0, 150, 612, 151), 612);
+	player.Key("grave");
+	RgbImage closed;
+	ASSERT_TRUE(run.TakeScreenshot(closed));
+	EXPECT_EQ(LitPixels(closed, 0, 150, 612, 151), 0) << "the console closed";
+	EXPECT_EQ(ChangedPixels(drawn, closed, 0, 190, 600, 211), 0) << "the stroke is as it was";
+
+	EXPECT_EQ(run.Stop(30), 0);
+}
+} // namespace
