@@ -26,12 +26,12 @@ public:
 };
 
 // When the preview closes after Open, its save goes into the game (the preview keeps it).
-class GameScreenSet::PreviewCallback : public ControllerCallback
+class GameScreenSet::SaveOpenCallback : public ControllerCallback
 {
 	GameScreenSet *screens;
 
 public:
-	explicit PreviewCallback(GameScreenSet *screens) : screens(screens) {}
+	explicit SaveOpenCallback(GameScreenSet *screens) : screens(screens) {}
 	void ControllerExit() override
 	{
 		PreviewController *preview = screens->activePreview;
@@ -114,7 +114,7 @@ bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
 {
 	delete activePreview;
 	activePreview = nullptr;
-	activePreview = new PreviewController(saveID, saveDate, instant, new PreviewCallback(this));
+	activePreview = new PreviewController(saveID, saveDate, instant, new SaveOpenCallback(this));
 	Singleton<ui::Engine>::Ref().ShowWindow(activePreview->GetView());
 	return true;
 }

@@ -21,7 +21,7 @@ class GameScreenSet : public GameScreens
 	PreviewController *activePreview;   // owned; deleted on the tick after it exits
 
 	class OptionsCallback;
-	class PreviewCallback;
+	class SaveOpenCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);

@@ -6,80 +6,14 @@
 
 #include <memory>
 
-#include "OnlineTestSupport.h"
+#include "PreviewTestSupport.h"
 #include "client/CommentEntry.h"
-#include "screens/online/preview/PreviewController.h"
-#include "screens/online/preview/PreviewModel.h"
-#include "screens/online/preview/PreviewView.h"
 #include "ui/Button.h"
-#include "ui/ControllerCallback.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
 #include "ui/Textbox.h"
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-	int *count;
-
-public:
-	explicit CountingCallback(int *count) : count(count) {}
-	void ControllerExit() override { ++*count; }
-};
-
-// Every text of a window's labels, panels included, in component order.
-void CollectTexts(ui::Component *component, std::vector<std::string> &texts)
-{
-	if (auto *label = dynamic_cast<ui::Label *>(component))
-		texts.push_back(label->GetText());
-	if (auto *panel = dynamic_cast<ui::Panel *>(component))
-		for (ui::Component *child : panel->children)
-			CollectTexts(child, texts);
-}
-
-std::vector<std::string> Texts(ui::Window *window)
-{
-	std::vector<std::string> texts;
-	for (unsigned i = 0; i < window->GetComponentCount(); i++)
-		CollectTexts(window->GetComponent(i), texts);
-	return texts;
-}
-
-std::string Record(int id, int comments, const std::string &extra = "")
-{
-	return "{\"ID\":" + std::to_string(id) + ",\"Name\":\"Lamp\",\"Username\":\"alice\",\"Comments\":" +
-	       std::to_string(comments) + extra + "}";
-}
-
-class PreviewControllerTest : public OnlineTest
-{
-protected:
-	std::unique_ptr<PreviewController> preview;
-	int exits = 0;
-
-	PreviewController *Open(int id, int date = 0, bool instant = false)
-	{
-		preview.reset();
-		kept.clear();
-		preview.reset(new PreviewController(id, date, instant, new CountingCallback(&exits)));
-		kept.push_back(preview->GetView());
-		engine.ShowWindow(preview->GetView());
-		return preview.get();
-	}
-	PreviewModel *Model() { return preview->GetModel(); }
-	bool Loaded()
-	{
-		SaveInfo *save = Model()->GetSaveInfo();
-		return save && save->GetGameSave() && Model()->GetCommentsLoaded();
-	}
-	// The texts of the dialog on top, once one covers the preview.
-	std::vector<std::string> DialogOnTop()
-	{
-		EXPECT_TRUE(Until([&] { return engine.GetWindow() != preview->GetView(); }));
-		return Texts(engine.GetWindow());
-	}
-};
+using PreviewControllerTest = PreviewTest;
 
 TEST_F(PreviewControllerTest, AsksForTheFileTheRecordAndTheFirstCommentPage)
 {
