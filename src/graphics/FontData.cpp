@@ -3,8 +3,8 @@
 //
 // Each glyph is drawn as 10 rows of exactly its width in characters:
 //   ' ' transparent, '.' one third, '+' two thirds, '#' full coverage.
-// Glyphs 0x00..0x20 are blank; any other code without art below (0x7F and the
-// unused pictogram slots) is drawn as a hollow box so that it shows up.
+// Glyphs 0x00..0x20 are blank; any other code without art below (the unused
+// pictogram slots) is drawn as a hollow box so that it shows up.
 // tools/FontSheet writes a PNG of every glyph for checking the art.
 #include "graphics/Font.h"
 
@@ -1073,6 +1073,17 @@ constexpr GlyphArt glyphArt[] = {
 	        "      ",
 	        "      ",
 	        "      "}},
+	// 0x7F horizontal rule: a row of them draws one unbroken line
+	{0x7F, {"    ",
+	        "    ",
+	        "    ",
+	        "    ",
+	        "####",
+	        "    ",
+	        "    ",
+	        "    ",
+	        "    ",
+	        "    "}},
 	// 0x81 open a save: open folder
 	{0x81, {" ###        ",
 	        "#   ####    ",

@@ -12,6 +12,8 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -40,14 +42,25 @@ public:
 	}
 };
 
+// When the tag editor closes, the game screen shows the save's changed tags.
+class GameScreenSet::TagsCallback : public ControllerCallback
+{
+	GameController *c;
+
+public:
+	explicit TagsCallback(GameController *c) : c(c) {}
+	void ControllerExit() override { c->SaveTagsChanged(); }
+};
+
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), activePreview(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete tagsWindow;
 	delete activePreview;
 	delete renderOptions;
 	delete options;
@@ -122,6 +135,14 @@ bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
 bool GameScreenSet::OpenProfile(const std::string &userName)
 {
 	new ProfileActivity(userName);
+	return true;
+}
+
+bool GameScreenSet::OpenTags(SaveInfo *save)
+{
+	delete tagsWindow;
+	tagsWindow = new TagsController(new TagsCallback(gameController), save);
+	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
 	return true;
 }
 

@@ -1,7 +1,8 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options on each opening,
-// deletes the render options and the save preview on the tick after they exit, and opens the
-// windows that look after themselves (the user profile). The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
+// on each opening, deletes the render options and the save preview on the tick after they exit,
+// and opens the windows that look after themselves (the user profile). The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
@@ -10,6 +11,7 @@ class ConsoleController;
 class OptionsController;
 class PreviewController;
 class RenderController;
+class TagsController;
 
 class GameScreenSet : public GameScreens
 {
@@ -19,9 +21,11 @@ class GameScreenSet : public GameScreens
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	PreviewController *activePreview;   // owned; deleted on the tick after it exits
+	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class SaveOpenCallback;
+	class TagsCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -37,11 +41,13 @@ public:
 	bool OpenRenderOptions() override;
 	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
 	bool OpenProfile(const std::string &userName) override;
+	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
 	PreviewController *GetPreview() { return activePreview; }
+	TagsController *GetTags() { return tagsWindow; }
 };
 
 void InstallGameScreens();

@@ -61,6 +61,14 @@ TEST(Font, TablesHaveTheStatedLayout)
 	EXPECT_EQ(raw[2 * 0x41] | raw[2 * 0x41 + 1] << 8, font_ptrs[0x41]);
 }
 
+TEST(Font, TheRuleGlyphIsOneFullRowSoThatRulesJoin)
+{
+	for (int row = 0; row < 10; row++)
+		for (int col = 0; col < 4; col++)
+			EXPECT_EQ(LevelAt(0x7F, col, row), row == 4 ? 3 : 0) << col << "," << row;
+	EXPECT_EQ(expectedWidths[0x7F], 4);
+}
+
 TEST(Font, PrintableAndPictogramGlyphsHaveInk)
 {
 	for (int c = 0x21; c < 0x7F; c++)

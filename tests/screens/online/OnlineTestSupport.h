@@ -1,94 +1,127 @@
-// Shared fixture of the online screens' tests: the development save server on loopback with
-// two users, the client pointed at it over a temporary save directory, a full-screen window at
-// the bottom of the engine's stack, and helpers that log in, upload saves, script the server's
-// replies and run frames until something has happened. Whatever window a test leaves on top
-// is closed and deleted afterwards, so the heap ends empty.
+// Shared fixture of the online screens' tests: the interface engine of the toolkit tests, the
+// development save server on loopback with four users of every rank, the client pointed at it,
+// and helpers that log in, put saves on the server, script the server's replies and run frames
+// until something has happened. The client is logged out afterwards.
+// OnlineWindowTest adds a full-screen window at the bottom of the engine's stack, so a screen
+// always covers something, and closes and deletes whatever window a test leaves above it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <json/json.h>
-
 #include "client/Client.h"
 #include "client/GameSave.h"
-#include "client/SaveDirFixture.h"
+#include "client/SaveDirectory.h"
 #include "client/SaveInfo.h"
 #include "client/SaveServerProcess.h"
 #include "client/requestbroker/RequestBroker.h"
-#include "common/Format.h"
+#include "common/Singleton.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
 #include "ui/UiTestSupport.h"
+
+// Every label and button text of a window, panels' children included, in component order.
+inline void CollectTexts(ui::Component *component, std::vector<std::string> &texts)
+{
+	if (auto *label = dynamic_cast<ui::Label *>(component))
+		texts.push_back(label->GetText());
+	if (auto *button = dynamic_cast<ui::Button *>(component))
+		texts.push_back(button->GetText());
+	if (auto *panel = dynamic_cast<ui::Panel *>(component))
+		for (unsigned i = 0; i < panel->GetChildCount(); i++)
+			CollectTexts(panel->GetChild(i), texts);
+}
+inline std::vector<std::string> TextsOf(ui::Window *window)
+{
+	std::vector<std::string> texts;
+	for (unsigned i = 0; window && i < window->GetComponentCount(); i++)
+		CollectTexts(window->GetComponent(i), texts);
+	return texts;
+}
 
 class OnlineTest : public UiTest
 {
 protected:
-	TempSaveDir folder;
 	SaveServerProcess server;
-	RecordingWindow *base = nullptr;
-	// Windows owned elsewhere (a controller's view): taken off the stack, never deleted here.
-	std::vector<ui::Window *> kept;
+	Client &client = Singleton<Client>::Ref();
 
 	void SetUp() override
 	{
 		UiTest::SetUp();
+		SetSaveDirSource({});
 		server.AddUser("alice", "secret");
 		server.AddUser("bob", "hunter2");
+		server.AddUser("mia", "modpass", "Mod");
+		server.AddUser("root", "adminpass", "Admin");
 		ASSERT_TRUE(server.Start());
-		Client &client = Client::Ref();
 		client.Initialise("");
 		client.SetPref(Client::SaveServerHostKey, server.Host());
 		client.SetPref(Client::StaticServerHostKey, server.Host());
 		client.SetPref("ShowAvatars", Json::Value(true));
 		client.SetAuthUser(User());
-		base = new RecordingWindow(ui::Point(0, 0), ui::Point(629, 424));
-		engine.ShowWindow(base);
 	}
-
 	void TearDown() override
 	{
-		while (engine.GetWindow() && engine.GetWindow() != base)
-		{
-			ui::Window *top = engine.GetWindow();
-			engine.CloseWindow();
-			if (std::find(kept.begin(), kept.end(), top) == kept.end())
-				delete top;
-		}
-		engine.CloseWindow();
-		delete base;
-		Client &client = Client::Ref();
 		client.SetAuthUser(User());
 		// Results still on their way are dropped with nobody to receive them.
 		RequestBroker::Ref().Shutdown();
-		client.SetPref(Client::SaveServerHostKey, Json::Value(""));
-		client.SetPref(Client::StaticServerHostKey, Json::Value(""));
+		client.SetPref(Client::SaveServerHostKey, Json::Value());
+		client.SetPref(Client::StaticServerHostKey, Json::Value());
 		UiTest::TearDown();
+	}
+
+	// Closes and deletes the dialogs left above the window (ErrorMessage and the like).
+	void CloseDialogsAbove(ui::Window *window)
+	{
+		while (engine.GetWindow() && engine.GetWindow() != window)
+		{
+			ui::Window *dialog = engine.GetWindow();
+			engine.CloseWindow();
+			delete dialog;
+		}
 	}
 
 	User LogIn(const std::string &name = "alice", const std::string &password = "secret")
 	{
 		User user;
-		EXPECT_EQ(Client::Ref().Login(name, password, user), 0) << Client::Ref().GetLastError();
-		Client::Ref().SetAuthUser(user);
+		EXPECT_EQ(client.Login(name, password, user), 0) << client.GetLastError();
+		client.SetAuthUser(user);
 		return user;
 	}
+	void LogOut() { client.SetAuthUser(User()); }
 
-	// Uploads a small published save as the logged-in user.
-	int Upload(const std::string &name, const std::string &description = "")
+	// Uploads a small save as the logged-in user and gives it the tags; returns its id.
+	int Upload(const std::string &name, bool published = true, const std::list<std::string> &tags = {})
 	{
 		SaveInfo info(0, 0, 0, 0, 0, "", name);
-		info.SetDescription(description);
-		info.SetPublished(true);
+		info.SetDescription("about " + name);
+		info.SetPublished(published);
 		info.SetGameSave(new GameSave(4, 4));
-		EXPECT_EQ(Client::Ref().UploadSave(info), 0) << Client::Ref().GetLastError();
+		EXPECT_EQ(client.UploadSave(info), 0) << client.GetLastError();
+		for (const std::string &tag : tags)
+			delete client.AddTag(info.GetID(), tag);
 		return info.GetID();
 	}
 
+	// The logged requests to one path since the last ClearLog, oldest first.
+	std::vector<Json::Value> RequestsTo(const std::string &path)
+	{
+		std::vector<Json::Value> found;
+		for (const Json::Value &request : server.Requests())
+			if (request["Path"].asString() == path)
+				found.push_back(request);
+		return found;
+	}
 	// Every byte as %XX, zero bytes too (a save file holds them).
 	static std::string PercentEncode(const std::string &text)
 	{
@@ -102,8 +135,8 @@ protected:
 		}
 		return encoded;
 	}
-
-	// The server answers requests starting with target with this body from now on.
+	// The server answers requests whose target starts with target with this body from now on,
+	// after delayMs when that is given.
 	void Answer(const std::string &target, const std::string &body, int delayMs = 0)
 	{
 		std::string query = "Match=" + PercentEncode(target) + "&Body=" + PercentEncode(body);
@@ -111,21 +144,21 @@ protected:
 			query += "&Delay=" + std::to_string(delayMs);
 		server.SetFault("body", query);
 	}
-
 	// The bytes of a small save file that parses.
-	static std::string SaveBytes(int blockWidth = 4, int blockHeight = 4)
+	static std::string SaveBytes()
 	{
-		GameSave save(blockWidth, blockHeight);
+		GameSave save(4, 4);
 		std::vector<char> bytes = save.Serialise();
 		return std::string(bytes.begin(), bytes.end());
 	}
 
-	// Ticks the engine (and hands the client's finished results over) until done, or ten seconds.
+	// Ticks the engine, and hands the client's finished results over, until done or ten
+	// seconds have passed.
 	bool Until(const std::function<bool()> &done)
 	{
 		for (int i = 0; i < 2000; i++)
 		{
-			Client::Ref().Tick();
+			client.Tick();
 			engine.Tick();
 			if (done())
 				return true;
@@ -133,22 +166,32 @@ protected:
 		}
 		return false;
 	}
+};
 
-	// The logged requests whose target starts with prefix, oldest first.
-	std::vector<Json::Value> RequestsTo(const std::string &prefix)
+class OnlineWindowTest : public OnlineTest
+{
+protected:
+	RecordingWindow *base = nullptr;
+	// Windows owned elsewhere (a controller's view): taken off the stack, never deleted here.
+	std::vector<ui::Window *> kept;
+
+	void SetUp() override
 	{
-		std::vector<Json::Value> found;
-		for (auto &request : server.Requests())
-			if (request["Target"].asString().compare(0, prefix.size(), prefix) == 0)
-				found.push_back(request);
-		return found;
+		OnlineTest::SetUp();
+		base = new RecordingWindow(ui::Point(0, 0), ui::Point(629, 424));
+		engine.ShowWindow(base);
 	}
-
-	std::vector<std::string> Targets()
+	void TearDown() override
 	{
-		std::vector<std::string> targets;
-		for (auto &request : server.Requests())
-			targets.push_back(request["Method"].asString() + " " + request["Target"].asString());
-		return targets;
+		while (engine.GetWindow() && engine.GetWindow() != base)
+		{
+			ui::Window *top = engine.GetWindow();
+			engine.CloseWindow();
+			if (std::find(kept.begin(), kept.end(), top) == kept.end())
+				delete top;
+		}
+		engine.CloseWindow();
+		delete base;
+		OnlineTest::TearDown();
 	}
 };

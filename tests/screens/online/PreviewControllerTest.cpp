@@ -101,9 +101,12 @@ TEST_F(PreviewControllerTest, CommentPagesAskForTwentyFromTheirStart)
 	ASSERT_TRUE(preview->PrevCommentPage());
 	ASSERT_TRUE(Until([&] { return Model()->GetCommentsLoaded(); }));
 
-	std::vector<std::string> expected = { "GET " + comments + "&Start=20&Count=20", "GET " + comments + "&Start=40&Count=20",
-		                                  "GET " + comments + "&Start=20&Count=20" };
-	EXPECT_EQ(Targets(), expected);
+	std::vector<std::string> targets;
+	for (const Json::Value &request : RequestsTo("/Browse/Comments.json"))
+		targets.push_back(request["Target"].asString());
+	std::vector<std::string> expected = { comments + "&Start=20&Count=20", comments + "&Start=40&Count=20",
+		                                  comments + "&Start=20&Count=20" };
+	EXPECT_EQ(targets, expected);
 }
 
 TEST_F(PreviewControllerTest, PageCountFollowsTheRecordsCommentCountOnceTheFileIsIn)
@@ -163,7 +166,9 @@ TEST_F(PreviewControllerTest, AMissingSaveShowsTheNotFoundRecordWithThePlacehold
 		preview->FavouriteSave();
 		preview->Report("it is gone");
 		EXPECT_FALSE(preview->SubmitComment("where did it go?"));
-		EXPECT_EQ(Targets(), std::vector<std::string>());
+		EXPECT_TRUE(RequestsTo("/Browse/Favourite.json").empty());
+		EXPECT_TRUE(RequestsTo("/Browse/Report.json").empty());
+		EXPECT_TRUE(RequestsTo("/Browse/Comments.json").empty());
 		EXPECT_EQ(engine.GetWindow(), preview->GetView());
 		EXPECT_EQ(exits, 0);
 	}
@@ -175,7 +180,7 @@ TEST_F(PreviewControllerTest, ASaveWithTheNotFoundIdItselfKeepsItsOwnFile)
 	Answer("/2157797.vsc", SaveBytes());
 	Open(404);
 	std::vector<std::string> texts = DialogOnTop();
-	EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", "HTTP Error 404: Not Found" }));
+	EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", "HTTP Error 404: Not Found", "Dismiss" }));
 	EXPECT_TRUE(RequestsTo("/2157797.vsc").empty());
 	EXPECT_FALSE(Model()->GetSaveNotFound());
 }
@@ -206,7 +211,7 @@ TEST_F(PreviewControllerTest, LoadingFailuresAreShownOnceAndCloseThePreview)
 		exits = 0;
 		Open(id);
 		std::vector<std::string> texts = DialogOnTop();
-		EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", c.text }));
+		EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", c.text, "Dismiss" }));
 		Key(13);
 		EXPECT_TRUE(preview->HasExited);
 		EXPECT_EQ(exits, 1);
@@ -254,7 +259,7 @@ TEST_F(PreviewControllerTest, AFileThatDoesNotParseLeavesOpenDisabledAndComments
 	Answer("/" + std::to_string(id) + ".vsc", "not a save at all");
 	Open(id);
 	std::vector<std::string> texts = DialogOnTop();
-	ASSERT_EQ(texts.size(), 2u);
+	ASSERT_EQ(texts.size(), 3u);
 	EXPECT_EQ(texts[0], "Error");
 	Key(13);
 	EXPECT_EQ(engine.GetWindow(), preview->GetView());
@@ -273,12 +278,12 @@ TEST_F(PreviewControllerTest, CommentsOfThreeBytesOrLessAreRefusedWithoutAReques
 	ASSERT_TRUE(Until([&] { return Loaded(); }));
 	server.ClearLog();
 	EXPECT_FALSE(preview->SubmitComment("abc"));
-	EXPECT_EQ(Texts(engine.GetWindow()), (std::vector<std::string>{ "Error", "Comment is too short" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()), (std::vector<std::string>{ "Error", "Comment is too short", "Dismiss" }));
 	Key(13);
-	EXPECT_TRUE(Targets().empty());
+	EXPECT_TRUE(RequestsTo("/Browse/Comments.json").empty());
 
 	EXPECT_TRUE(preview->SubmitComment("abcd"));
-	std::vector<Json::Value> posts = RequestsTo("/Browse/Comments.json?ID=" + std::to_string(id));
+	std::vector<Json::Value> posts = RequestsTo("/Browse/Comments.json");
 	ASSERT_GE(posts.size(), 1u);
 	EXPECT_EQ(posts[0]["Method"].asString(), "POST");
 	EXPECT_EQ(posts[0]["Target"].asString(), "/Browse/Comments.json?ID=" + std::to_string(id));
@@ -305,8 +310,8 @@ TEST_F(PreviewControllerTest, ARefusedCommentIsReportedAndReturnsToTheBox)
 	ASSERT_TRUE(box);
 	box->SetText("a fine save");
 	view->submitComment();
-	EXPECT_EQ(Texts(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error submitting comment", "Comments are closed" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error submitting comment", "Comments are closed", "Dismiss" }));
 	Key(13);
 	EXPECT_EQ(box->GetText(), "a fine save");
 	EXPECT_EQ(box->GetPlaceholder(), "Add comment");
@@ -337,8 +342,8 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 
 	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
 	preview->FavouriteSave();
-	EXPECT_EQ(Texts(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Error, could not fav. the save: HTTP Error 500: Internal Server Error" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error", "Error, could not fav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
 	Key(13);
 	EXPECT_FALSE(Model()->GetSaveInfo()->favourite);
 
@@ -347,7 +352,7 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	Client::Ref().SetAuthUser(User());
 	server.ClearLog();
 	preview->FavouriteSave();
-	EXPECT_TRUE(Targets().empty());
+	EXPECT_TRUE(RequestsTo("/Browse/Favourite.json").empty());
 }
 
 TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
@@ -359,8 +364,8 @@ TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
 	ASSERT_TRUE(Until([&] { return Loaded(); }));
 	server.SetFault("status", "Match=%2FBrowse%2FReport.json&Status=500&Times=1");
 	preview->Report("copied from mine");
-	EXPECT_EQ(Texts(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Unable to file report: HTTP Error 500: Internal Server Error" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error", "Unable to file report: HTTP Error 500: Internal Server Error", "Dismiss" }));
 	Key(13);
 	EXPECT_EQ(engine.GetWindow(), preview->GetView());
 	EXPECT_FALSE(preview->HasExited);
@@ -369,9 +374,9 @@ TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
 	preview->Report("copied from mine");
 	EXPECT_TRUE(preview->HasExited);
 	EXPECT_EQ(exits, 1);
-	std::vector<std::string> texts = Texts(engine.GetWindow());
+	std::vector<std::string> texts = TextsOf(engine.GetWindow());
 	std::sort(texts.begin(), texts.end());
-	EXPECT_EQ(texts, (std::vector<std::string>{ "Information", "Report submitted" }));
+	EXPECT_EQ(texts, (std::vector<std::string>{ "Dismiss", "Information", "Report submitted" }));
 	std::vector<Json::Value> reports = RequestsTo("/Browse/Report.json");
 	ASSERT_EQ(reports.size(), 1u);
 	EXPECT_EQ(reports[0]["Query"]["ID"].asString(), std::to_string(id));
@@ -431,7 +436,7 @@ TEST_F(PreviewControllerTest, WithoutAServerThePreviewSaysSoAndCloses)
 {
 	Client::Ref().SetPref(Client::SaveServerHostKey, Json::Value(""));
 	Open(7);
-	EXPECT_EQ(DialogOnTop(), (std::vector<std::string>{ "Error loading save", Client::NoServerError }));
+	EXPECT_EQ(DialogOnTop(), (std::vector<std::string>{ "Error loading save", Client::NoServerError, "Dismiss" }));
 	Key(13);
 	EXPECT_TRUE(preview->HasExited);
 	EXPECT_TRUE(server.Requests().empty());

@@ -11,8 +11,6 @@
 #include "screens/online/preview/PreviewModel.h"
 #include "screens/online/preview/PreviewView.h"
 #include "ui/ControllerCallback.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
 
 class CountingCallback : public ControllerCallback
 {
@@ -23,24 +21,6 @@ public:
 	void ControllerExit() override { ++*count; }
 };
 
-// Every text of a window's labels, panels included, in component order.
-inline void CollectTexts(ui::Component *component, std::vector<std::string> &texts)
-{
-	if (auto *label = dynamic_cast<ui::Label *>(component))
-		texts.push_back(label->GetText());
-	if (auto *panel = dynamic_cast<ui::Panel *>(component))
-		for (ui::Component *child : panel->children)
-			CollectTexts(child, texts);
-}
-
-inline std::vector<std::string> Texts(ui::Window *window)
-{
-	std::vector<std::string> texts;
-	for (unsigned i = 0; i < window->GetComponentCount(); i++)
-		CollectTexts(window->GetComponent(i), texts);
-	return texts;
-}
-
 // A save information reply of the save server.
 inline std::string Record(int id, int comments, const std::string &extra = "")
 {
@@ -48,7 +28,7 @@ inline std::string Record(int id, int comments, const std::string &extra = "")
 	       std::to_string(comments) + extra + "}";
 }
 
-class PreviewTest : public OnlineTest
+class PreviewTest : public OnlineWindowTest
 {
 protected:
 	std::unique_ptr<PreviewController> preview;
@@ -78,6 +58,6 @@ protected:
 	std::vector<std::string> DialogOnTop()
 	{
 		EXPECT_TRUE(Until([&] { return engine.GetWindow() != preview->GetView(); }));
-		return Texts(engine.GetWindow());
+		return TextsOf(engine.GetWindow());
 	}
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "OnlineTestSupport.h"
-#include "PreviewTestSupport.h"
 #include "screens/online/profile/ProfileActivity.h"
 #include "ui/Button.h"
 #include "ui/ScrollPanel.h"
@@ -13,7 +12,7 @@
 
 namespace
 {
-class ProfileActivityTest : public OnlineTest
+class ProfileActivityTest : public OnlineWindowTest
 {
 protected:
 	// The window is centred on the 629 x 424 frame.
@@ -59,8 +58,8 @@ TEST_F(ProfileActivityTest, AnotherUsersProfileIsReadOnlyWithNotProvidedForWhatI
 	EXPECT_EQ(profile->GetLocationField()->GetText(), "\bgNot Provided");
 	EXPECT_EQ(profile->GetLocationField()->Position, ui::Point(49, 45));
 	EXPECT_EQ(profile->GetBioField()->GetText(), "\bgNot Provided");
-	std::vector<std::string> texts = Texts(profile);
-	EXPECT_EQ(texts, (std::vector<std::string>{ "bob", "Age:", "\bgNot Provided", "Location:", "\bgNot Provided",
+	std::vector<std::string> texts = TextsOf(profile);
+	EXPECT_EQ(texts, (std::vector<std::string>{ "Close", "bob", "Age:", "\bgNot Provided", "Location:", "\bgNot Provided",
 	                                            "Website:", "\bgNot Provided", "Saves:", "Count:", "0",
 	                                            "Average Score:", "0", "Highest Score:", "0", "Biography:",
 	                                            "\bgNot Provided" }));
@@ -78,8 +77,8 @@ TEST_F(ProfileActivityTest, TheServersFiguresAndTextsAreShownWithoutControlBytes
 	                     "\"Website\":\"http://bob.example\",\"Biography\":\"line one\\nline\\u000f\\u0001\\u0002\\u0003 two\","
 	                     "\"Saves\":{\"Count\":3,\"AverageScore\":12,\"HighestScore\":20}}}");
 	ProfileActivity *profile = Show("bob");
-	std::vector<std::string> texts = Texts(profile);
-	EXPECT_EQ(texts, (std::vector<std::string>{ "bob", "Age:", "31", "Location:", "Berlin", "Website:",
+	std::vector<std::string> texts = TextsOf(profile);
+	EXPECT_EQ(texts, (std::vector<std::string>{ "Close", "bob", "Age:", "31", "Location:", "Berlin", "Website:",
 	                                            "http://bob.example", "Saves:", "Count:", "3", "Average Score:", "12",
 	                                            "Highest Score:", "20", "Biography:", "line one\nline two" }));
 	std::vector<Json::Value> requests = RequestsTo("/User.json");
@@ -126,8 +125,10 @@ TEST_F(ProfileActivityTest, OwnProfileSavesItsLocationAndBiographyAndCloses)
 	EXPECT_EQ(biography->GetText(), "");
 	EXPECT_EQ(location->Position, ui::Point(53, 45));
 	EXPECT_EQ(biography->GetLimit(), 20000u);
-	std::vector<std::string> texts = Texts(profile);
-	EXPECT_EQ(texts[6], "\bgNot Provided") << "website";
+	std::vector<std::string> texts = TextsOf(profile);
+	ASSERT_GT(texts.size(), 9u);
+	EXPECT_EQ(texts[8], "Website:");
+	EXPECT_EQ(texts[9], "\bgNot Provided");
 	bool editAvatar = false;
 	for (ui::Component *child : Panel(profile))
 		if (auto *button = dynamic_cast<ui::Button *>(child))
@@ -167,8 +168,8 @@ TEST_F(ProfileActivityTest, AFailedSaveKeepsTheWindowAndTheEdits)
 	profile->GetLocationField()->SetText("Porto");
 	Click(X + 150, Y + 290);
 	ASSERT_TRUE(Until([&] { return engine.GetWindow() != profile; }));
-	EXPECT_EQ(Texts(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Could not save user info: HTTP Error 500: Internal Server Error" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error", "Could not save user info: HTTP Error 500: Internal Server Error", "Dismiss" }));
 	Key(13);
 	ASSERT_EQ(engine.GetWindow(), profile);
 	EXPECT_EQ(profile->GetLocationField()->GetText(), "Porto");
@@ -188,8 +189,8 @@ TEST_F(ProfileActivityTest, AFailedLoadIsShownAndThenClosesTheWindow)
 	LogIn();
 	auto *profile = new ProfileActivity("nobody");
 	ASSERT_TRUE(Until([&] { return engine.GetWindow() != profile; }));
-	EXPECT_EQ(Texts(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Could not load user info: HTTP Error 404: Not Found" }));
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error", "Could not load user info: HTTP Error 404: Not Found", "Dismiss" }));
 	// Save does nothing before a profile has arrived; the message then closes the window.
 	Key(13);
 	EXPECT_EQ(engine.GetWindow(), base);

@@ -17,6 +17,7 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewModel.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "ui/AvatarButton.h"
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"
 #include "ui/ErrorMessage.h"
@@ -103,6 +104,16 @@ int StepToward(int value, int target)
 }
 }
 
+// Any avatar, the author's or a commenter's, opens that user's profile.
+class PreviewView::AvatarAction : public ui::AvatarButtonAction
+{
+	PreviewView *v;
+
+public:
+	explicit AvatarAction(PreviewView *v) : v(v) {}
+	void ActionCallback(ui::AvatarButton *sender) override { v->openProfile(sender->GetUserName()); }
+};
+
 class PreviewView::AutoCommentSizeAction : public ui::TextboxAction
 {
 	PreviewView *v;
@@ -181,6 +192,12 @@ PreviewView::PreviewView() :
 	authorLabel = LeftLabel(ui::Point(textX, 211), ui::Point(avatarsShown ? 180 : 200, 16), ui::Appearance::AlignMiddle);
 	AddComponent(authorLabel);
 
+	if (avatarsShown)
+	{
+		authorAvatar = new ui::AvatarButton(ui::Point(4, 196), ui::Point(34, 34), "");
+		authorAvatar->SetActionCallback(new AvatarAction(this));
+		AddComponent(authorAvatar);
+	}
 
 	viewsLabel = new ui::Label(ui::Point(226, 211), ui::Point(80, 16), "");
 	viewsLabel->Appearance.HorizontalAlign = ui::Appearance::AlignRight;
@@ -263,6 +280,7 @@ void PreviewView::NotifySaveChanged(PreviewModel *sender)
 	std::string dated = " \bg" + dateWord + " \bw" + date;
 	if (avatarsShown)
 	{
+		authorAvatar->SetUserName(save->GetSaveUserName());
 		authorLabel->SetText("\bw" + author + dated);
 	}
 	else
@@ -330,6 +348,13 @@ void PreviewView::NotifyCommentsChanged(PreviewModel *sender)
 	int y = 0;
 	for (CommentEntry *comment : *comments)
 	{
+		if (avatarsShown)
+		{
+			ui::AvatarButton *avatar = new ui::AvatarButton(ui::Point(2, y + 7), ui::Point(26, 26), comment->authorName);
+			avatar->SetActionCallback(new AvatarAction(this));
+			commentPanel->AddChild(avatar);
+			commentItems.push_back(avatar);
+		}
 		ui::Label *name = LeftLabel(ui::Point(x, y + 3), ui::Point(width, 16), ui::Appearance::AlignBottom);
 		name->SetText(comment->formattedName);
 		if (user.UserID && comment->authorName == user.Username)

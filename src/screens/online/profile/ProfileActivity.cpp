@@ -7,6 +7,7 @@
 #include "common/Format.h"
 #include "common/Platform.h"
 #include "graphics/Graphics.h"
+#include "ui/AvatarButton.h"
 #include "ui/Button.h"
 #include "ui/ErrorMessage.h"
 #include "ui/Label.h"
@@ -121,6 +122,7 @@ void ProfileActivity::setUserInfo(UserInfo newInfo)
 	AddComponent(scrollPanel);
 
 	scrollPanel->AddChild(LeftLabel(ui::Point(4, 5), ui::Point(W - 131, 15), info.Username));
+	scrollPanel->AddChild(new ui::AvatarButton(ui::Point(W - 48, 5), ui::Point(40, 40), newInfo.Username));
 	if (editable)
 	{
 		ui::Button *editAvatar = new ui::Button(ui::Point(W - 131, 5), ui::Point(75, 15), "Edit Avatar");

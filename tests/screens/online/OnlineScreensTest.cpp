@@ -1,0 +1,144 @@
+// The online screens opened from the game screen with the screens layer installed: the tag
+// button opens the tag editor over the open save, a second opening replaces the editor, and
+// closing it shows the changed tags on the game screen; Open in the save preview hands the save
+// to the game, the preview is deleted on the tick after it closes and a new one replaces a
+// closed one; the profile entry shows the logged-in user's profile.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/GameController.h"
+#include "game/GameModel.h"
+#include "game/GameView.h"
+#include "screens/GameScreenSet.h"
+#include "screens/online/OnlineTestSupport.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
+#include "screens/online/profile/ProfileActivity.h"
+#include "screens/online/tags/TagsController.h"
+#include "screens/online/tags/TagsView.h"
+#include "ui/Button.h"
+#include "ui/Textbox.h"
+
+namespace
+{
+class OnlineScreensTest : public OnlineTest
+{
+protected:
+	std::unique_ptr<GameController> controller;
+	GameScreenSet *screens = nullptr; // the controller's, as InstallGameScreens makes it
+
+	void SetUp() override
+	{
+		OnlineTest::SetUp();
+		GameController::SetScreensFactory([this](GameController *c) { return screens = new GameScreenSet(c); });
+		controller = std::make_unique<GameController>();
+		engine.ShowWindow(controller->GetView());
+	}
+	void TearDown() override
+	{
+		while (engine.GetWindow())
+			if (engine.CloseWindow())
+				break;
+		controller.reset();
+		GameController::SetScreensFactory({});
+		OnlineTest::TearDown();
+	}
+
+	GameScreenSet *Screens() { return screens; }
+	// A click in the middle of a component, after a tick (a rebuilt window holds back the
+	// events of the frame in which it was rebuilt).
+	void ClickButton(ui::Window *window, ui::Component *button)
+	{
+		engine.Tick();
+		ui::Point at = window->Position + button->Position + ui::Point(button->Size.X / 2, button->Size.Y / 2);
+		Click(at.X, at.Y);
+	}
+};
+}
+
+TEST_F(OnlineScreensTest, TagButtonOpensTheEditorAndClosingShowsTheNewTags)
+{
+	LogIn("alice", "secret");
+	int id = Upload("Bridge", true, {"apple"});
+	SaveInfo record(id, 0, 0, 0, 0, 0, "alice", "Bridge", "", true, {"apple"});
+	record.SetGameSave(new GameSave(4, 4));
+	controller->OpenLoadedSave(&record);
+	GameView *game = controller->GetView();
+	EXPECT_EQ(game->GetTagsButton()->GetText(), "apple");
+
+	ClickButton(game, game->GetTagsButton());
+	TagsController *first = Screens()->GetTags();
+	ASSERT_NE(first, nullptr);
+	ASSERT_EQ(engine.GetWindow(), first->GetView());
+	EXPECT_EQ(first->GetSave(), controller->GetModel()->GetSave());
+	TagsView *view = first->GetView();
+	ClickButton(view, view->GetTagInput());
+	Type("mango");
+	Key(13, 13);
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), game);
+	EXPECT_EQ(game->GetTagsButton()->GetText(), "apple mango");
+
+	// The next opening replaces the editor.
+	engine.Tick();
+	controller->OpenTags();
+	EXPECT_NE(Screens()->GetTags(), nullptr);
+	EXPECT_EQ(engine.GetWindow(), Screens()->GetTags()->GetView());
+	Key(27);
+}
+
+TEST_F(OnlineScreensTest, OpenInThePreviewLoadsTheSaveIntoTheGame)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	controller->OpenSavePreview(id, 0, false);
+	PreviewController *preview = Screens()->GetPreview();
+	ASSERT_TRUE(preview);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	EXPECT_EQ(preview->GetView()->Position, ui::Point(56, 41));
+	ASSERT_TRUE(Until([&] {
+		SaveInfo *save = preview->GetSaveInfo();
+		return save && save->GetGameSave();
+	}));
+	Key(13);
+	engine.Tick();
+	EXPECT_TRUE(preview->HasExited);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+	ASSERT_TRUE(controller->GetModel()->GetSave());
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetName(), "Lamp");
+	controller->Tick();
+	EXPECT_EQ(Screens()->GetPreview(), nullptr);
+}
+
+TEST_F(OnlineScreensTest, APreviewLeftWithEscapeOpensNothingAndIsReplacedByTheNext)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	controller->OpenSavePreview(id, 0, false);
+	PreviewController *first = Screens()->GetPreview();
+	Key(27);
+	EXPECT_TRUE(first->HasExited);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+	EXPECT_EQ(controller->GetModel()->GetSave(), nullptr);
+	// Opened again before the game's tick: the closed one goes first.
+	controller->OpenSavePreview(id, 0, true);
+	PreviewController *second = Screens()->GetPreview();
+	ASSERT_TRUE(Until([&] { return second->HasExited; }));
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
+	controller->Tick();
+	EXPECT_EQ(Screens()->GetPreview(), nullptr);
+}
+
+TEST_F(OnlineScreensTest, TheProfileEntryShowsTheLoggedInUsersProfile)
+{
+	LogIn();
+	controller->OpenProfile();
+	auto *profile = dynamic_cast<ProfileActivity *>(engine.GetWindow());
+	ASSERT_TRUE(profile);
+	EXPECT_TRUE(profile->GetEditable());
+	ASSERT_TRUE(Until([&] { return !profile->GetLoading(); }));
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+}

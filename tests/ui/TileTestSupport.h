@@ -1,0 +1,94 @@
+// Shared fixture for the save tile and avatar button tests: the engine fixture, a client with
+// a fresh save folder whose static host is a loopback server answering every address with one
+// small packed image, and a tick of the client until a condition holds.
+#pragma once
+#include "UiTestSupport.h"
+
+#include "client/Client.h"
+#include "client/SaveDirFixture.h"
+#include "client/ScriptedServer.h"
+#include "client/requestbroker/RequestBroker.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+// Answers every request with a 4 x 4 packed image of one colour and records the targets.
+class ImageServer
+{
+	std::mutex mutex;
+	std::vector<std::string> targets;
+	std::string body;
+
+public:
+	static constexpr pixel Colour = 0x3080C0;
+	testserver::ScriptedServer server;
+
+	ImageServer() : server([this](const std::string &request) { return Answer(request); })
+	{
+		std::vector<pixel> image(16, Colour);
+		int length = 0;
+		char *packed = Graphics::vlif_pack(image.data(), 4, 4, &length);
+		body.assign(packed, length);
+		std::free(packed);
+	}
+	std::string Answer(const std::string &request)
+	{
+		size_t start = request.find(' ') + 1;
+		{
+			std::lock_guard<std::mutex> lock(mutex);
+			targets.push_back(request.substr(start, request.find(' ', start) - start));
+		}
+		return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+			   body;
+	}
+	std::vector<std::string> Targets()
+	{
+		std::lock_guard<std::mutex> lock(mutex);
+		return targets;
+	}
+};
+
+class TileTest : public UiTest
+{
+protected:
+	TempSaveDir folder;
+	ImageServer images;
+
+	void SetUp() override
+	{
+		UiTest::SetUp();
+		Client &client = Client::Ref();
+		client.Initialise("");
+		client.SetPref(Client::StaticServerHostKey, images.server.Host());
+	}
+	void TearDown() override
+	{
+		RequestBroker::Ref().Shutdown();
+		UiTest::TearDown();
+	}
+	// Ticks the client, as the host does, until done() or ten seconds have passed.
+	template<typename Done>
+	bool TickClientUntil(Done done)
+	{
+		auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		while (std::chrono::steady_clock::now() < until)
+		{
+			Client::Ref().Tick();
+			if (done())
+				return true;
+			std::this_thread::sleep_for(std::chrono::milliseconds(2));
+		}
+		return false;
+	}
+	// Gives the broker time to finish what it was asked and delivers it.
+	void Settle()
+	{
+		for (int i = 0; i < 50; i++)
+		{
+			std::this_thread::sleep_for(std::chrono::milliseconds(4));
+			Client::Ref().Tick();
+		}
+	}
+};
