@@ -8,6 +8,7 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "game/CommandInterface.h"
+#include "game/DebugInfo.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "game/Menu.h"
@@ -49,6 +50,12 @@ GameController::GameController() :
 		commandInterface->OnActiveToolChanged(slot, gameModel->GetActiveTool(slot));
 
 	Client::Ref().AddListener(this);
+
+	Simulation *sim = gameModel->GetSimulation();
+	debugInfo.push_back(new DebugParts(0x1, sim));
+	debugInfo.push_back(new ElementPopulationDebug(0x2, sim));
+	debugInfo.push_back(new DebugLines(0x4, gameView, this));
+	debugInfo.push_back(new ParticleDebug(0x8, sim, gameModel));
 }
 
 GameController::~GameController()
@@ -63,6 +70,8 @@ GameController::~GameController()
 		delete notification;
 	// The sub-screens hold the model and the interpreter.
 	delete screens;
+	for (DebugInfo *overlay : debugInfo)
+		delete overlay;
 	delete commandInterface;
 	delete gameModel;
 	if (gameView->CloseActiveWindow())
@@ -115,7 +124,9 @@ void GameController::Update()
 
 void GameController::Tick()
 {
-	// The debug overlays draw here once they are built; none is active until then.
+	for (DebugInfo *overlay : debugInfo)
+		if (overlay->ID & debugFlags)
+			overlay->Draw();
 	commandInterface->OnTick();
 	if (screens)
 		screens->Tick();

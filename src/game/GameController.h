@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/ClientListener.h"
 #include "common/Vector2D.h"
@@ -19,6 +20,7 @@
 #include "ui/Point.h"
 
 class CommandInterface;
+class DebugInfo;
 class GameSave;
 class GameModel;
 class GameView;
@@ -35,7 +37,8 @@ class GameController : public ClientListener
 	GameModel *gameModel;      // owned
 	CommandInterface *commandInterface; // owned
 	GameScreens *screens;      // owned; the screens above the game screen, null when none
-	unsigned debugFlags;       // the active debug overlays by their id bits
+	std::vector<DebugInfo *> debugInfo; // owned; the debug overlays
+	unsigned debugFlags;       // the active debug overlays by their id bits; nothing in the game sets it
 
 	static GameScreens *MakeScreens(GameController *controller);
 	// Opens a screen that this system does not offer yet: says so in the log.
@@ -55,6 +58,10 @@ public:
 	void Update();
 	// After the window has drawn itself.
 	void Tick();
+	// Which debug overlays draw and see keys, by their id bits (1 particle array, 2 element
+	// populations, 4 line measurements, 8 particle stepper).
+	void SetDebugFlags(unsigned flags) { debugFlags = flags; }
+	unsigned GetDebugFlags() const { return debugFlags; }
 	GameView *GetView() { return gameView; }
 	GameModel *GetModel() { return gameModel; }
 	Simulation *GetSimulation();

@@ -9,6 +9,7 @@
 #include "common/Platform.h"
 #include "game/Brush.h"
 #include "game/CommandInterface.h"
+#include "game/DebugInfo.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "game/Tool.h"
@@ -156,7 +157,13 @@ bool GameController::KeyPress(int key, unsigned short character, bool shift, boo
 		case 'w': SwitchGravity(); break;
 		}
 	}
-	return true;
+	// Every active overlay sees the key; any one of them may consume it.
+	bool pass = true;
+	for (DebugInfo *overlay : debugInfo)
+		if ((overlay->ID & debugFlags) &&
+			!overlay->KeyPress(key, character, shift, ctrl, alt, gameView->GetMousePosition()))
+			pass = false;
+	return pass;
 }
 
 bool GameController::KeyRelease(int key, unsigned short character, bool shift, bool ctrl, bool alt)

@@ -99,6 +99,11 @@ public:
 	void SetDebugHUD(bool on);
 	bool GetDebugHUD() const { return debugHud; }
 	ui::Point GetMousePosition() const { return cursorWindow; }
+	// For the line measurement overlay.
+	DrawMode GetDrawMode() const { return drawMode; }
+	bool GetMouseDown() const { return mouseDown; }
+	ui::Point GetLineStart() const { return lineStart; }
+	bool GetSnapDrawing() const { return snapDrawing; }
 	bool GetPlacingSave() const { return selectMode != SelectNone; }
 	bool GetPlacingZoom() const { return zoomOn && !zoomFixed; }
 	// Where the save being placed sits against its preview, after moves by whole cells.
@@ -178,6 +183,14 @@ public:
 	bool DecorationToolActive() const { return decorationToolActive; }
 	bool WindToolActive() const { return windToolActive; }
 	static std::string IntroText();
+	// The HUD's readout of the sampled point, and the debug HUD's second line.
+	std::string SampleText() const;
+	std::string SampleDebugText() const;
+	// The sampled particle's wavelengths (30 bits), or 0 for a particle that carries none.
+	unsigned WavelengthMask() const;
+	// Where a straight line or a square from p1 towards p2 ends while alt is held.
+	static ui::Point lineSnapCoords(ui::Point p1, ui::Point p2);
+	static ui::Point rectSnapCoords(ui::Point p1, ui::Point p2);
 
 	GameController *GetController() const { return controller; }
 	bool CtrlHeld() const { return ctrlHeld; }
@@ -272,6 +285,13 @@ private:
 	void disableAltBehaviour();
 	void UpdateToolStrength();
 	void ContinueStroke();
+
+	void DrawBrushOutline();
+	void DrawPlacePreview();
+	void DrawSelection();
+	void WriteScreenshot();
+	void DrawLogLines();
+	void DrawHud();
 
 	void BuildColumnAndPickerButtons();
 	void DiscardButton(ui::Component *button);

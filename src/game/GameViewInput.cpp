@@ -25,8 +25,10 @@ constexpr int IntroShortTicks = 50;
 constexpr int IntroLongTicks = 8047;
 constexpr int DecorationMenu = 15;
 
+}
+
 // The 45-degree point from p1 towards p2.
-ui::Point Diagonal(ui::Point p1, ui::Point p2)
+ui::Point GameView::rectSnapCoords(ui::Point p1, ui::Point p2)
 {
 	int dx = p2.X - p1.X, dy = p2.Y - p1.Y;
 	if (dx * dy <= 0)
@@ -34,15 +36,15 @@ ui::Point Diagonal(ui::Point p1, ui::Point p2)
 	return ui::Point(p1.X + (dx + dy) / 2, p1.Y + (dx + dy) / 2);
 }
 
-ui::Point LineSnap(ui::Point p1, ui::Point p2)
+// Horizontal, vertical or diagonal, whichever lies nearest.
+ui::Point GameView::lineSnapCoords(ui::Point p1, ui::Point p2)
 {
 	int dx = p2.X - p1.X, dy = p2.Y - p1.Y;
 	if (std::abs(dx / 2) > std::abs(dy))
 		return ui::Point(p2.X, p1.Y);
 	if (std::abs(dx) < std::abs(dy / 2))
 		return ui::Point(p1.X, p2.Y);
-	return Diagonal(p1, p2);
-}
+	return rectSnapCoords(p1, p2);
 }
 
 GameView::DrawMode GameView::UpdateDrawMode() const
@@ -226,7 +228,7 @@ void GameView::ContinueStroke()
 		ui::Point start = controller->PointTranslate(lineStart);
 		ui::Point end = controller->PointTranslate(cursorWindow);
 		if (altHeld)
-			end = LineSnap(start, end);
+			end = lineSnapCoords(start, end);
 		controller->DrawLine(strokeSlot, start, end);
 	}
 }
@@ -287,13 +289,13 @@ void GameView::OnMouseUp(int x, int y, unsigned button)
 			if (drawMode == RectMode)
 			{
 				if (snapDrawing)
-					end = Diagonal(start, lineEnd);
+					end = rectSnapCoords(start, lineEnd);
 				controller->DrawRect(strokeSlot, start, end);
 			}
 			else
 			{
 				if (snapDrawing)
-					end = LineSnap(start, lineEnd);
+					end = lineSnapCoords(start, lineEnd);
 				controller->DrawLine(strokeSlot, start, end);
 			}
 			break;

@@ -160,6 +160,12 @@ protected:
 		return tile;
 	}
 	ui::SaveButton *AddOnline(int id = 1) { return Add(new ui::SaveButton(Point(100, 100), Point(150, 96), Online(id, 2, 1))); }
+	// A fresh frame with only the tile on it, where the tile sits.
+	void Redraw(ui::SaveButton *tile)
+	{
+		graphics->Clear();
+		tile->Draw(tile->Position);
+	}
 	// Tile coordinates to frame coordinates.
 	void MoveOnTile(int x, int y) { Move(100 + x, 100 + y); }
 	void PressOnTile(int x, int y, unsigned button) { Press(100 + x, 100 + y, button); }
@@ -325,6 +331,37 @@ TEST_F(SaveButtonTest, ALocalTileRendersItsSaveAndAFileWithoutOneShowsAnError)
 	EXPECT_GT(grey, 0);
 }
 
+TEST_F(SaveButtonTest, AnOnlineTileHoldingItsSaveRendersItInsteadOfDownloading)
+{
+	SaveInfo *info = Online(55, 0, 0);
+	info->SetGameSave(new GameSave(153, 96));
+	ui::SaveButton *tile = Add(new ui::SaveButton(Point(100, 100), Point(150, 96), info));
+	Frame();
+	EXPECT_TRUE(tile->GetThumbPending());
+	ASSERT_TRUE(TickClientUntil([&] { return tile->GetThumbnail() != nullptr; }));
+	EXPECT_LE(tile->GetThumbnail()->width, 113);
+	EXPECT_LE(tile->GetThumbnail()->height, 71);
+	EXPECT_TRUE(images.Targets().empty());
+}
+
+TEST_F(SaveButtonTest, AFailedThumbnailLeavesTheFrameEmptyAndIsNeverAskedAgain)
+{
+	images.failing = true;
+	ui::SaveButton *tile = AddOnline(77);
+	Frame();
+	ASSERT_TRUE(TickClientUntil([&] { return images.Targets().size() == 1; }));
+	Settle();
+	for (int i = 0; i < 3; i++)
+		Frame();
+	Settle();
+	EXPECT_TRUE(tile->GetThumbPending());
+	EXPECT_EQ(tile->GetThumbnail(), nullptr);
+	EXPECT_EQ(images.Targets(), std::vector<std::string>({"/77_small.vli"}));
+	graphics->Clear();
+	tile->Draw(Point(100, 100));
+	EXPECT_EQ(At(100 + 75, 100 + 35), 0u);
+}
+
 TEST_F(SaveButtonTest, ATileWithoutARecordOrIdNeverAsksForAThumbnail)
 {
 	ui::SaveButton *blank = Add(new ui::SaveButton(Point(100, 100), Point(150, 96), (SaveInfo *)nullptr));
@@ -363,6 +400,77 @@ TEST_F(SaveButtonTest, TheVoteBarsGrowFromTheMiddleLine)
 	EXPECT_EQ(At(231, 145), red);
 	EXPECT_NE(At(229, 146), red);
 	EXPECT_NE(At(232, 120), green);
+}
+
+// The thumbnail's frame: at (X + (W - tw) / 2 - 3, Y + (H - 21 - th) / 2) on an online tile.
+TEST_F(SaveButtonTest, TheFrameLightsUpWhileThePointerIsOverTheTile)
+{
+	ui::SaveButton *tile = AddOnline();
+	const int frameX = 100 + (150 - 113) / 2 - 3, frameY = 100 + (96 - 21 - 71) / 2;
+	Redraw(tile);
+	EXPECT_EQ(At(frameX, frameY), 0xB4B4B4u);
+	MoveOnTile(40, 40);
+	Redraw(tile);
+	EXPECT_EQ(At(frameX, frameY), 0xD2E6FFu);
+	Move(10, 10);
+	Redraw(tile);
+	EXPECT_EQ(At(frameX, frameY), 0xB4B4B4u);
+}
+
+TEST_F(SaveButtonTest, ASelectableTileShowsItsTickBoxWhileHoveredAndIsTintedWhenSelected)
+{
+	// Wide enough that the box clears the vote bars.
+	ui::SaveButton *tile = Add(new ui::SaveButton(Point(100, 100), Point(200, 96), Online(1, 2, 1)));
+	Graphics tint;
+	tint.fillrect(0, 0, 1, 1, 100, 170, 255, 100);
+	const pixel tinted = tint.frame[0];
+	// The box's corner (X + W - 20, Y + 6), its cleared inside, the mark (X + W - 18, Y + 8).
+	MoveOnTile(40, 40);
+	Redraw(tile);
+	EXPECT_EQ(At(280, 106), 0u) << "no box on a tile that cannot be selected";
+
+	tile->SetSelectionEnabled(true);
+	Redraw(tile);
+	EXPECT_EQ(At(280, 106), 0xFFFFFFu);
+	EXPECT_EQ(At(293, 119), 0xFFFFFFu);
+	EXPECT_EQ(At(281, 107), 0u);
+	EXPECT_EQ(At(282, 108), 0u);
+	EXPECT_EQ(At(101, 101), 0u);
+
+	tile->SetSelectedState(true);
+	Redraw(tile);
+	EXPECT_EQ(At(281, 107), 0u);
+	EXPECT_EQ(At(282, 108), 0xFFFFFFu);
+	EXPECT_EQ(At(291, 117), 0xFFFFFFu);
+	EXPECT_EQ(At(292, 118), 0u);
+	EXPECT_EQ(At(101, 101), tinted);
+
+	// Selected but no longer hovered: the tint stays, the box goes.
+	Move(10, 10);
+	Redraw(tile);
+	EXPECT_EQ(At(101, 101), tinted);
+	EXPECT_EQ(At(282, 108), tinted);
+}
+
+TEST_F(SaveButtonTest, AnUnpublishedSaveCarriesItsSign)
+{
+	auto signPixels = [&](SaveInfo *info) {
+		ui::SaveButton tile(Point(100, 100), Point(150, 96), info);
+		graphics->Clear();
+		tile.Draw(Point(100, 100));
+		int count = 0;
+		for (int y = 98; y < 112; y++)
+			for (int x = 100; x < 112; x++)
+			{
+				pixel p = At(x, y);
+				count += p != 0 && p != 0xFFFFFFu;
+			}
+		return count;
+	};
+	SaveInfo *hidden = Online(1, 0, 0);
+	hidden->SetPublished(false);
+	EXPECT_GT(signPixels(hidden), 0);
+	EXPECT_EQ(signPixels(Online(1, 0, 0)), 0);
 }
 
 }

@@ -9,12 +9,14 @@
 #include "client/ScriptedServer.h"
 #include "client/requestbroker/RequestBroker.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
 
-// Answers every request with a 4 x 4 packed image of one colour and records the targets.
+// Answers every request with a 4 x 4 packed image of one colour, or with 404 while failing is
+// set, and records the targets.
 class ImageServer
 {
 	std::mutex mutex;
@@ -23,6 +25,7 @@ class ImageServer
 
 public:
 	static constexpr pixel Colour = 0x3080C0;
+	std::atomic<bool> failing{false};
 	testserver::ScriptedServer server;
 
 	ImageServer() : server([this](const std::string &request) { return Answer(request); })
@@ -40,6 +43,8 @@ public:
 			std::lock_guard<std::mutex> lock(mutex);
 			targets.push_back(request.substr(start, request.find(' ', start) - start));
 		}
+		if (failing)
+			return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 		return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
 			   body;
 	}
