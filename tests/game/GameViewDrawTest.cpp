@@ -490,4 +490,22 @@ TEST_F(GameViewDrawTest, ATooltipNearTheTopFadesTheHud)
 	int w = Graphics::textwidth("Empty");
 	EXPECT_TRUE(ShowsText(*graphics, 596 - w, 16, "Empty", 37));
 }
+
+TEST_F(GameViewDrawTest, TheHudReadsTheParticleUnderTheCursor)
+{
+	SkipIntro();
+	Model()->SetPaused(true);
+	Sim()->create_part(-1, 300, 300, PT_DUST);
+	engine.onMouseMove(300, 300);
+	Frame();
+	std::string line = "DUST, Temp: 22.00 C, Pressure: 0.00";
+	EXPECT_TRUE(ShowsText(*graphics, 596 - Graphics::textwidth(line.c_str()), 16, line, 191));
+
+	view->SetDebugHUD(true);
+	Frame();
+	line = "DUST (), Temp: 22.00 C, Life: 0, Tmp: 0, Pressure: 0.00";
+	EXPECT_TRUE(ShowsText(*graphics, 596 - Graphics::textwidth(line.c_str()), 16, line, 191));
+	std::string second = "#0, X:300 Y:300";
+	EXPECT_TRUE(ShowsText(*graphics, 596 - Graphics::textwidth(second.c_str()), 30, second, 191));
+}
 }
