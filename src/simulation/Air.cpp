@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/BlockCopy.h"
 #include "common/Numeric.h"
 #include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
@@ -351,9 +352,9 @@ void Air::update_air()
 		}
 
 	// Copy rather than swap: the world holds pointers to the current grids.
-	memcpy(velocityX, nextVelocityX, sizeof(velocityX));
-	memcpy(velocityY, nextVelocityY, sizeof(velocityY));
-	memcpy(pressure, nextPressure, sizeof(pressure));
+	CopyBlock(velocityX, nextVelocityX);
+	CopyBlock(velocityY, nextVelocityY);
+	CopyBlock(pressure, nextPressure);
 }
 
 void Air::update_airh()
@@ -385,7 +386,7 @@ void Air::update_airh()
 	// difference over 5000. Cells are taken in rows top to bottom, each left to right, and
 	// each cell's sums read the velocity y of the cells before it (the row above and the
 	// left neighbour) as already risen, of the others as before.
-	memcpy(risenVelocityY, vy, sizeof(risenVelocityY));
+	CopyBlock(risenVelocityY, velocityY);
 	if (sim.gravityMode == 0)
 		for (int y = 1; y < CellRows; y++)
 			for (int x = 0; x < CellColumns; x++)
@@ -428,8 +429,8 @@ void Air::update_airh()
 			nextAmbientHeat[y][x] = dh;
 		}
 
-	memcpy(velocityY, risenVelocityY, sizeof(velocityY));
-	memcpy(ambientHeat, nextAmbientHeat, sizeof(ambientHeat));
+	CopyBlock(velocityY, risenVelocityY);
+	CopyBlock(ambientHeat, nextAmbientHeat);
 }
 
 void Air::Clear()

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/BlockCopy.h"
 #include "common/Numeric.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
@@ -253,10 +254,10 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	rebuild[PT_FILT] |= RebuildUnder;
 
 	particleCount = 0;
-	memset(pmap, 0, sizeof(pmap));
-	memset(photons, 0, sizeof(photons));
+	ClearBlock(pmap);
+	ClearBlock(photons);
 	if (!pmapCountZero)
-		memset(pmapCount, 0, sizeof(pmapCount));
+		ClearBlock(pmapCount);
 
 	int lastFree = -1;
 	int newLastActive = 0;

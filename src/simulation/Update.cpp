@@ -597,11 +597,21 @@ void Simulation::UpdateParticles(int start, int end)
 				// eight are handled without a branch each. +0 never changes the sum (which
 				// starts at +0 and so is never -0): the additions that count are those of the
 				// sharing neighbours, in survey order, as they would be alone.
+				// Inside a body of matter all eight share, and none needs the scratch.
 				float scratch = 0.0f;
 				float *heat[8];
+				if (shareMask == 0xFF)
+				{
 #pragma GCC unroll 8
-				for (int k = 0; k < 8; k++)
-					heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
+					for (int k = 0; k < 8; k++)
+						heat[k] = &parts[EntrySlot(neighbours[k])].temp;
+				}
+				else
+				{
+#pragma GCC unroll 8
+					for (int k = 0; k < 8; k++)
+						heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
+				}
 				float sum = 0.0f;
 #pragma GCC unroll 8
 				for (int k = 0; k < 8; k++)

@@ -39,43 +39,53 @@ Element_SLTW::Element_SLTW()
 	Update = &Element_SLTW::update;
 }
 
+namespace
+{
+using Reactive = NeighbourTypeSet<PT_FIRE, PT_PLNT, PT_SALT, PT_RBDM, PT_LRBD>;
+
+// Only the neighbours to react with are visited, in order. A reaction changes only this particle
+// and the neighbour visited, so those still ahead stay as found. Kept out of line so that the
+// common case, no neighbour to react with, costs only the quick survey.
+__attribute__((noinline)) int React(Simulation *sim, int i, int x, int y, Particle *parts, int (*pmap)[FieldWidth])
+{
+	for (unsigned around = Reactive::Around(pmap, x, y); around; around &= around - 1)
+	{
+		const int k = __builtin_ctz(around);
+		const int rx = NeighbourDX[k], ry = NeighbourDY[k];
+		int r = pmap[y + ry][x + rx];
+		if (!r)
+			continue;
+		int n = ID(r);
+		switch (TYP(r))
+		{
+		case PT_FIRE:
+			if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 30))
+				return 1;
+			break;
+		case PT_PLNT:
+			if (sim->rng() % 40 == 0)
+				sim->kill_part(n);
+			break;
+		case PT_SALT:
+			if (sim->rng() % 2000 == 0)
+				sim->part_change_type(n, x + rx, y + ry, PT_SLTW);
+			break;
+		case PT_RBDM:
+		case PT_LRBD:
+			Element_WATR::touchRubidium(sim, i, x, y, 285.15f, 100, true);
+			break;
+		default:
+			break;
+		}
+	}
+	return 0;
+}
+}
+
 int Element_SLTW::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	// Most salt water touches nothing it reacts with.
-	if (!NeighbourTypeSet<PT_FIRE, PT_PLNT, PT_SALT, PT_RBDM, PT_LRBD>::AnyAround(pmap, x, y))
-		return 0;
-	for (int rx = -1; rx <= 1; rx++)
-		for (int ry = -1; ry <= 1; ry++)
-		{
-			if (!rx && !ry)
-				continue;
-			int r = pmap[y + ry][x + rx];
-			if (!r)
-				continue;
-			int n = ID(r);
-			switch (TYP(r))
-			{
-			case PT_FIRE:
-				if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 30))
-					return 1;
-				break;
-			case PT_PLNT:
-				if (sim->rng() % 40 == 0)
-					sim->kill_part(n);
-				break;
-			case PT_SALT:
-				if (sim->rng() % 2000 == 0)
-					sim->part_change_type(n, x + rx, y + ry, PT_SLTW);
-				break;
-			case PT_RBDM:
-			case PT_LRBD:
-				Element_WATR::touchRubidium(sim, i, x, y, 285.15f, 100, true);
-				break;
-			default:
-				break;
-			}
-		}
-	return 0;
+	return Reactive::AnyAround(pmap, x, y) ? React(sim, i, x, y, parts, pmap) : 0;
 }

@@ -37,45 +37,55 @@ Element_WATR::Element_WATR()
 	Update = &Element_WATR::update;
 }
 
+namespace
+{
+using Reactive = NeighbourTypeSet<PT_FIRE, PT_SALT, PT_SLTW, PT_RBDM, PT_LRBD>;
+
+// Only the neighbours to react with are visited, in order. A reaction changes only this particle
+// and the neighbour visited, so those still ahead stay as found. Kept out of line so that the
+// common case, no neighbour to react with, costs only the quick survey.
+__attribute__((noinline)) int React(Simulation *sim, int i, int x, int y, Particle *parts, int (*pmap)[FieldWidth])
+{
+	for (unsigned around = Reactive::Around(pmap, x, y); around; around &= around - 1)
+	{
+		const int k = __builtin_ctz(around);
+		const int rx = NeighbourDX[k], ry = NeighbourDY[k];
+		int r = pmap[y + ry][x + rx];
+		if (!r)
+			continue;
+		int n = ID(r);
+		switch (TYP(r))
+		{
+		case PT_FIRE:
+			// The flame water itself makes of rubidium (ctype WATR) is left burning.
+			if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 30))
+				return 1;
+			break;
+		case PT_SALT:
+			Element_WATR::dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
+			break;
+		case PT_SLTW:
+			if (sim->rng() % 2000 == 0)
+				sim->part_change_type(i, x, y, PT_SLTW);
+			break;
+		case PT_RBDM:
+		case PT_LRBD:
+			Element_WATR::touchRubidium(sim, i, x, y, 285.15f, 100, true);
+			break;
+		default:
+			break;
+		}
+	}
+	return 0;
+}
+}
+
 int Element_WATR::update(UPDATE_FUNC_ARGS)
 {
 	(void)freeNeighbours;
 	(void)otherNeighbours;
 	// Most water touches nothing it reacts with.
-	if (!NeighbourTypeSet<PT_FIRE, PT_SALT, PT_SLTW, PT_RBDM, PT_LRBD>::AnyAround(pmap, x, y))
-		return 0;
-	for (int rx = -1; rx <= 1; rx++)
-		for (int ry = -1; ry <= 1; ry++)
-		{
-			if (!rx && !ry)
-				continue;
-			int r = pmap[y + ry][x + rx];
-			if (!r)
-				continue;
-			int n = ID(r);
-			switch (TYP(r))
-			{
-			case PT_FIRE:
-				// The flame water itself makes of rubidium (ctype WATR) is left burning.
-				if (parts[n].ctype != PT_WATR && quench(sim, i, n, 30))
-					return 1;
-				break;
-			case PT_SALT:
-				dissolveSalt(sim, i, x, y, n, x + rx, y + ry);
-				break;
-			case PT_SLTW:
-				if (sim->rng() % 2000 == 0)
-					sim->part_change_type(i, x, y, PT_SLTW);
-				break;
-			case PT_RBDM:
-			case PT_LRBD:
-				touchRubidium(sim, i, x, y, 285.15f, 100, true);
-				break;
-			default:
-				break;
-			}
-		}
-	return 0;
+	return Reactive::AnyAround(pmap, x, y) ? React(sim, i, x, y, parts, pmap) : 0;
 }
 
 bool Element_WATR::quench(Simulation *sim, int i, int n, int dryOdds)
