@@ -12,6 +12,8 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/ControllerCallback.h"
@@ -42,6 +44,21 @@ public:
 	}
 };
 
+// When the save browser closes after the preview chose a save, the game opens its own copy of it.
+class GameScreenSet::SearchCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SearchCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		SearchController *search = screens->search;
+		screens->gameController->OpenLoadedSave(search->GetLoadedSave());
+		search->ReleaseLoadedSave();
+	}
+};
+
 // When the tag editor closes, the game screen shows the save's changed tags.
 class GameScreenSet::TagsCallback : public ControllerCallback
 {
@@ -54,13 +71,14 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), activePreview(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
 	delete tagsWindow;
+	delete search;
 	delete activePreview;
 	delete renderOptions;
 	delete options;
@@ -135,6 +153,16 @@ bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
 bool GameScreenSet::OpenProfile(const std::string &userName)
 {
 	new ProfileActivity(userName);
+	return true;
+}
+
+bool GameScreenSet::OpenSearch(const std::string &query)
+{
+	if (!search)
+		search = new SearchController(new SearchCallback(this));
+	if (!query.empty())
+		search->DoSearch2(query);
+	Singleton<ui::Engine>::Ref().ShowWindow(search->GetView());
 	return true;
 }
 

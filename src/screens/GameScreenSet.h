@@ -1,8 +1,8 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console for reuse, replaces the simulation options and the tag editor
-// on each opening, deletes the render options and the save preview on the tick after they exit,
-// and opens the windows that look after themselves (the user profile). The host calls
-// InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation
+// options and the tag editor on each opening, deletes the render options and the save preview
+// on the tick after they exit, and opens the windows that look after themselves (the user
+// profile). The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
@@ -11,6 +11,7 @@ class ConsoleController;
 class OptionsController;
 class PreviewController;
 class RenderController;
+class SearchController;
 class TagsController;
 
 class GameScreenSet : public GameScreens
@@ -21,10 +22,12 @@ class GameScreenSet : public GameScreens
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	PreviewController *activePreview;   // owned; deleted on the tick after it exits
+	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class SaveOpenCallback;
+	class SearchCallback;
 	class TagsCallback;
 
 public:
@@ -41,12 +44,14 @@ public:
 	bool OpenRenderOptions() override;
 	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
 	bool OpenProfile(const std::string &userName) override;
+	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
 	PreviewController *GetPreview() { return activePreview; }
+	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
 

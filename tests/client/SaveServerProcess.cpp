@@ -125,7 +125,20 @@ void SaveServerProcess::Stop()
 	if (pid <= 0)
 		return;
 	kill(pid, SIGTERM);
-	waitpid(pid, nullptr, 0);
+	// A server built with the sanitizers can hang in the leak check at exit when a connection
+	// arrives as it stops; after five seconds it is killed outright.
+	bool ended = false;
+	for (int waited = 0; waited < 500 && !ended; waited++)
+	{
+		ended = waitpid(pid, nullptr, WNOHANG) == pid;
+		if (!ended)
+			usleep(10000);
+	}
+	if (!ended)
+	{
+		kill(pid, SIGKILL);
+		waitpid(pid, nullptr, 0);
+	}
 	pid = -1;
 	port = 0;
 }

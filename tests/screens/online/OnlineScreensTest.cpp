@@ -1,11 +1,14 @@
-// The online screens opened from the game screen with the screens layer installed: the tag
-// button opens the tag editor over the open save, a second opening replaces the editor, and
-// closing it shows the changed tags on the game screen; Open in the save preview hands the save
-// to the game, the preview is deleted on the tick after it closes and a new one replaces a
-// closed one; the profile entry shows the logged-in user's profile.
+// The online screens opened from the game screen with the screens layer installed: the search
+// button opens the one save browser that every opening shows again, the browser's chosen save
+// opens in the game; the tag button opens the tag editor over the open save, a second opening
+// replaces the editor, and closing it shows the changed tags on the game screen; Open in the save
+// preview hands the save to the game, the preview is deleted on the tick after it closes and a
+// new one replaces a closed one; the profile entry shows the logged-in user's profile.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "game/GameController.h"
 #include "game/GameModel.h"
@@ -15,6 +18,9 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "screens/online/search/SearchController.h"
+#include "screens/online/search/SearchModel.h"
+#include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/Button.h"
@@ -86,6 +92,57 @@ TEST_F(OnlineScreensTest, TagButtonOpensTheEditorAndClosingShowsTheNewTags)
 	EXPECT_NE(Screens()->GetTags(), nullptr);
 	EXPECT_EQ(engine.GetWindow(), Screens()->GetTags()->GetView());
 	Key(27);
+}
+
+TEST_F(OnlineScreensTest, SearchButtonOpensOneBrowserKeptForEveryOpening)
+{
+	LogIn("alice", "secret");
+	Upload("bridge");
+	GameView *game = controller->GetView();
+	ClickButton(game, game->GetSearchButton());
+	SearchController *browser = Screens()->GetSearch();
+	ASSERT_NE(browser, nullptr);
+	EXPECT_EQ(engine.GetWindow(), browser->GetView());
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), game);
+
+	// A later opening with a query shows the same browser searching for it.
+	controller->OpenSearch("bridge");
+	EXPECT_EQ(Screens()->GetSearch(), browser);
+	EXPECT_EQ(engine.GetWindow(), browser->GetView());
+	EXPECT_EQ(browser->GetView()->GetSearchField()->GetText(), "bridge");
+	// The first search may still run: the query then follows it.
+	for (int i = 0; i < 5000 && browser->GetModel()->GetLastQuery() != "bridge"; i++)
+	{
+		engine.Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	EXPECT_EQ(browser->GetModel()->GetLastQuery(), "bridge");
+	Key(27);
+	controller->OpenSearch("");
+	EXPECT_EQ(browser->GetView()->GetSearchField()->GetText(), "bridge");
+	Key(27);
+}
+
+TEST_F(OnlineScreensTest, TheBrowsersChosenSaveOpensInTheGame)
+{
+	controller->OpenSearch("");
+	SearchController *browser = Screens()->GetSearch();
+	ASSERT_NE(browser, nullptr);
+	SaveInfo chosen(42, 0, 0, 3, 1, "alice", "Chosen");
+	chosen.SetGameSave(new GameSave(4, 4));
+	browser->GetModel()->SetLoadedSave(&chosen);
+	browser->Exit();
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+	ASSERT_NE(controller->GetModel()->GetSave(), nullptr);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), 42);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetName(), "Chosen");
+	EXPECT_EQ(browser->GetLoadedSave(), nullptr);
+
+	// Leaving without a choice opens nothing.
+	controller->OpenSearch("");
+	Key(27);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), 42);
 }
 
 TEST_F(OnlineScreensTest, OpenInThePreviewLoadsTheSaveIntoTheGame)
