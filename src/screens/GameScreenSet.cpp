@@ -6,6 +6,7 @@
 #include "game/GameModel.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
@@ -67,6 +68,16 @@ class GameScreenSet::TagsCallback : public ControllerCallback
 public:
 	explicit TagsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->SaveTagsChanged(); }
+};
+
+// A file written by the save-to-disk dialog becomes the game's current local save.
+class GameScreenSet::LocalSaveCallback : public FileSavedCallback
+{
+	GameController *c;
+
+public:
+	explicit LocalSaveCallback(GameController *c) : c(c) {}
+	void FileSaved(SaveFile *file) override { c->LocalSaveWritten(file); }
 };
 
 GameScreenSet::GameScreenSet(GameController *controller) :
@@ -153,6 +164,12 @@ bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
 bool GameScreenSet::OpenProfile(const std::string &userName)
 {
 	new ProfileActivity(userName);
+	return true;
+}
+
+bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
+{
+	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
 	return true;
 }
 

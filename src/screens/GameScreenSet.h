@@ -27,6 +27,7 @@ class GameScreenSet : public GameScreens
 
 	class OptionsCallback;
 	class SaveOpenCallback;
+	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
 
@@ -44,6 +45,7 @@ public:
 	bool OpenRenderOptions() override;
 	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
 	bool OpenProfile(const std::string &userName) override;
+	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
 

@@ -534,3 +534,54 @@ TEST_F(SearchTest, TheChosenSaveIsACopyKeptUntilReleased)
 	browser->ReleaseLoadedSave();
 	EXPECT_EQ(browser->GetLoadedSave(), nullptr);
 }
+
+TEST_F(SearchTest, TileLinksAndMenuSearchForTheAuthorAndTheHistory)
+{
+	LogIn("alice", "secret");
+	int id = Upload("bridge");
+	SearchView *view = Open();
+	ASSERT_EQ(TileIds(), (std::vector<int>{id}));
+	struct Case
+	{
+		const char *what;
+		int menuItem; // -1: a left click on the author line
+		std::string query;
+	};
+	const Case cases[] = {
+		{"More by this user", 3, "user:alice"},
+		{"View History", 2, "history:" + std::to_string(id)},
+		{"the author line", -1, "user:alice"},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		browser->DoSearch("", true);
+		Wait();
+		ASSERT_EQ(view->GetSaveButtons().size(), 1u);
+		ui::SaveButton *tile = view->GetSaveButtons()[0];
+		engine.Tick();
+		ui::Point at = tile->GetScreenPos();
+		if (c.menuItem >= 0)
+		{
+			Click(at.X + 40, at.Y + 40, 3);
+			ui::Window *menu = engine.GetWindow();
+			ASSERT_NE(menu, view);
+			Click(menu->Position.X + 50, menu->Position.Y + 1 + 15 * c.menuItem + 8);
+		}
+		else
+			Click(at.X + tile->Size.X / 2, at.Y + tile->Size.Y - 5);
+		EXPECT_EQ(engine.GetWindow(), view);
+		EXPECT_EQ(view->GetSearchField()->GetText(), c.query);
+		Wait();
+		EXPECT_EQ(LastSearch()["Search_Query"].asString(), c.query);
+	}
+
+	// A middle click selects the tile.
+	browser->DoSearch("", true);
+	Wait();
+	engine.Tick();
+	ui::Point at = view->GetSaveButtons()[0]->GetScreenPos();
+	Click(at.X + 40, at.Y + 40, 2);
+	EXPECT_EQ(Model()->GetSelected(), (std::vector<int>{id}));
+	EXPECT_TRUE(view->GetClearSelectionButton()->Visible);
+}
