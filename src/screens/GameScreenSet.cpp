@@ -4,6 +4,7 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
@@ -13,6 +14,8 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "screens/online/profile/ProfileActivity.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
@@ -42,6 +45,20 @@ public:
 		PreviewController *preview = screens->activePreview;
 		if (preview && preview->GetDoOpen() && preview->GetSaveInfo())
 			screens->gameController->OpenLoadedSave(preview->GetSaveInfo());
+	}
+};
+
+// A colour chosen in the picker becomes the decoration colour and the active preset's colour.
+class GameScreenSet::ColourPickerCallback : public ColourPickedCallback
+{
+	GameController *c;
+
+public:
+	explicit ColourPickerCallback(GameController *c) : c(c) {}
+	void ColourPicked(ui::Colour colour) override
+	{
+		c->GetModel()->SetColourSelectorColour(colour);
+		c->GetModel()->SetPresetColour(colour);
 	}
 };
 
@@ -82,12 +99,13 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), activePreview(nullptr), search(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete loginWindow;
 	delete tagsWindow;
 	delete search;
 	delete activePreview;
@@ -113,6 +131,11 @@ void GameScreenSet::Tick()
 	{
 		delete activePreview;
 		activePreview = nullptr;
+	}
+	if (loginWindow && loginWindow->HasExited)
+	{
+		delete loginWindow;
+		loginWindow = nullptr;
 	}
 }
 
@@ -167,9 +190,26 @@ bool GameScreenSet::OpenProfile(const std::string &userName)
 	return true;
 }
 
+bool GameScreenSet::OpenLogin()
+{
+	// A login closed with Escape never exits; it is replaced here.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
+	return true;
+}
+
 bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
 {
 	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenColourPicker()
+{
+	// The picker shows itself and deletes itself when it closes.
+	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
+		new ColourPickerCallback(gameController));
 	return true;
 }
 

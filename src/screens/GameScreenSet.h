@@ -1,13 +1,14 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console and the save browser for reuse, replaces the simulation
-// options and the tag editor on each opening, deletes the render options and the save preview
-// on the tick after they exit, and opens the windows that look after themselves (the user
-// profile). The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options
+// and the tag editor on each opening, deletes the render options, the save preview and the
+// login screen on the tick after they exit, and opens the windows that look after themselves
+// (the user profile). The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LoginController;
 class OptionsController;
 class PreviewController;
 class RenderController;
@@ -22,11 +23,13 @@ class GameScreenSet : public GameScreens
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	PreviewController *activePreview;   // owned; deleted on the tick after it exits
+	LoginController *loginWindow;       // owned; deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class SaveOpenCallback;
+	class ColourPickerCallback;
 	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
@@ -45,6 +48,8 @@ public:
 	bool OpenRenderOptions() override;
 	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
 	bool OpenProfile(const std::string &userName) override;
+	bool OpenColourPicker() override;
+	bool OpenLogin() override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
@@ -53,6 +58,7 @@ public:
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
 	PreviewController *GetPreview() { return activePreview; }
+	LoginController *GetLogin() { return loginWindow; }
 	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };

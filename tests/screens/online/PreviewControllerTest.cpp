@@ -8,6 +8,8 @@
 
 #include "PreviewTestSupport.h"
 #include "client/CommentEntry.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "ui/Button.h"
 #include "ui/Textbox.h"
 
@@ -383,51 +385,38 @@ TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
 	EXPECT_EQ(reports[0]["Form"][0]["Data"].asString(), "copied from mine");
 }
 
-// A login screen standing in for the real one: a window that closes when asked.
-class FakeLogin : public PreviewLoginScreen
-{
-public:
-	RecordingWindow window{ ui::Point(-1, -1), ui::Point(200, 87) };
-	bool exited = false;
-	bool *deleted;
-	explicit FakeLogin(bool *deleted) : deleted(deleted) {}
-	~FakeLogin() override { *deleted = true; }
-	ui::Window *GetWindow() override { return &window; }
-	bool Exited() override { return exited; }
-};
-
 TEST_F(PreviewControllerTest, LoggingInFromThePreviewOpensTheCommentBox)
 {
-	int id;
-	{
-		LogIn();
-		id = Upload("Lamp");
-		Client::Ref().SetAuthUser(User());
-	}
-	FakeLogin *login = nullptr;
-	bool deleted = false;
-	PreviewController::SetLoginScreenMaker([&] { return login = new FakeLogin(&deleted); });
+	LogIn();
+	int id = Upload("Lamp");
+	LogOut();
 	Open(id);
 	PreviewView *view = preview->GetView();
 	EXPECT_EQ(view->GetCommentBox(), nullptr);
 	ASSERT_EQ(view->GetCommentActionButton()->GetText(), "Login to comment");
 	EXPECT_FALSE(view->GetFavouriteButton()->Enabled);
 	view->GetCommentActionButton()->DoAction();
+	LoginController *login = preview->GetLoginWindow();
 	ASSERT_TRUE(login);
-	EXPECT_EQ(engine.GetWindow(), &login->window);
+	EXPECT_EQ(engine.GetWindow(), login->GetView());
 
-	LogIn();
-	engine.CloseWindow();
-	login->exited = true;
-	engine.Tick();
-	EXPECT_TRUE(deleted);
-	EXPECT_EQ(preview->GetLoginWindow(), nullptr);
+	// Left with Escape, the login never exits: asking again opens a new one.
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), view);
+	view->GetCommentActionButton()->DoAction();
+	login = preview->GetLoginWindow();
+	ASSERT_EQ(engine.GetWindow(), login->GetView());
+
+	login->Login("alice", "secret");
+	login->Exit();
+	EXPECT_EQ(engine.GetWindow(), view);
 	ASSERT_TRUE(view->GetCommentBox());
 	EXPECT_EQ(view->GetCommentActionButton()->GetText(), "Submit");
-	PreviewController::SetLoginScreenMaker(nullptr);
+	engine.Tick();
+	EXPECT_EQ(preview->GetLoginWindow(), nullptr);
 
 	// Logging out takes the box away again.
-	Client::Ref().SetAuthUser(User());
+	LogOut();
 	EXPECT_EQ(view->GetCommentBox(), nullptr);
 	EXPECT_EQ(view->GetCommentActionButton()->GetText(), "Login to comment");
 }

@@ -5,26 +5,14 @@
 #include "client/SaveInfo.h"
 #include "common/Format.h"
 #include "common/Platform.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "screens/online/preview/PreviewModel.h"
 #include "screens/online/preview/PreviewView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/ErrorMessage.h"
 #include "ui/InformationMessage.h"
 #include "ui/Window.h"
-
-namespace
-{
-PreviewController::LoginScreenMaker &LoginMaker()
-{
-	static PreviewController::LoginScreenMaker maker;
-	return maker;
-}
-}
-
-void PreviewController::SetLoginScreenMaker(LoginScreenMaker maker)
-{
-	LoginMaker() = maker;
-}
 
 PreviewController::PreviewController(int saveId, int saveDate, bool instantOpen, ControllerCallback *callback) :
 	saveId(saveId), saveDate(saveDate), previewModel(new PreviewModel()), previewView(new PreviewView()),
@@ -59,7 +47,7 @@ PreviewController::~PreviewController()
 void PreviewController::Update()
 {
 	previewModel->Update();
-	if (loginWindow && loginWindow->Exited())
+	if (loginWindow && loginWindow->HasExited)
 	{
 		delete loginWindow;
 		loginWindow = nullptr;
@@ -158,11 +146,10 @@ void PreviewController::OpenInBrowser()
 
 void PreviewController::ShowLogin()
 {
-	if (loginWindow || !LoginMaker())
-		return;
-	loginWindow = LoginMaker()();
-	if (loginWindow)
-		loginWindow->GetWindow()->MakeActiveWindow();
+	// A login left with Escape never exits; a new one replaces it.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	loginWindow->GetView()->MakeActiveWindow();
 }
 
 bool PreviewController::NextCommentPage()

@@ -5,29 +5,15 @@
 // controller on a tick after HasExited is set; the controller never deletes itself.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "client/ClientListener.h"
 
 class ControllerCallback;
+class LoginController;
 class PreviewModel;
 class PreviewView;
 class SaveInfo;
-
-namespace ui
-{
-class Window;
-}
-
-// The login screen as the preview uses it: a window to show, and whether it has closed.
-class PreviewLoginScreen
-{
-public:
-	virtual ~PreviewLoginScreen() = default;
-	virtual ui::Window *GetWindow() = 0;
-	virtual bool Exited() = 0;
-};
 
 class PreviewController : public ClientListener
 {
@@ -35,7 +21,7 @@ class PreviewController : public ClientListener
 	int saveDate;
 	PreviewModel *previewModel;       // owned
 	PreviewView *previewView;         // owned
-	PreviewLoginScreen *loginWindow;  // owned; the login screen while it is open
+	LoginController *loginWindow;     // owned; the login screen opened for commenting
 	ControllerCallback *callback;     // owned; may be null
 
 	// Closes the window and tells the opener, once.
@@ -43,10 +29,6 @@ class PreviewController : public ClientListener
 
 public:
 	bool HasExited;
-
-	// Makes the login screen that ShowLogin opens.
-	using LoginScreenMaker = std::function<PreviewLoginScreen *()>;
-	static void SetLoginScreenMaker(LoginScreenMaker maker);
 
 	// instantOpen: hand the save over as soon as it has loaded, without comments.
 	PreviewController(int saveId, int saveDate, bool instantOpen, ControllerCallback *callback);
@@ -75,7 +57,7 @@ public:
 	int GetSaveId() const { return saveId; }
 	PreviewView *GetView() { return previewView; }
 	PreviewModel *GetModel() { return previewModel; }
-	PreviewLoginScreen *GetLoginWindow() { return loginWindow; }
+	LoginController *GetLoginWindow() { return loginWindow; }
 
 	void NotifyAuthUserChanged(Client *sender) override;
 };
