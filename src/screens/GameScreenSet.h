@@ -50,6 +50,7 @@ public:
 	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
 	bool OpenProfile(const std::string &userName) override;
 	bool OpenColourPicker() override;
+	bool OpenElementSearch() override;
 	bool OpenLogin() override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
