@@ -13,6 +13,9 @@
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
+#include "screens/online/profile/ProfileActivity.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
 #include "screens/online/search/SearchController.h"
@@ -31,6 +34,21 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// When the preview closes after Open, its save goes into the game (the preview keeps it).
+class GameScreenSet::SaveOpenCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SaveOpenCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		PreviewController *preview = screens->activePreview;
+		if (preview && preview->GetDoOpen() && preview->GetSaveInfo())
+			screens->gameController->OpenLoadedSave(preview->GetSaveInfo());
+	}
 };
 
 // A colour chosen in the picker becomes the decoration colour and the active preset's colour.
@@ -96,7 +114,7 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
 {
 }
 
@@ -105,6 +123,7 @@ GameScreenSet::~GameScreenSet()
 	delete loginWindow;
 	delete tagsWindow;
 	delete search;
+	delete activePreview;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -122,6 +141,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (activePreview && activePreview->HasExited)
+	{
+		delete activePreview;
+		activePreview = nullptr;
 	}
 	if (loginWindow && loginWindow->HasExited)
 	{
@@ -163,6 +187,21 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
+{
+	delete activePreview;
+	activePreview = nullptr;
+	activePreview = new PreviewController(saveID, saveDate, instant, new SaveOpenCallback(this));
+	Singleton<ui::Engine>::Ref().ShowWindow(activePreview->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenProfile(const std::string &userName)
+{
+	new ProfileActivity(userName);
 	return true;
 }
 
