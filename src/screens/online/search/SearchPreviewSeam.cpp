@@ -1,19 +1,23 @@
-// The save browser's calls on the save preview. The preview screen is not part of the program
-// yet: no preview opens, and a click on a save does nothing.
+// The save browser's calls on the save preview.
 #include "screens/online/search/SearchPreviewSeam.h"
 
+#include "common/Singleton.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
 #include "ui/ControllerCallback.h"
+#include "ui/Engine.h"
 
 namespace searchpreview
 {
-PreviewController *Open(int, int, bool, ControllerCallback *callback)
+PreviewController *Open(int saveId, int saveDate, bool instant, ControllerCallback *callback)
 {
-	delete callback;
-	return nullptr;
+	PreviewController *preview = new PreviewController(saveId, saveDate, instant, callback);
+	Singleton<ui::Engine>::Ref().ShowWindow(preview->GetView());
+	return preview;
 }
 
-bool HasExited(PreviewController *) { return true; }
-bool DoOpen(PreviewController *) { return false; }
-SaveInfo *GetSaveInfo(PreviewController *) { return nullptr; }
-void Delete(PreviewController *) {}
+bool HasExited(PreviewController *preview) { return preview->HasExited; }
+bool DoOpen(PreviewController *preview) { return preview->GetDoOpen(); }
+SaveInfo *GetSaveInfo(PreviewController *preview) { return preview->GetSaveInfo(); }
+void Delete(PreviewController *preview) { delete preview; }
 }
