@@ -4,9 +4,11 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/Menu.h"
 #include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/elementsearch/ElementSearchActivity.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
@@ -17,6 +19,7 @@
 #include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
+#include "screens/online/upload/ServerSaveActivity.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -77,6 +80,18 @@ class GameScreenSet::LocalSaveCallback : public FileSavedCallback
 public:
 	explicit LocalSaveCallback(GameController *c) : c(c) {}
 	void FileSaved(SaveFile *file) override { c->LocalSaveWritten(file); }
+};
+
+// A finished upload becomes the game's open save; only one made from the form counts as the
+// user's own new upload.
+class GameScreenSet::UploadCallback : public ServerSaveActivity::SaveUploadedCallback
+{
+	GameController *c;
+	bool ownUpload;
+
+public:
+	UploadCallback(GameController *c, bool ownUpload) : c(c), ownUpload(ownUpload) {}
+	void SaveUploaded(SaveInfo save) override { c->SaveUploaded(save, ownUpload); }
 };
 
 GameScreenSet::GameScreenSet(GameController *controller) :
@@ -174,6 +189,23 @@ bool GameScreenSet::OpenColourPicker()
 	return true;
 }
 
+bool GameScreenSet::OpenElementSearch()
+{
+	// Every menu's tools in menu order, then those no menu shows; the search shows itself and
+	// deletes itself when it closes.
+	GameModel *model = gameController->GetModel();
+	std::vector<Tool *> tools;
+	for (Menu *menu : model->GetMenuList())
+	{
+		std::vector<Tool *> listed = menu->GetToolList();
+		tools.insert(tools.end(), listed.begin(), listed.end());
+	}
+	std::vector<Tool *> unlisted = model->GetUnlistedTools();
+	tools.insert(tools.end(), unlisted.begin(), unlisted.end());
+	new ElementSearchActivity(gameController, tools);
+	return true;
+}
+
 bool GameScreenSet::OpenSearch(const std::string &query)
 {
 	if (!search)
@@ -189,6 +221,17 @@ bool GameScreenSet::OpenTags(SaveInfo *save)
 	delete tagsWindow;
 	tagsWindow = new TagsController(new TagsCallback(gameController), save);
 	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenUploadDialog(const SaveInfo &record, bool instant)
+{
+	// The dialog shows itself and deletes itself when it closes.
+	UploadCallback *callback = new UploadCallback(gameController, !instant);
+	if (instant)
+		new ServerSaveActivity(record, true, callback);
+	else
+		new ServerSaveActivity(record, callback);
 	return true;
 }
 

@@ -30,6 +30,7 @@ class GameScreenSet : public GameScreens
 	class LocalSaveCallback;
 	class SearchCallback;
 	class TagsCallback;
+	class UploadCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -44,10 +45,12 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenElementSearch() override;
 	bool OpenLogin() override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
+	bool OpenUploadDialog(const SaveInfo &record, bool instant) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
