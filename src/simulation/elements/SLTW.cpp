@@ -43,24 +43,17 @@ namespace
 {
 using Reactive = NeighbourTypeSet<PT_FIRE, PT_PLNT, PT_SALT, PT_RBDM, PT_LRBD>;
 
-// Only the neighbours to react with are visited, in order. A reaction changes only this particle
-// and the neighbour visited, so those still ahead stay as found. Kept out of line so that the
-// common case, no neighbour to react with, costs only the quick survey.
+// Kept out of line so that the common case, no neighbour to react with, costs only the quick
+// survey.
 __attribute__((noinline)) int React(Simulation *sim, int i, int x, int y, Particle *parts, int (*pmap)[FieldWidth])
 {
-	for (unsigned around = Reactive::Around(pmap, x, y); around; around &= around - 1)
-	{
-		const int k = __builtin_ctz(around);
-		const int rx = NeighbourDX[k], ry = NeighbourDY[k];
-		int r = pmap[y + ry][x + rx];
-		if (!r)
-			continue;
+	return Reactive::Visit(pmap, x, y, [&](int r, int rx, int ry) {
 		int n = ID(r);
 		switch (TYP(r))
 		{
 		case PT_FIRE:
 			if (parts[n].ctype != PT_WATR && Element_WATR::quench(sim, i, n, 30))
-				return 1;
+				return true;
 			break;
 		case PT_PLNT:
 			if (sim->rng() % 40 == 0)
@@ -77,8 +70,8 @@ __attribute__((noinline)) int React(Simulation *sim, int i, int x, int y, Partic
 		default:
 			break;
 		}
-	}
-	return 0;
+		return false;
+	});
 }
 }
 
