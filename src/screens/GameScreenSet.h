@@ -1,13 +1,14 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
 // interpreter, keeps the console and the save browser for reuse, replaces the simulation options and the tag editor
 // on each opening,
-// deletes the render options on the tick after they exit, and opens the windows that look after
+// deletes the render options and the stamps browser on the tick after they exit, and opens the windows that look after
 // themselves. The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LocalBrowserController;
 class OptionsController;
 class RenderController;
 class SearchController;
@@ -20,11 +21,14 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	LocalBrowserController *localBrowser; // owned; the stamps browser, deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
 	class LocalSaveCallback;
+	class StampsCallback;
+	class LocalSaveOpenCallback;
 	class SearchCallback;
 	class TagsCallback;
 
@@ -40,6 +44,8 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenStamps() override;
+	bool OpenLocalBrowse(const std::string &folder) override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
@@ -47,6 +53,7 @@ public:
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	LocalBrowserController *GetStampsBrowser() { return localBrowser; }
 	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };
