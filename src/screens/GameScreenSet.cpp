@@ -13,6 +13,8 @@
 #include "screens/local/render/RenderView.h"
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserView.h"
+#include "screens/online/login/LoginController.h"
+#include "screens/online/login/LoginView.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
@@ -91,13 +93,15 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), localBrowser(nullptr), search(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), loginWindow(nullptr), localBrowser(nullptr), search(nullptr),
+	tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
 	delete localBrowser;
+	delete loginWindow;
 	delete tagsWindow;
 	delete search;
 	delete renderOptions;
@@ -117,6 +121,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (loginWindow && loginWindow->HasExited)
+	{
+		delete loginWindow;
+		loginWindow = nullptr;
 	}
 	if (localBrowser && localBrowser->HasExited)
 	{
@@ -174,6 +183,15 @@ bool GameScreenSet::OpenStamps()
 bool GameScreenSet::OpenLocalBrowse(const std::string &folder)
 {
 	new FileBrowserActivity(folder, new LocalSaveOpenCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenLogin()
+{
+	// A login closed with Escape never exits; it is replaced here.
+	delete loginWindow;
+	loginWindow = new LoginController(nullptr);
+	Singleton<ui::Engine>::Ref().ShowWindow(loginWindow->GetView());
 	return true;
 }
 

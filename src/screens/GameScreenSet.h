@@ -1,14 +1,15 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
-// interpreter, keeps the console and the save browser for reuse, replaces the simulation options and the tag editor
-// on each opening,
-// deletes the render options and the stamps browser on the tick after they exit, and opens the windows that look after
-// themselves. The host calls InstallGameScreens once, before it makes a game controller.
+// interpreter, keeps the console and the save browser for reuse, replaces the simulation options
+// and the tag editor on each opening, deletes the render options, the login screen and the
+// stamps browser on the tick after they exit, and opens the windows that look after themselves.
+// The host calls InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
 class LocalBrowserController;
+class LoginController;
 class OptionsController;
 class RenderController;
 class SearchController;
@@ -21,6 +22,7 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	LoginController *loginWindow;       // owned; deleted on the tick after it exits
 	LocalBrowserController *localBrowser; // owned; the stamps browser, deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
@@ -44,6 +46,7 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenLogin() override;
 	bool OpenStamps() override;
 	bool OpenLocalBrowse(const std::string &folder) override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
@@ -53,6 +56,7 @@ public:
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	LoginController *GetLogin() { return loginWindow; }
 	LocalBrowserController *GetStampsBrowser() { return localBrowser; }
 	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
