@@ -4,6 +4,7 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
 #include "screens/local/filebrowser/FileBrowserActivity.h"
@@ -30,6 +31,20 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// A colour chosen in the picker becomes the decoration colour and the active preset's colour.
+class GameScreenSet::ColourPickerCallback : public ColourPickedCallback
+{
+	GameController *c;
+
+public:
+	explicit ColourPickerCallback(GameController *c) : c(c) {}
+	void ColourPicked(ui::Colour colour) override
+	{
+		c->GetModel()->SetColourSelectorColour(colour);
+		c->GetModel()->SetPresetColour(colour);
+	}
 };
 
 // When the save browser closes after the preview chose a save, the game opens its own copy of it.
@@ -198,6 +213,14 @@ bool GameScreenSet::OpenLogin()
 bool GameScreenSet::OpenLocalSaveDialog(const SaveFile &file)
 {
 	new LocalSaveActivity(file, new LocalSaveCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenColourPicker()
+{
+	// The picker shows itself and deletes itself when it closes.
+	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
+		new ColourPickerCallback(gameController));
 	return true;
 }
 

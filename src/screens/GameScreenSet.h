@@ -28,6 +28,7 @@ class GameScreenSet : public GameScreens
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class ColourPickerCallback;
 	class LocalSaveCallback;
 	class StampsCallback;
 	class LocalSaveOpenCallback;
@@ -46,6 +47,7 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenColourPicker() override;
 	bool OpenLogin() override;
 	bool OpenStamps() override;
 	bool OpenLocalBrowse(const std::string &folder) override;

@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "RetroArchRun.h"
+#include "client/SaveServerProcess.h"
 
 extern char **environ;
 
@@ -153,9 +155,12 @@ public:
 	void MoveTo(int x, int y) { Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}); }
 	void Click(int x, int y, int button = 1)
 	{
+		// The frontend samples the buttons once a frame: hold the button over a few frames.
 		MoveTo(x, y);
 		std::this_thread::sleep_for(100ms);
-		Xdo({"click", std::to_string(button)});
+		Xdo({"mousedown", std::to_string(button)});
+		std::this_thread::sleep_for(100ms);
+		Xdo({"mouseup", std::to_string(button)});
 		std::this_thread::sleep_for(150ms);
 	}
 	// Presses at the first point, moves through the others and releases at the last.
@@ -210,6 +215,34 @@ int ChangedPixels(const RgbImage &a, const RgbImage &b, int x0, int y0, int x1, 
 	return changed;
 }
 
+// Waits until the condition holds, at most the given time.
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds timeout)
+{
+	auto end = std::chrono::steady_clock::now() + timeout;
+	while (!condition())
+	{
+		if (std::chrono::steady_clock::now() >= end)
+			return false;
+		std::this_thread::sleep_for(100ms);
+	}
+	return true;
+}
+
+// The white one-pixel frame a dialog draws around its rectangle (its bottom row lies under the
+// buttons' borders, so only the top and the sides above the buttons are checked).
+bool FramedAt(const RgbImage &image, int x, int y, int w, int h)
+{
+	auto white = [&](int px, int py) { return image.Pixel(px, py) == 0xFFFFFF; };
+	for (int i = 0; i < w; i++)
+		if (!white(x + i, y))
+			return false;
+	for (int j = 0; j < h - 17; j++)
+		if (!white(x, y + j) || !white(x + w - 1, y + j))
+			return false;
+	return true;
+}
+
 class RetroArchDesktopTest : public ::testing::Test
 {
 protected:
@@ -225,8 +258,15 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	VirtualDisplay display;
 	ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
 
+	SaveServerProcess server;
+	server.AddUser("alice", "sandcastle");
+	ASSERT_TRUE(server.Start());
+
 	RetroArchRun run;
 	run.display = display.name;
+	// The core finds the save server through its preferences in the frontend's save folder.
+	std::ofstream(run.home + "/saves/vellisand.pref")
+		<< "{\"SaveServerHost\": \"" << server.Host() << "\", \"StaticServerHost\": \"" << server.Host() << "\"}\n";
 	run.commandPort = 40000 + (int)((getpid() + 7919) % 20000);
 	ASSERT_TRUE(run.Start(VELLISAND_CORE_PATH, 0));
 	Player player(display.name);
@@ -265,6 +305,45 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	ASSERT_TRUE(run.TakeScreenshot(closed));
 	EXPECT_EQ(LitPixels(closed, 0, 150, 612, 151), 0) << "the console closed";
 	EXPECT_EQ(ChangedPixels(drawn, closed, 0, 190, 600, 211), 0) << "the stroke is as it was";
+
+	// Saving to disk while logged out: the save button opens the dialog, a name and Enter write
+	// the file into the local saves folder.
+	const int dialogX = (629 - 220) / 2, dialogY = (424 - 200) / 2;
+	player.Click(100, 415);
+	RgbImage saveDialog;
+	ASSERT_TRUE(run.TakeScreenshot(saveDialog));
+	EXPECT_TRUE(FramedAt(saveDialog, dialogX, dialogY, 220, 200)) << "the save-to-disk dialog is open";
+	player.Type("stroke");
+	player.Key("Return");
+	std::string savePath = run.home + "/saves/Vellisand/Saves/stroke.vsc";
+	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(savePath); }, 5000ms)) << "the save was written";
+	RgbImage afterSave;
+	ASSERT_TRUE(run.TakeScreenshot(afterSave));
+	EXPECT_FALSE(FramedAt(afterSave, dialogX, dialogY, 220, 200)) << "the dialog closed";
+	EXPECT_EQ(ChangedPixels(drawn, afterSave, 0, 190, 280, 211), 0) << "the field is as it was";
+
+	// Signing in: the sign-in button opens the login window; the name box has the focus and Tab
+	// moves to the password.
+	const int loginX = (629 - 200) / 2, loginY = (424 - 87) / 2;
+	player.Click(540, 415);
+	RgbImage login;
+	ASSERT_TRUE(run.TakeScreenshot(login));
+	EXPECT_TRUE(FramedAt(login, loginX, loginY, 200, 87)) << "the login window is open";
+	player.Type("alice");
+	player.Key("Tab");
+	player.Type("sandcastle");
+	player.Key("Return");
+	auto loggedIn = [&] {
+		for (const Json::Value &request : server.Requests())
+			if (request["Target"].asString().rfind("/Login.json", 0) == 0)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(WaitFor(loggedIn, 5000ms)) << "the login reached the server";
+	RgbImage signedIn;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(signedIn) && !FramedAt(signedIn, loginX, loginY, 200, 87); }, 10000ms))
+		<< "the login window closed";
+	EXPECT_GT(ChangedPixels(afterSave, signedIn, 480, 408, 600, 424), 20) << "the bar shows the user instead of [sign in]";
 
 	EXPECT_EQ(run.Stop(30), 0);
 }
