@@ -26,7 +26,12 @@ public:
 	{
 		if (next == BlockWords)
 			Refill();
-		return (int)outputs[next++];
+		const int v = (int)outputs[next++];
+		// Every output is a 31-bit value; knowing that, the compiler takes a draw's remainder
+		// (rng() % n, as the rules do) without the fix-up a negative value would need.
+		if (v < 0)
+			__builtin_unreachable();
+		return v;
 	}
 
 private:

@@ -20,6 +20,7 @@
 #include "screens/online/search/SearchView.h"
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
+#include "screens/online/upload/ServerSaveActivity.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
 
@@ -104,6 +105,18 @@ class GameScreenSet::LocalSaveOpenCallback : public FileSelectedCallback
 public:
 	explicit LocalSaveOpenCallback(GameController *c) : c(c) {}
 	void FileSelected(SaveFile *file) override { c->OpenLocalSave(file); }
+};
+
+// A finished upload becomes the game's open save; only one made from the form counts as the
+// user's own new upload.
+class GameScreenSet::UploadCallback : public ServerSaveActivity::SaveUploadedCallback
+{
+	GameController *c;
+	bool ownUpload;
+
+public:
+	UploadCallback(GameController *c, bool ownUpload) : c(c), ownUpload(ownUpload) {}
+	void SaveUploaded(SaveInfo save) override { c->SaveUploaded(save, ownUpload); }
 };
 
 GameScreenSet::GameScreenSet(GameController *controller) :
@@ -239,6 +252,17 @@ bool GameScreenSet::OpenTags(SaveInfo *save)
 	delete tagsWindow;
 	tagsWindow = new TagsController(new TagsCallback(gameController), save);
 	Singleton<ui::Engine>::Ref().ShowWindow(tagsWindow->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenUploadDialog(const SaveInfo &record, bool instant)
+{
+	// The dialog shows itself and deletes itself when it closes.
+	UploadCallback *callback = new UploadCallback(gameController, !instant);
+	if (instant)
+		new ServerSaveActivity(record, true, callback);
+	else
+		new ServerSaveActivity(record, callback);
 	return true;
 }
 

@@ -34,6 +34,7 @@ class GameScreenSet : public GameScreens
 	class LocalSaveOpenCallback;
 	class SearchCallback;
 	class TagsCallback;
+	class UploadCallback;
 
 public:
 	explicit GameScreenSet(GameController *controller);
@@ -54,6 +55,7 @@ public:
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
+	bool OpenUploadDialog(const SaveInfo &record, bool instant) override;
 
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
