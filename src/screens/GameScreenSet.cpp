@@ -4,10 +4,12 @@
 #include "common/Singleton.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/Menu.h"
 #include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
 #include "screens/local/filebrowser/FileBrowserActivity.h"
+#include "screens/local/elementsearch/ElementSearchActivity.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
@@ -234,6 +236,23 @@ bool GameScreenSet::OpenColourPicker()
 	// The picker shows itself and deletes itself when it closes.
 	new ColourPickerActivity(gameController->GetModel()->GetColourSelectorColour(),
 		new ColourPickerCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenElementSearch()
+{
+	// Every menu's tools in menu order, then those no menu shows; the search shows itself and
+	// deletes itself when it closes.
+	GameModel *model = gameController->GetModel();
+	std::vector<Tool *> tools;
+	for (Menu *menu : model->GetMenuList())
+	{
+		std::vector<Tool *> listed = menu->GetToolList();
+		tools.insert(tools.end(), listed.begin(), listed.end());
+	}
+	std::vector<Tool *> unlisted = model->GetUnlistedTools();
+	tools.insert(tools.end(), unlisted.begin(), unlisted.end());
+	new ElementSearchActivity(gameController, tools);
 	return true;
 }
 

@@ -49,6 +49,7 @@ public:
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
 	bool OpenColourPicker() override;
+	bool OpenElementSearch() override;
 	bool OpenLogin() override;
 	bool OpenStamps() override;
 	bool OpenLocalBrowse(const std::string &folder) override;

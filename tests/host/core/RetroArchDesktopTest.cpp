@@ -345,6 +345,46 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 		<< "the login window closed";
 	EXPECT_GT(ChangedPixels(afterSave, signedIn, 480, 408, 600, 424), 20) << "the bar shows the user instead of [sign in]";
 
+	// Uploading: signed in, the save button opens the upload dialog; a name and Enter send the
+	// field to the server, which gives it an id.
+	const int uploadX = (629 - 440) / 2, uploadY = (424 - 200) / 2;
+	server.ClearLog();
+	player.Click(100, 415);
+	RgbImage upload;
+	ASSERT_TRUE(run.TakeScreenshot(upload));
+	EXPECT_TRUE(FramedAt(upload, uploadX, uploadY, 440, 200)) << "the upload dialog is open";
+	player.Type("Stroke of dust");
+	player.Key("Return");
+	auto sent = [&](const std::string &target) {
+		for (const Json::Value &request : server.Requests())
+			if (request["Target"].asString().rfind(target, 0) == 0)
+				return true;
+		return false;
+	};
+	EXPECT_TRUE(WaitFor([&] { return sent("/Save.api"); }, 10000ms)) << "the upload reached the server";
+	// The new id is shown in a message over the dialog; Enter dismisses it and the dialog goes.
+	std::this_thread::sleep_for(1000ms);
+	RgbImage savedId;
+	ASSERT_TRUE(run.TakeScreenshot(savedId));
+	EXPECT_GT(ChangedPixels(upload, savedId, uploadX + 90, uploadY + 35, uploadX + 330, uploadY + 120), 1000)
+		<< "the save id message is shown";
+	player.Key("Return");
+	RgbImage uploaded;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(uploaded) && !FramedAt(uploaded, uploadX, uploadY, 440, 200); }, 10000ms))
+		<< "the upload dialog closed";
+	EXPECT_GT(ChangedPixels(signedIn, uploaded, 36, 408, 186, 424), 20) << "the bar names the uploaded save";
+
+	// Finding it: the open button shows the save browser; "My Own" lists the user's saves.
+	server.ClearLog();
+	player.Click(8, 415);
+	RgbImage browser;
+	ASSERT_TRUE(run.TakeScreenshot(browser));
+	EXPECT_GT(ChangedPixels(uploaded, browser, 0, 0, 629, 424), 10000) << "the save browser covers the game screen";
+	player.Click(589, 18);
+	EXPECT_TRUE(WaitFor([&] { return sent("/Browse.json"); }, 10000ms)) << "the browser asked for the user's saves";
+	RgbImage listed;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(listed) && LitPixels(listed, 4, 31, 123, 121) > 500; }, 15000ms))
+		<< "a tile shows the uploaded save";
 	EXPECT_EQ(run.Stop(30), 0);
 }
 } // namespace

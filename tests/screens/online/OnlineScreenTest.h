@@ -1,7 +1,7 @@
 // Shared fixture of the online screens' tests: the toolkit's engine over a fresh frame, a
 // temporary save directory, and the development save server on loopback with the user
 // "alice" (password "secret"), which the client singleton is pointed at. Nobody is logged in
-// before or after a test.
+// before or after a test, and no thumbnail render runs on after it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "client/SaveDirFixture.h"
 #include "client/SaveServerProcess.h"
 #include "client/User.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -41,6 +42,8 @@ protected:
 	}
 	void TearDown() override
 	{
+		// The dialogs ask for thumbnails: the worker must not outlive the renderer it uses.
+		RequestBroker::Ref().Shutdown();
 		client.SetAuthUser(User());
 		client.SetPref(Client::SaveServerHostKey, "");
 		client.SetPref(Client::StaticServerHostKey, "");
