@@ -10,6 +10,7 @@
 
 #include "client/CommentEntry.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "client/ServerReplies.h"
 #include "client/UserInfo.h"
 #include "client/http/HTTP.h"
@@ -46,26 +47,7 @@ void* ReadBody(unsigned char* body, Read read)
 	}
 }
 
-SaveInfo* ReadSaveInfo(const Json::Value& reply)
-{
-	std::list<std::string> tags;
-	for (auto& tag : serverreply::ArrayOf(Member(reply, "Tags")))
-	{
-		if (tag.isArray() || tag.isObject())
-			throw Json::LogicError("a tag that is not a text");
-		tags.push_back(tag.asString());
-	}
-	std::unique_ptr<SaveInfo> save(new SaveInfo(
-		Member(reply, "ID").asInt(), Member(reply, "DateCreated").asInt(), Member(reply, "Date").asInt(),
-		Member(reply, "ScoreUp").asInt(), Member(reply, "ScoreDown").asInt(), Member(reply, "ScoreMine").asInt(),
-		Member(reply, "Username").asString(), Member(reply, "Name").asString(), Member(reply, "Description").asString(),
-		Member(reply, "Published").asBool(), tags));
-	save->favourite = Member(reply, "Favourite").asBool();
-	save->commentCount = Member(reply, "Comments").asInt();
-	save->viewCount = Member(reply, "Views").asInt();
-	save->SetVersion(Member(reply, "Version").asInt());
-	return save.release();
-}
+using serverrecord::ReadSaveInfo;
 
 class StatusParser : public APIResultParser
 {
@@ -130,13 +112,7 @@ public:
 			}
 			for (auto& item : serverreply::ArrayOf(document))
 			{
-				int id = format::StringToNumber<int>(Member(item, "UserID").asString());
-				std::string name = Member(item, "Username").asString();
-				std::string formatted = Member(item, "FormattedUsername").asString();
-				// The site's own bot is shown in its colour (colour code 0x08 't').
-				if (formatted == "sitebot")
-					formatted = "\x08t" + formatted;
-				comments->push_back(new CommentEntry(id, name, formatted, Member(item, "Text").asString()));
+				comments->push_back(new CommentEntry(serverrecord::ReadCommentEntry(item)));
 			}
 			return comments;
 		}

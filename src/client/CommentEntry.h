@@ -1,5 +1,5 @@
-// CommentEntry: one comment on an online save, as Client::GetCommentsAsync delivers it
-// to the save preview.
+// CommentEntry: one comment on an online save, as the save server's comment pages give it.
+// Made by Client::GetCommentsAsync and by the save preview's own comment downloads.
 #pragma once
 
 #include <string>
@@ -7,13 +7,13 @@
 class CommentEntry
 {
 public:
-	int authorID;
+	int authorId;
 	std::string authorName;
-	std::string authorNameFormatted; // with a colour code in front for the site's bot
-	std::string comment;
+	std::string formattedName; // the name as shown; the site's bot gets a colour code in front
+	std::string text;
 
 	CommentEntry(int id, std::string name, std::string formatted, std::string text) :
-		authorID(id), authorName(name), authorNameFormatted(formatted), comment(text)
+		authorId(id), authorName(name), formattedName(formatted), text(text)
 	{
 	}
 };

@@ -16,6 +16,9 @@
 #include "screens/local/render/RenderView.h"
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserView.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
+#include "screens/online/profile/ProfileActivity.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
 #include "screens/online/search/SearchController.h"
@@ -34,6 +37,21 @@ class GameScreenSet::OptionsCallback : public ControllerCallback
 public:
 	explicit OptionsCallback(GameController *c) : c(c) {}
 	void ControllerExit() override { c->GetModel()->UpdateQuickOptions(); }
+};
+
+// When the preview closes after Open, its save goes into the game (the preview keeps it).
+class GameScreenSet::SaveOpenCallback : public ControllerCallback
+{
+	GameScreenSet *screens;
+
+public:
+	explicit SaveOpenCallback(GameScreenSet *screens) : screens(screens) {}
+	void ControllerExit() override
+	{
+		PreviewController *preview = screens->activePreview;
+		if (preview && preview->GetDoOpen() && preview->GetSaveInfo())
+			screens->gameController->OpenLoadedSave(preview->GetSaveInfo());
+	}
 };
 
 // A colour chosen in the picker becomes the decoration colour and the active preset's colour.
@@ -123,8 +141,8 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), loginWindow(nullptr), localBrowser(nullptr), search(nullptr),
-	tagsWindow(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), loginWindow(nullptr), localBrowser(nullptr),
+	search(nullptr), tagsWindow(nullptr)
 {
 }
 
@@ -134,6 +152,7 @@ GameScreenSet::~GameScreenSet()
 	delete loginWindow;
 	delete tagsWindow;
 	delete search;
+	delete activePreview;
 	delete renderOptions;
 	delete options;
 	delete console;
@@ -151,6 +170,11 @@ void GameScreenSet::Tick()
 	{
 		delete renderOptions;
 		renderOptions = nullptr;
+	}
+	if (activePreview && activePreview->HasExited)
+	{
+		delete activePreview;
+		activePreview = nullptr;
 	}
 	if (loginWindow && loginWindow->HasExited)
 	{
@@ -213,6 +237,21 @@ bool GameScreenSet::OpenStamps()
 bool GameScreenSet::OpenLocalBrowse(const std::string &folder)
 {
 	new FileBrowserActivity(folder, new LocalSaveOpenCallback(gameController));
+	return true;
+}
+
+bool GameScreenSet::OpenSavePreview(int saveID, int saveDate, bool instant)
+{
+	delete activePreview;
+	activePreview = nullptr;
+	activePreview = new PreviewController(saveID, saveDate, instant, new SaveOpenCallback(this));
+	Singleton<ui::Engine>::Ref().ShowWindow(activePreview->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenProfile(const std::string &userName)
+{
+	new ProfileActivity(userName);
 	return true;
 }
 

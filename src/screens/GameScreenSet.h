@@ -1,8 +1,9 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
 // interpreter, keeps the console and the save browser for reuse, replaces the simulation options
-// and the tag editor on each opening, deletes the render options, the login screen and the
-// stamps browser on the tick after they exit, and opens the windows that look after themselves.
-// The host calls InstallGameScreens once, before it makes a game controller.
+// and the tag editor on each opening, deletes the render options, the save preview, the login
+// screen and the stamps browser on the tick after they exit, and opens the windows that look
+// after themselves (the user profile, the local browsers and dialogs). The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
@@ -11,6 +12,7 @@ class ConsoleController;
 class LocalBrowserController;
 class LoginController;
 class OptionsController;
+class PreviewController;
 class RenderController;
 class SearchController;
 class TagsController;
@@ -22,12 +24,14 @@ class GameScreenSet : public GameScreens
 	ConsoleController *console;         // owned; made once, kept for reuse
 	OptionsController *options;         // owned; replaced when opened again
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
+	PreviewController *activePreview;   // owned; deleted on the tick after it exits
 	LoginController *loginWindow;       // owned; deleted on the tick after it exits
 	LocalBrowserController *localBrowser; // owned; the stamps browser, deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
 	class OptionsCallback;
+	class SaveOpenCallback;
 	class ColourPickerCallback;
 	class LocalSaveCallback;
 	class StampsCallback;
@@ -48,6 +52,8 @@ public:
 	void HideConsole() override;
 	bool OpenOptions() override;
 	bool OpenRenderOptions() override;
+	bool OpenSavePreview(int saveID, int saveDate, bool instant) override;
+	bool OpenProfile(const std::string &userName) override;
 	bool OpenColourPicker() override;
 	bool OpenElementSearch() override;
 	bool OpenLogin() override;
@@ -61,6 +67,7 @@ public:
 	ConsoleController *GetConsole() { return console; }
 	OptionsController *GetOptions() { return options; }
 	RenderController *GetRenderOptions() { return renderOptions; }
+	PreviewController *GetPreview() { return activePreview; }
 	LoginController *GetLogin() { return loginWindow; }
 	LocalBrowserController *GetStampsBrowser() { return localBrowser; }
 	SearchController *GetSearch() { return search; }

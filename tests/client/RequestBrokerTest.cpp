@@ -346,8 +346,8 @@ TEST_F(RequestBrokerTest, SaveDetailsCommentsAndDataArriveAsRecords)
 		{
 			auto* comments = static_cast<std::vector<CommentEntry*>*>(delivery.result);
 			ASSERT_EQ(comments->size(), 1u);
-			EXPECT_EQ((*comments)[0]->comment, "First!");
-			EXPECT_EQ((*comments)[0]->authorID, alice.UserID);
+			EXPECT_EQ((*comments)[0]->text, "First!");
+			EXPECT_EQ((*comments)[0]->authorId, alice.UserID);
 			EXPECT_EQ((*comments)[0]->authorName, "alice");
 			for (CommentEntry* comment : *comments)
 				delete comment;
@@ -402,9 +402,9 @@ TEST_F(RequestBrokerTest, CommentRepliesAreReadByTheirRules)
 		EXPECT_EQ(int(comments->size()), c.comments);
 		if (comments->size() == 2)
 		{
-			EXPECT_EQ((*comments)[0]->authorID, 42);
-			EXPECT_EQ((*comments)[0]->authorNameFormatted, "\x08tsitebot");
-			EXPECT_EQ((*comments)[1]->authorNameFormatted, "Sitebot");
+			EXPECT_EQ((*comments)[0]->authorId, 42);
+			EXPECT_EQ((*comments)[0]->formattedName, "\x08tsitebot");
+			EXPECT_EQ((*comments)[1]->formattedName, "Sitebot");
 		}
 		for (CommentEntry* comment : *comments)
 			delete comment;

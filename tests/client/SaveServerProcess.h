@@ -29,7 +29,8 @@ public:
 	const std::string& DataFolder() const { return folder; }
 
 	// Switches a fault mode on through the control address: mode is one of status, body,
-	// error401, badjson, slow, truncate, close; query adds its parameters ("Match=...&Times=1").
+	// error401, badjson, slow, truncate, close; query adds its parameters ("Match=...&Times=1");
+	// "Delay=<ms>" also holds back a body reply.
 	void SetFault(const std::string& mode, const std::string& query = "");
 	void ClearFaults();
 	void Notify(const std::string& user, const std::string& text, const std::string& link);

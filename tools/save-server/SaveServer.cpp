@@ -280,7 +280,11 @@ HttpReply SaveServer::Handle(const HttpRequest& request)
 		if (applied.mode == "status")
 			reply = ErrorStatus(applied.status);
 		else if (applied.mode == "body")
+		{
 			reply = TextReply(applied.body);
+			if (applied.delayBody)
+				reply.delayMs = applied.delayMs;
+		}
 		else if (applied.mode == "error401")
 			reply = TextReply("Error: 401");
 		else if (applied.mode == "badjson")
@@ -322,6 +326,7 @@ HttpReply SaveServer::Control(const HttpRequest& request)
 		fault.status = PagingValue(request.Query("Status"), 500);
 		fault.body = request.Query("Body");
 		fault.delayMs = PagingValue(request.Query("Delay"), 2000);
+		fault.delayBody = request.HasQuery("Delay");
 		faults.push_back(fault);
 		return StatusReply(1);
 	}

@@ -36,6 +36,7 @@ private:
 		int status = 500;
 		std::string body;
 		int delayMs = 0;
+		bool delayBody = false; // a "body" reply waits delayMs too (when Delay= was given)
 	};
 
 	HttpReply Route(const HttpRequest& request);

@@ -1,7 +1,9 @@
 // The online screens opened from the game screen with the screens layer installed: the search
 // button opens the one save browser that every opening shows again, the browser's chosen save
 // opens in the game; the tag button opens the tag editor over the open save, a second opening
-// replaces the editor, and closing it shows the changed tags on the game screen.
+// replaces the editor, and closing it shows the changed tags on the game screen; Open in the save
+// preview hands the save to the game, the preview is deleted on the tick after it closes and a
+// new one replaces a closed one; the profile entry shows the logged-in user's profile.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,9 @@
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
 #include "screens/online/OnlineTestSupport.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
+#include "screens/online/profile/ProfileActivity.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchModel.h"
 #include "screens/online/search/SearchView.h"
@@ -138,4 +143,59 @@ TEST_F(OnlineScreensTest, TheBrowsersChosenSaveOpensInTheGame)
 	controller->OpenSearch("");
 	Key(27);
 	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), 42);
+}
+
+TEST_F(OnlineScreensTest, OpenInThePreviewLoadsTheSaveIntoTheGame)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	controller->OpenSavePreview(id, 0, false);
+	PreviewController *preview = Screens()->GetPreview();
+	ASSERT_TRUE(preview);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	EXPECT_EQ(preview->GetView()->Position, ui::Point(56, 41));
+	ASSERT_TRUE(Until([&] {
+		SaveInfo *save = preview->GetSaveInfo();
+		return save && save->GetGameSave();
+	}));
+	Key(13);
+	engine.Tick();
+	EXPECT_TRUE(preview->HasExited);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+	ASSERT_TRUE(controller->GetModel()->GetSave());
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetName(), "Lamp");
+	controller->Tick();
+	EXPECT_EQ(Screens()->GetPreview(), nullptr);
+}
+
+TEST_F(OnlineScreensTest, APreviewLeftWithEscapeOpensNothingAndIsReplacedByTheNext)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	controller->OpenSavePreview(id, 0, false);
+	PreviewController *first = Screens()->GetPreview();
+	Key(27);
+	EXPECT_TRUE(first->HasExited);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+	EXPECT_EQ(controller->GetModel()->GetSave(), nullptr);
+	// Opened again before the game's tick: the closed one goes first.
+	controller->OpenSavePreview(id, 0, true);
+	PreviewController *second = Screens()->GetPreview();
+	ASSERT_TRUE(Until([&] { return second->HasExited; }));
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
+	controller->Tick();
+	EXPECT_EQ(Screens()->GetPreview(), nullptr);
+}
+
+TEST_F(OnlineScreensTest, TheProfileEntryShowsTheLoggedInUsersProfile)
+{
+	LogIn();
+	controller->OpenProfile();
+	auto *profile = dynamic_cast<ProfileActivity *>(engine.GetWindow());
+	ASSERT_TRUE(profile);
+	EXPECT_TRUE(profile->GetEditable());
+	ASSERT_TRUE(Until([&] { return !profile->GetLoading(); }));
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), controller->GetView());
 }

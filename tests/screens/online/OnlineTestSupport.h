@@ -1,14 +1,21 @@
 // Shared fixture of the online screens' tests: the interface engine of the toolkit tests, the
 // development save server on loopback with four users of every rank, the client pointed at it,
-// and helpers that log in and put saves on the server. The client is logged out afterwards.
+// and helpers that log in, put saves on the server, script the server's replies and run frames
+// until something has happened. The client is logged out afterwards.
+// OnlineWindowTest adds a full-screen window at the bottom of the engine's stack, so a screen
+// always covers something, and closes and deletes whatever window a test leaves above it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/Client.h"
@@ -16,6 +23,7 @@
 #include "client/SaveDirectory.h"
 #include "client/SaveInfo.h"
 #include "client/SaveServerProcess.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -59,11 +67,14 @@ protected:
 		client.Initialise("");
 		client.SetPref(Client::SaveServerHostKey, server.Host());
 		client.SetPref(Client::StaticServerHostKey, server.Host());
+		client.SetPref("ShowAvatars", Json::Value(true));
 		client.SetAuthUser(User());
 	}
 	void TearDown() override
 	{
 		client.SetAuthUser(User());
+		// Results still on their way are dropped with nobody to receive them.
+		RequestBroker::Ref().Shutdown();
 		client.SetPref(Client::SaveServerHostKey, Json::Value());
 		client.SetPref(Client::StaticServerHostKey, Json::Value());
 		UiTest::TearDown();
@@ -80,11 +91,12 @@ protected:
 		}
 	}
 
-	void LogIn(const std::string &name, const std::string &password)
+	User LogIn(const std::string &name = "alice", const std::string &password = "secret")
 	{
 		User user;
-		ASSERT_EQ(client.Login(name, password, user), 0) << client.GetLastError();
+		EXPECT_EQ(client.Login(name, password, user), 0) << client.GetLastError();
 		client.SetAuthUser(user);
+		return user;
 	}
 	void LogOut() { client.SetAuthUser(User()); }
 
@@ -109,5 +121,77 @@ protected:
 			if (request["Path"].asString() == path)
 				found.push_back(request);
 		return found;
+	}
+	// Every byte as %XX, zero bytes too (a save file holds them).
+	static std::string PercentEncode(const std::string &text)
+	{
+		static const char digits[] = "0123456789ABCDEF";
+		std::string encoded;
+		for (unsigned char c : text)
+		{
+			encoded += '%';
+			encoded += digits[c >> 4];
+			encoded += digits[c & 15];
+		}
+		return encoded;
+	}
+	// The server answers requests whose target starts with target with this body from now on,
+	// after delayMs when that is given.
+	void Answer(const std::string &target, const std::string &body, int delayMs = 0)
+	{
+		std::string query = "Match=" + PercentEncode(target) + "&Body=" + PercentEncode(body);
+		if (delayMs)
+			query += "&Delay=" + std::to_string(delayMs);
+		server.SetFault("body", query);
+	}
+	// The bytes of a small save file that parses.
+	static std::string SaveBytes()
+	{
+		GameSave save(4, 4);
+		std::vector<char> bytes = save.Serialise();
+		return std::string(bytes.begin(), bytes.end());
+	}
+
+	// Ticks the engine, and hands the client's finished results over, until done or ten
+	// seconds have passed.
+	bool Until(const std::function<bool()> &done)
+	{
+		for (int i = 0; i < 2000; i++)
+		{
+			client.Tick();
+			engine.Tick();
+			if (done())
+				return true;
+			std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		}
+		return false;
+	}
+};
+
+class OnlineWindowTest : public OnlineTest
+{
+protected:
+	RecordingWindow *base = nullptr;
+	// Windows owned elsewhere (a controller's view): taken off the stack, never deleted here.
+	std::vector<ui::Window *> kept;
+
+	void SetUp() override
+	{
+		OnlineTest::SetUp();
+		base = new RecordingWindow(ui::Point(0, 0), ui::Point(629, 424));
+		engine.ShowWindow(base);
+	}
+	void TearDown() override
+	{
+		while (engine.GetWindow() && engine.GetWindow() != base)
+		{
+			ui::Window *top = engine.GetWindow();
+			engine.CloseWindow();
+			if (std::find(kept.begin(), kept.end(), top) == kept.end())
+				delete top;
+		}
+		engine.CloseWindow();
+		delete base;
+		OnlineTest::TearDown();
 	}
 };
