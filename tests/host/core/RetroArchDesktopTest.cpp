@@ -389,10 +389,11 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	server.ClearLog();
 	player.Click(63, 70);
 	EXPECT_TRUE(WaitFor([&] { return sent("/Browse/View.json"); }, 10000ms)) << "the preview asked for the save's details";
+	// The picture is rendered from the downloaded save once it is in.
 	RgbImage preview;
-	ASSERT_TRUE(run.TakeScreenshot(preview));
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(preview) && LitPixels(preview, 100, 134, 210, 147) > 300; }, 10000ms))
+		<< "the preview's picture shows the uploaded stroke";
 	EXPECT_GT(ChangedPixels(listed, preview, 0, 0, 629, 424), 5000) << "the preview is shown";
-	EXPECT_GT(LitPixels(preview, 100, 134, 210, 147), 300) << "its picture shows the uploaded stroke";
 
 	// Back to the game, then the stamps browser: 'S' and a drag store the stroke as a stamp,
 	// 'K' lists the stamps over the game screen and Escape closes it again.
