@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "client/Client.h"
+#include "client/ClientTicks.h"
 #include "client/SaveDirFixture.h"
 #include "client/CommentEntry.h"
 #include "client/GameSave.h"
@@ -70,20 +71,6 @@ protected:
 		Client::Ref().SetAuthUser(User());
 	}
 
-	// Ticks the client until done() or ten seconds have passed.
-	template<typename Done>
-	bool TickUntil(Done done)
-	{
-		auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-		while (std::chrono::steady_clock::now() < until)
-		{
-			Client::Ref().Tick();
-			if (done())
-				return true;
-			std::this_thread::sleep_for(std::chrono::milliseconds(2));
-		}
-		return false;
-	}
 
 	User LogIn()
 	{
@@ -128,7 +115,7 @@ TEST_F(RequestBrokerTest, ResultsArriveOnlyThroughTheTick)
 	RequestBroker::Ref().RetrieveThumbnail(id, 0, 153, 96, &recorder);
 	std::this_thread::sleep_for(std::chrono::milliseconds(300));
 	EXPECT_TRUE(recorder.deliveries.empty());
-	ASSERT_TRUE(TickUntil([&] { return !recorder.deliveries.empty(); }));
+	ASSERT_TRUE(TickClientUntil([&] { return !recorder.deliveries.empty(); }));
 	ASSERT_EQ(recorder.deliveries.size(), 1u);
 	ASSERT_FALSE(recorder.deliveries[0].failed);
 	EXPECT_EQ(Image(recorder.deliveries[0])->width, 153);
@@ -146,7 +133,7 @@ TEST_F(RequestBrokerTest, IdenticalImagesShareOneDownloadAndEachGetsItsSize)
 	std::string url = "http://" + server.Host() + "/avatars/alice.vli";
 	RequestBroker::Ref().RetrieveImage(url, 10, 10, &small);
 	RequestBroker::Ref().RetrieveImage(url, 40, 40, &large);
-	ASSERT_TRUE(TickUntil([&] { return small.Ready() == 1 && large.Ready() == 1; }));
+	ASSERT_TRUE(TickClientUntil([&] { return small.Ready() == 1 && large.Ready() == 1; }));
 	EXPECT_EQ(CountRequests("/avatars/alice.vli"), 1);
 	// The one that joined the other hears of it first as a failure.
 	ASSERT_EQ(small.deliveries.size(), 2u);
@@ -158,7 +145,7 @@ TEST_F(RequestBrokerTest, IdenticalImagesShareOneDownloadAndEachGetsItsSize)
 	// Asked again, it comes from the cache.
 	Recorder again;
 	RequestBroker::Ref().RetrieveAvatar("alice", 20, 20, &again);
-	ASSERT_TRUE(TickUntil([&] { return again.Ready() == 1; }));
+	ASSERT_TRUE(TickClientUntil([&] { return again.Ready() == 1; }));
 	EXPECT_EQ(CountRequests("/avatars/alice.vli"), 1);
 }
 
@@ -170,13 +157,13 @@ TEST_F(RequestBrokerTest, TheCacheForgetsTheOldestOf257Images)
 	for (int i = 0; i < 257; i++)
 	{
 		RequestBroker::Ref().RetrieveImage(base + std::to_string(i), 8, 8, &recorder);
-		ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == i + 1; }));
+		ASSERT_TRUE(TickClientUntil([&] { return recorder.Ready() == i + 1; }));
 	}
 	RequestBroker::Ref().RetrieveImage(base + "1", 8, 8, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 258; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.Ready() == 258; }));
 	EXPECT_EQ(CountRequests("/avatars/alice.vli?n=1"), 1);
 	RequestBroker::Ref().RetrieveImage(base + "0", 8, 8, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 259; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.Ready() == 259; }));
 	EXPECT_EQ(CountRequests("/avatars/alice.vli?n=0"), 2);
 }
 
@@ -186,7 +173,7 @@ TEST_F(RequestBrokerTest, ABrokenImageGivesThePlaceholderAndAMissingOneFails)
 	Recorder recorder;
 	RequestBroker::Ref().RetrieveAvatar("broken", 32, 32, &recorder);
 	RequestBroker::Ref().RetrieveAvatar("nobody", 32, 32, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 2; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 2; }));
 	// The placeholder, handed out as every image is: a copy fitted to the asked size.
 	VideoBuffer expected(32, 32);
 	expected.SetCharacter(14, 14, 'x', 255, 255, 255, 255);
@@ -216,7 +203,7 @@ TEST_F(RequestBrokerTest, AListenerGoneBeforeDeliveryHearsNothing)
 	RequestBroker::Ref().RetrieveAvatar("alice", 16, 16, gone.get());
 	RequestBroker::Ref().RetrieveImage("http://" + server.Host() + "/avatars/alice.vli?other", 16, 16, &stays);
 	gone.reset();
-	ASSERT_TRUE(TickUntil([&] { return stays.Ready() == 1; }));
+	ASSERT_TRUE(TickClientUntil([&] { return stays.Ready() == 1; }));
 	// The image fetched for the gone listener was freed at the flush (the sanitizer
 	// build reports it otherwise).
 }
@@ -226,7 +213,7 @@ TEST_F(RequestBrokerTest, SavesRenderIntoThumbnails)
 	GameSave save(8, 8);
 	Recorder recorder;
 	RequestBroker::Ref().RenderThumbnail(&save, 16, 16, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return !recorder.deliveries.empty(); }));
+	ASSERT_TRUE(TickClientUntil([&] { return !recorder.deliveries.empty(); }));
 	ASSERT_FALSE(recorder.deliveries[0].failed);
 	EXPECT_EQ(Image(recorder.deliveries[0])->width, 16);
 }
@@ -239,7 +226,7 @@ TEST_F(RequestBrokerTest, ShutdownWithWorkInFlightEndsTheWorkerAndALaterRequestS
 	std::this_thread::sleep_for(std::chrono::milliseconds(50));
 	RequestBroker::Ref().Shutdown();
 	RequestBroker::Ref().RetrieveAvatar("alice", 8, 8, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 1; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.Ready() == 1; }));
 }
 
 TEST_F(RequestBrokerTest, UserInfoIsFetchedEncodedAndRead)
@@ -248,7 +235,7 @@ TEST_F(RequestBrokerTest, UserInfoIsFetchedEncodedAndRead)
 	recorder.imagesOwned = false;
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("alice"), &recorder, 7);
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("a b&c"), &recorder, 8);
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 2; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 2; }));
 	for (auto& delivery : recorder.deliveries)
 	{
 		if (delivery.identifier == 7)
@@ -266,10 +253,10 @@ TEST_F(RequestBrokerTest, UserInfoIsFetchedEncodedAndRead)
 	server.SetFault("body", "Match=/User.json&Times=1&Body=%7B%22User%22%3A%7B%22Saves%22%3A%7B%22AverageScore%22%3A3.7%7D%7D%7D");
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("x"), &recorder, 9);
 	// One fault at a time: the second would otherwise race the first request for the server.
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 3; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 3; }));
 	server.SetFault("body", "Match=/User.json&Times=1&Body=%7B%22User%22%3A%5B%5D%7D");
 	RequestBroker::Ref().Start(Client::Ref().GetUserInfoAsync("y"), &recorder, 10);
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 4; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 4; }));
 	for (size_t i = 2; i < 4; i++)
 	{
 		auto& delivery = recorder.deliveries[i];
@@ -309,7 +296,7 @@ TEST_F(RequestBrokerTest, ProfileChangesSucceedOnlyOnStatusOne)
 		recorder.imagesOwned = false;
 		UserInfo info(1, 0, "alice", "Builds bridges", "Harbour", "", 0, 0, 0, 0, 0, 0);
 		RequestBroker::Ref().Start(Client::Ref().SaveUserInfoAsync(info), &recorder, 3);
-		ASSERT_TRUE(TickUntil([&] { return !recorder.deliveries.empty(); }));
+		ASSERT_TRUE(TickClientUntil([&] { return !recorder.deliveries.empty(); }));
 		EXPECT_EQ(!recorder.deliveries[0].failed, c.ready) << c.body;
 		Json::Value request = server.Requests().at(0);
 		EXPECT_EQ(request["Form"][0]["Name"].asString(), "Biography");
@@ -331,7 +318,7 @@ TEST_F(RequestBrokerTest, SaveDetailsCommentsAndDataArriveAsRecords)
 	RequestBroker::Ref().Start(Client::Ref().GetSaveAsync(id, 0), &recorder, 1);
 	RequestBroker::Ref().Start(Client::Ref().GetCommentsAsync(id, 0, 20), &recorder, 2);
 	RequestBroker::Ref().Start(Client::Ref().GetSaveDataAsync(id, 0), &recorder, 3);
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 3; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 3; }));
 	for (auto& delivery : recorder.deliveries)
 	{
 		ASSERT_FALSE(delivery.failed) << delivery.identifier;
@@ -389,7 +376,7 @@ TEST_F(RequestBrokerTest, CommentRepliesAreReadByTheirRules)
 		Recorder recorder;
 		recorder.imagesOwned = false;
 		RequestBroker::Ref().Start(Client::Ref().GetCommentsAsync(1, 0, 20), &recorder, 5);
-		ASSERT_TRUE(TickUntil([&] { return !recorder.deliveries.empty(); }));
+		ASSERT_TRUE(TickClientUntil([&] { return !recorder.deliveries.empty(); }));
 		auto& delivery = recorder.deliveries[0];
 		EXPECT_EQ(delivery.identifier, 5);
 		if (c.comments < 0)
@@ -422,7 +409,7 @@ TEST_F(RequestBrokerTest, WithoutServerSettingsRequestsFailWithoutConnecting)
 	RequestBroker::Ref().Start(Client::Ref().GetSaveAsync(1, 0), &recorder, 1);
 	RequestBroker::Ref().Start(Client::Ref().GetSaveDataAsync(1, 0), &recorder, 2);
 	RequestBroker::Ref().RetrieveThumbnail(1, 0, 8, 8, &recorder);
-	ASSERT_TRUE(TickUntil([&] { return recorder.deliveries.size() == 3; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.deliveries.size() == 3; }));
 	for (auto& delivery : recorder.deliveries)
 		EXPECT_TRUE(delivery.failed);
 	EXPECT_EQ(Client::Ref().GetLastError(), Client::NoServerError);
@@ -442,6 +429,6 @@ TEST_F(RequestBrokerTest, AtMostSixRequestsAreActiveAtOnce)
 		std::this_thread::sleep_for(std::chrono::milliseconds(5));
 	// Six are held by the server; the seventh waits for one of them to finish.
 	EXPECT_EQ(arrived(), 6);
-	ASSERT_TRUE(TickUntil([&] { return recorder.Ready() == 7; }));
+	ASSERT_TRUE(TickClientUntil([&] { return recorder.Ready() == 7; }));
 	EXPECT_EQ(arrived(), 7);
 }

@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 
 #include "client/Client.h"
+#include "client/ClientTicks.h"
 #include "client/SaveDirFixture.h"
 #include "client/ScriptedServer.h"
 #include "client/requestbroker/RequestBroker.h"
@@ -72,20 +73,6 @@ protected:
 	{
 		RequestBroker::Ref().Shutdown();
 		UiTest::TearDown();
-	}
-	// Ticks the client, as the host does, until done() or ten seconds have passed.
-	template<typename Done>
-	bool TickClientUntil(Done done)
-	{
-		auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-		while (std::chrono::steady_clock::now() < until)
-		{
-			Client::Ref().Tick();
-			if (done())
-				return true;
-			std::this_thread::sleep_for(std::chrono::milliseconds(2));
-		}
-		return false;
 	}
 	// Gives the broker time to finish what it was asked and delivers it.
 	void Settle()

@@ -11,6 +11,7 @@
 #include <json/json.h>
 
 #include "client/Client.h"
+#include "client/ClientTicks.h"
 #include "client/GameSave.h"
 #include "client/SaveDirFixture.h"
 #include "client/requestbroker/RequestBroker.h"
@@ -84,18 +85,3 @@ inline void StopThumbnailWorker()
 	RequestBroker::Ref().Shutdown();
 }
 
-// Ticks the client (which delivers finished background results) until done() holds or ten
-// seconds have passed.
-template<typename Done>
-bool TickClientUntil(Done done)
-{
-	auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-	while (std::chrono::steady_clock::now() < until)
-	{
-		Client::Ref().Tick();
-		if (done())
-			return true;
-		std::this_thread::sleep_for(std::chrono::milliseconds(2));
-	}
-	return false;
-}
