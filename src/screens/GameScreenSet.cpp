@@ -8,11 +8,14 @@
 #include "screens/local/colourpicker/ColourPickerActivity.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/console/VLSScriptInterface.h"
+#include "screens/local/filebrowser/FileBrowserActivity.h"
 #include "screens/local/elementsearch/ElementSearchActivity.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/local/stamps/LocalBrowserController.h"
+#include "screens/local/stamps/LocalBrowserView.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
 #include "screens/online/profile/ProfileActivity.h"
@@ -100,6 +103,30 @@ public:
 	void FileSaved(SaveFile *file) override { c->LocalSaveWritten(file); }
 };
 
+// The stamp opened in the stamps browser becomes the game's stamp to place.
+class GameScreenSet::StampsCallback : public ControllerCallback
+{
+	GameScreenSet *set;
+
+public:
+	explicit StampsCallback(GameScreenSet *set) : set(set) {}
+	void ControllerExit() override
+	{
+		LocalBrowserController *browser = set->localBrowser;
+		set->gameController->StampChosen(browser->GetSave(), browser->GetMoveToFront());
+	}
+};
+
+// The save picked in the local save browser is opened; the game controller frees the copy.
+class GameScreenSet::LocalSaveOpenCallback : public FileSelectedCallback
+{
+	GameController *c;
+
+public:
+	explicit LocalSaveOpenCallback(GameController *c) : c(c) {}
+	void FileSelected(SaveFile *file) override { c->OpenLocalSave(file); }
+};
+
 // A finished upload becomes the game's open save; only one made from the form counts as the
 // user's own new upload.
 class GameScreenSet::UploadCallback : public ServerSaveActivity::SaveUploadedCallback
@@ -114,12 +141,14 @@ public:
 
 GameScreenSet::GameScreenSet(GameController *controller) :
 	gameController(controller), commandInterface(nullptr), console(nullptr), options(nullptr),
-	renderOptions(nullptr), activePreview(nullptr), loginWindow(nullptr), search(nullptr), tagsWindow(nullptr)
+	renderOptions(nullptr), activePreview(nullptr), loginWindow(nullptr), localBrowser(nullptr),
+	search(nullptr), tagsWindow(nullptr)
 {
 }
 
 GameScreenSet::~GameScreenSet()
 {
+	delete localBrowser;
 	delete loginWindow;
 	delete tagsWindow;
 	delete search;
@@ -151,6 +180,11 @@ void GameScreenSet::Tick()
 	{
 		delete loginWindow;
 		loginWindow = nullptr;
+	}
+	if (localBrowser && localBrowser->HasExited)
+	{
+		delete localBrowser;
+		localBrowser = nullptr;
 	}
 }
 
@@ -187,6 +221,22 @@ bool GameScreenSet::OpenRenderOptions()
 	delete renderOptions;
 	renderOptions = new RenderController(gameController->GetModel()->GetRenderer(), nullptr);
 	Singleton<ui::Engine>::Ref().ShowWindow(renderOptions->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenStamps()
+{
+	// The callback reads the member, so it must never name a browser that is gone.
+	delete localBrowser;
+	localBrowser = nullptr;
+	localBrowser = new LocalBrowserController(new StampsCallback(this));
+	Singleton<ui::Engine>::Ref().ShowWindow(localBrowser->GetView());
+	return true;
+}
+
+bool GameScreenSet::OpenLocalBrowse(const std::string &folder)
+{
+	new FileBrowserActivity(folder, new LocalSaveOpenCallback(gameController));
 	return true;
 }
 

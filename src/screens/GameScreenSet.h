@@ -1,13 +1,15 @@
 // GameScreenSet: the screens layer's GameScreens, one per game controller. It makes the console's
 // interpreter, keeps the console and the save browser for reuse, replaces the simulation options
-// and the tag editor on each opening, deletes the render options, the save preview and the
-// login screen on the tick after they exit, and opens the windows that look after themselves
-// (the user profile). The host calls InstallGameScreens once, before it makes a game controller.
+// and the tag editor on each opening, deletes the render options, the save preview, the login
+// screen and the stamps browser on the tick after they exit, and opens the windows that look
+// after themselves (the user profile, the local browsers and dialogs). The host calls
+// InstallGameScreens once, before it makes a game controller.
 #pragma once
 
 #include "game/GameScreens.h"
 
 class ConsoleController;
+class LocalBrowserController;
 class LoginController;
 class OptionsController;
 class PreviewController;
@@ -24,6 +26,7 @@ class GameScreenSet : public GameScreens
 	RenderController *renderOptions;    // owned; deleted on the tick after it exits
 	PreviewController *activePreview;   // owned; deleted on the tick after it exits
 	LoginController *loginWindow;       // owned; deleted on the tick after it exits
+	LocalBrowserController *localBrowser; // owned; the stamps browser, deleted on the tick after it exits
 	SearchController *search;           // owned; made once, kept for reuse
 	TagsController *tagsWindow;         // owned; replaced when opened again
 
@@ -31,6 +34,8 @@ class GameScreenSet : public GameScreens
 	class SaveOpenCallback;
 	class ColourPickerCallback;
 	class LocalSaveCallback;
+	class StampsCallback;
+	class LocalSaveOpenCallback;
 	class SearchCallback;
 	class TagsCallback;
 	class UploadCallback;
@@ -52,6 +57,8 @@ public:
 	bool OpenColourPicker() override;
 	bool OpenElementSearch() override;
 	bool OpenLogin() override;
+	bool OpenStamps() override;
+	bool OpenLocalBrowse(const std::string &folder) override;
 	bool OpenLocalSaveDialog(const SaveFile &file) override;
 	bool OpenSearch(const std::string &query) override;
 	bool OpenTags(SaveInfo *save) override;
@@ -62,6 +69,7 @@ public:
 	RenderController *GetRenderOptions() { return renderOptions; }
 	PreviewController *GetPreview() { return activePreview; }
 	LoginController *GetLogin() { return loginWindow; }
+	LocalBrowserController *GetStampsBrowser() { return localBrowser; }
 	SearchController *GetSearch() { return search; }
 	TagsController *GetTags() { return tagsWindow; }
 };

@@ -9,7 +9,7 @@
 #include "client/SaveInfo.h"
 #include "common/Format.h"
 #include "common/Singleton.h"
-#include "graphics/Graphics.h"
+#include "screens/PageBar.h"
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchModel.h"
 #include "ui/Button.h"
@@ -409,26 +409,8 @@ void SearchView::NotifyShowFavouriteChanged(SearchModel *model)
 void SearchView::NotifyPageChanged(SearchModel *model)
 {
 	pageCount = model->GetPageCount();
-	if (model->GetSaveList().empty())
-	{
-		pageTextbox->Visible = false;
-		pageLabel->Visible = false;
-		pageCountLabel->Visible = false;
-	}
-	else
-	{
-		std::string countText = "of " + std::to_string(pageCount);
-		pageCountLabel->SetText(countText);
-		int width = Graphics::textwidth(countText.c_str());
-		pageLabel->Position.X = 294 - width;
-		pageTextbox->Position.X = 325 - width;
-		pageTextbox->Size.X = width - 4;
-		pageTextbox->Refresh();
-		pageTextbox->Visible = true;
-		pageLabel->Visible = true;
-		pageCountLabel->Visible = true;
-		pageTextbox->SetText(std::to_string(model->GetPageNum()));
-	}
+	ShowPageBar(pageLabel, pageTextbox, pageCountLabel, model->GetPageNum(), pageCount,
+		!model->GetSaveList().empty());
 	previousButton->Visible = model->GetPageNum() != 1;
 	nextButton->Visible = model->GetPageNum() < pageCount;
 }
