@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameScreenFixture.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/SaveDirectory.h"
@@ -19,7 +20,6 @@
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
-#include "graphics/Graphics.h"
 #include "simulation/Simulation.h"
 #include "ui/Engine.h"
 #include "ui/Label.h"
@@ -88,37 +88,29 @@ bool TopSays(const std::string &title, const std::string &text)
 }
 } // namespace
 
-class GameControllerScreensTest : public ::testing::Test
+class GameControllerScreensTest : public GameScreenFixture
 {
 protected:
 	Calls calls;
 	std::string saveDir;
-	std::unique_ptr<Graphics> graphics;
-	std::unique_ptr<GameController> controller;
-	ui::Engine &engine = Singleton<ui::Engine>::Ref();
 
 	void SetUp() override
 	{
+		Singleton<Client>::Ref().SetAuthUser(User());
+		GameController::SetScreensFactory([this](GameController *) { return new RecordingScreens(calls); });
+		GameScreenFixture::SetUp();
+		// The local saves folder is asked for when a screen is opened, so the game controller
+		// can be built before the folder is set.
 		char pattern[] = "/tmp/vellisand-screens-XXXXXX";
 		ASSERT_NE(mkdtemp(pattern), nullptr);
 		saveDir = pattern;
 		std::string dir = saveDir;
 		SetSaveDirSource([dir] { return dir; });
-		Singleton<Client>::Ref().SetAuthUser(User());
-		GameController::SetScreensFactory([this](GameController *) { return new RecordingScreens(calls); });
-		graphics = std::make_unique<Graphics>();
-		engine.g = graphics.get();
-		engine.Begin(629, 424);
-		controller = std::make_unique<GameController>();
 	}
 
 	void TearDown() override
 	{
-		while (engine.GetWindow())
-			if (engine.CloseWindow())
-				break;
-		controller.reset();
-		engine.g = nullptr;
+		GameScreenFixture::TearDown();
 		GameController::SetScreensFactory({});
 		Singleton<Client>::Ref().SetAuthUser(User());
 		SetSaveDirSource(nullptr);

@@ -374,7 +374,8 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 		<< "the upload dialog closed";
 	EXPECT_GT(ChangedPixels(signedIn, uploaded, 36, 408, 186, 424), 20) << "the bar names the uploaded save";
 
-	// Finding it: the open button shows the save browser; "My Own" lists the user's saves.
+	// Finding it: the open button shows the save browser; "My Own" lists the user's saves, whose
+	// first tile opens the save's preview.
 	server.ClearLog();
 	player.Click(8, 415);
 	RgbImage browser;
@@ -385,6 +386,35 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	RgbImage listed;
 	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(listed) && LitPixels(listed, 4, 31, 123, 121) > 500; }, 15000ms))
 		<< "a tile shows the uploaded save";
+	server.ClearLog();
+	player.Click(63, 70);
+	EXPECT_TRUE(WaitFor([&] { return sent("/Browse/View.json"); }, 10000ms)) << "the preview asked for the save's details";
+	// The picture is rendered from the downloaded save once it is in.
+	RgbImage preview;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(preview) && LitPixels(preview, 100, 134, 210, 147) > 300; }, 10000ms))
+		<< "the preview's picture shows the uploaded stroke";
+	EXPECT_GT(ChangedPixels(listed, preview, 0, 0, 629, 424), 5000) << "the preview is shown";
+
+	// Back to the game, then the stamps browser: 'S' and a drag store the stroke as a stamp,
+	// 'K' lists the stamps over the game screen and Escape closes it again.
+	player.Key("Escape");
+	player.Key("Escape");
+	RgbImage back;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(back) && ChangedPixels(drawn, back, 0, 190, 280, 211) == 0; }, 5000ms))
+		<< "the game screen is back with the stroke";
+	player.Key("s");
+	player.Drag({{80, 180}, {200, 200}, {320, 220}});
+	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(run.home + "/saves/Vellisand/stamps/stamps.def"); }, 5000ms))
+		<< "the stamp was stored";
+	player.Key("k");
+	RgbImage stamps;
+	ASSERT_TRUE(run.TakeScreenshot(stamps));
+	EXPECT_GT(ChangedPixels(back, stamps, 0, 0, 629, 424), 5000) << "the stamps browser covers the game screen";
+	player.Key("Escape");
+	RgbImage afterStamps;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(afterStamps) && ChangedPixels(back, afterStamps, 0, 380, 629, 424) < 200; }, 5000ms))
+		<< "the stamps browser closed";
+
 	EXPECT_EQ(run.Stop(30), 0);
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The online screens opened from the game screen with the screens layer installed: the search
 // button opens the one save browser that every opening shows again, the browser's chosen save
-// opens in the game; the tag button opens the tag editor over the open save, a second opening
+// opens in the game, a save opened from the browser is previewed first; the tag button opens the tag editor over the open save, a second opening
 // replaces the editor, and closing it shows the changed tags on the game screen; Open in the save
 // preview hands the save to the game, the preview is deleted on the tick after it closes and a
 // new one replaces a closed one; the profile entry shows the logged-in user's profile.
@@ -229,4 +229,26 @@ TEST_F(OnlineScreensTest, ASaveOpenedThroughTheBrowsersPreviewLoadsIntoTheGame)
 	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
 	EXPECT_EQ(controller->GetView()->GetTagsButton()->Enabled, true);
 	EXPECT_EQ(browser->GetLoadedSave(), nullptr);
+}
+
+TEST_F(OnlineScreensTest, ASaveOpenedFromTheBrowserIsPreviewedAndOpenTakesItIntoTheGame)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	controller->OpenSearch("");
+	SearchController *browser = Screens()->GetSearch();
+	ASSERT_TRUE(browser);
+	browser->OpenSave(id, 0);
+	PreviewController *preview = browser->GetPreview();
+	ASSERT_TRUE(preview);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	ASSERT_TRUE(Until([&] {
+		SaveInfo *save = preview->GetSaveInfo();
+		return save && save->GetGameSave();
+	}));
+	preview->DoOpen();
+	ASSERT_TRUE(Until([&] { return engine.GetWindow() == controller->GetView(); }));
+	EXPECT_EQ(browser->GetPreview(), nullptr);
+	ASSERT_TRUE(controller->GetModel()->GetSave());
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
 }

@@ -10,6 +10,7 @@
 #include "client/CommentEntry.h"
 #include "graphics/Graphics.h"
 #include "graphics/Pixel.h"
+#include "screens/online/profile/ProfileActivity.h"
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"
 #include "ui/ScrollPanel.h"
@@ -154,6 +155,29 @@ TEST_F(PreviewViewTest, WithoutAvatarsTheLabelsMoveLeft)
 	EXPECT_EQ(View()->GetCommentItems()[0]->Size, ui::Point(197, 16));
 	EXPECT_EQ(View()->GetCommentItems()[1]->Position, ui::Point(5, 21));
 	EXPECT_EQ(View()->GetCommentItems()[1]->Size.X, 197);
+}
+
+TEST_F(PreviewViewTest, AnAvatarOpensItsUsersProfile)
+{
+	LogIn("bob", "hunter2");
+	int id = Upload("Lamp");
+	ASSERT_EQ(Client::Ref().AddComment(id, "from bob"), 0);
+	LogIn();
+	Open(id);
+	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	// The author's avatar, then the first comment's.
+	const ui::Point avatars[] = { ui::Point(X + 10, Y + 205), ui::Point(X + 307 + 10, Y + 1 + 15) };
+	for (ui::Point at : avatars)
+	{
+		Click(at.X, at.Y);
+		auto *profile = dynamic_cast<ProfileActivity *>(engine.GetWindow());
+		ASSERT_TRUE(profile);
+		EXPECT_FALSE(profile->GetEditable());
+		ASSERT_TRUE(Until([&] { return !profile->GetLoading(); }));
+		EXPECT_EQ(profile->GetInfo().Username, "bob");
+		Key(27);
+		EXPECT_EQ(engine.GetWindow(), View());
+	}
 }
 
 class CommentBoxTest : public PreviewTest
