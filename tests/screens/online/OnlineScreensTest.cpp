@@ -24,6 +24,7 @@
 #include "screens/online/tags/TagsController.h"
 #include "screens/online/tags/TagsView.h"
 #include "ui/Button.h"
+#include "ui/SaveButton.h"
 #include "ui/Textbox.h"
 
 namespace
@@ -198,6 +199,36 @@ TEST_F(OnlineScreensTest, TheProfileEntryShowsTheLoggedInUsersProfile)
 	ASSERT_TRUE(Until([&] { return !profile->GetLoading(); }));
 	Key(27);
 	EXPECT_EQ(engine.GetWindow(), controller->GetView());
+}
+
+TEST_F(OnlineScreensTest, ASaveOpenedThroughTheBrowsersPreviewLoadsIntoTheGame)
+{
+	LogIn("alice", "secret");
+	int id = Upload("bridge");
+	controller->OpenSearch("bridge");
+	SearchController *browser = Screens()->GetSearch();
+	SearchView *view = browser->GetView();
+	// Until the search for the query has shown its tile.
+	for (int i = 0; i < 5000 && (browser->GetModel()->GetLastQuery() != "bridge" || view->GetSaveButtons().empty()); i++)
+	{
+		engine.Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	ASSERT_EQ(view->GetSaveButtons().size(), 1u);
+	engine.onKeyPress(305, 0, false, true, false);
+	ClickButton(view, view->GetSaveButtons()[0]);
+	ASSERT_NE(browser->GetPreview(), nullptr);
+	// The preview hands the save over once loaded, the browser closes on its next tick.
+	for (int i = 0; i < 5000 && engine.GetWindow() != controller->GetView(); i++)
+	{
+		engine.Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	ASSERT_EQ(engine.GetWindow(), controller->GetView());
+	ASSERT_NE(controller->GetModel()->GetSave(), nullptr);
+	EXPECT_EQ(controller->GetModel()->GetSave()->GetID(), id);
+	EXPECT_EQ(controller->GetView()->GetTagsButton()->Enabled, true);
+	EXPECT_EQ(browser->GetLoadedSave(), nullptr);
 }
 
 TEST_F(OnlineScreensTest, ASaveOpenedFromTheBrowserIsPreviewedAndOpenTakesItIntoTheGame)

@@ -7,8 +7,9 @@
 #include "common/Platform.h"
 #include "common/Singleton.h"
 #include "graphics/Graphics.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
 #include "screens/online/search/SearchModel.h"
-#include "screens/online/search/SearchPreviewSeam.h"
 #include "screens/online/search/SearchView.h"
 #include "ui/ControllerCallback.h"
 #include "ui/Engine.h"
@@ -31,8 +32,8 @@ public:
 	void ControllerExit() override
 	{
 		PreviewController *preview = c->activePreview;
-		if (preview && searchpreview::DoOpen(preview) && searchpreview::GetSaveInfo(preview))
-			c->searchModel->SetLoadedSave(searchpreview::GetSaveInfo(preview));
+		if (preview && preview->GetDoOpen() && preview->GetSaveInfo())
+			c->searchModel->SetLoadedSave(preview->GetSaveInfo());
 		else
 			c->searchModel->SetLoadedSave(nullptr);
 	}
@@ -58,8 +59,7 @@ SearchController::~SearchController()
 		window->CloseActiveWindow();
 		delete window;
 	}
-	if (activePreview)
-		searchpreview::Delete(activePreview);
+	delete activePreview;
 	searchView->CloseActiveWindow();
 	delete searchModel;
 	delete searchView;
@@ -83,9 +83,9 @@ void SearchController::Update()
 			nextQueryDone = true;
 	}
 	searchModel->Update();
-	if (activePreview && searchpreview::HasExited(activePreview))
+	if (activePreview && activePreview->HasExited)
 	{
-		searchpreview::Delete(activePreview);
+		delete activePreview;
 		activePreview = nullptr;
 		if (searchModel->GetLoadedSave())
 			Exit();
@@ -182,15 +182,13 @@ void SearchController::ClearSelection()
 
 void SearchController::OpenSave(int saveId, int saveDate)
 {
-	if (activePreview)
-	{
-		searchpreview::Delete(activePreview);
-		activePreview = nullptr;
-	}
+	delete activePreview;
+	activePreview = nullptr;
 	// Darkens the page bar in the copy of the browser that stays behind the preview.
 	if (Graphics *g = Singleton<ui::Engine>::Ref().g)
 		g->fillrect(204, 404, 204, 20, 0, 0, 0, 150);
-	activePreview = searchpreview::Open(saveId, saveDate, instantOpen, new OpenCallback(this));
+	activePreview = new PreviewController(saveId, saveDate, instantOpen, new OpenCallback(this));
+	activePreview->GetView()->MakeActiveWindow();
 }
 
 void SearchController::InstantOpen(bool instant)

@@ -1,10 +1,16 @@
 // The online save browser against the development save server: what each search asks for, the
 // front page's 15 tiles, tags and message against the other pages' 20 tiles, the page count,
 // the timing of typed queries (across the clock's wrap too), refusals while a search runs, the
-// filters and their login rules, selection, the status texts and leaving.
+// filters and their login rules, selection, the status texts, opening through the preview and
+// leaving.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/Format.h"
+#include "screens/online/preview/PreviewController.h"
+#include "screens/online/preview/PreviewView.h"
 #include "screens/online/search/SearchTestSupport.h"
 #include "ui/Label.h"
 #include "ui/RichLabel.h"
@@ -584,4 +590,47 @@ TEST_F(SearchTest, TileLinksAndMenuSearchForTheAuthorAndTheHistory)
 	Click(at.X + 40, at.Y + 40, 2);
 	EXPECT_EQ(Model()->GetSelected(), (std::vector<int>{id}));
 	EXPECT_TRUE(view->GetClearSelectionButton()->Visible);
+}
+
+TEST_F(SearchTest, SavesOpenThroughThePreview)
+{
+	LogIn("alice", "secret");
+	int id = Upload("bridge");
+	SearchView *view = Open();
+	ASSERT_EQ(TileIds(), (std::vector<int>{id}));
+
+	// Leaving the preview without opening keeps the browser on the same page.
+	ClickOn(view->GetSaveButtons()[0]);
+	PreviewController *preview = browser->GetPreview();
+	ASSERT_NE(preview, nullptr);
+	EXPECT_EQ(preview->GetSaveId(), id);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	preview->Exit();
+	EXPECT_EQ(engine.GetWindow(), view);
+	browser->Update();
+	EXPECT_EQ(browser->GetPreview(), nullptr);
+	EXPECT_EQ(browser->GetLoadedSave(), nullptr);
+	EXPECT_EQ(exits, 0);
+
+	// With a control key held the preview opens the save as soon as it has loaded; the browser
+	// then closes and keeps a copy for the game.
+	engine.onKeyPress(306, 0, false, true, false);
+	ClickOn(view->GetSaveButtons()[0]);
+	preview = browser->GetPreview();
+	ASSERT_NE(preview, nullptr);
+	for (int i = 0; i < 5000 && !preview->HasExited; i++)
+	{
+		engine.Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(2));
+	}
+	ASSERT_TRUE(preview->HasExited);
+	EXPECT_EQ(engine.GetWindow(), view);
+	browser->Update();
+	EXPECT_EQ(browser->GetPreview(), nullptr);
+	EXPECT_EQ(exits, 1);
+	EXPECT_EQ(engine.GetWindow(), nullptr);
+	ASSERT_NE(browser->GetLoadedSave(), nullptr);
+	EXPECT_EQ(browser->GetLoadedSave()->GetID(), id);
+	EXPECT_NE(browser->GetLoadedSave()->GetGameSave(), nullptr);
+	EXPECT_FALSE(browser->GetInstantOpen());
 }
