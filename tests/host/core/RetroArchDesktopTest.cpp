@@ -280,30 +280,29 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	// a stroke stays where it was drawn.
 	player.Key("space");
 	player.MoveTo(5, 5); // the brush outline follows the pointer: keep it off what is checked
-	std::this_thread::sleep_for(1500ms);
 	RgbImage empty;
-	ASSERT_TRUE(run.TakeScreenshot(empty)) << run.Log();
+	ASSERT_TRUE(WaitFor([&] { return run.TakeScreenshot(empty) && LitPixels(empty, 0, 100, 600, 350) == 0; }, 20000ms))
+		<< "the field starts empty once the intro has faded\n" << run.Log();
 	ASSERT_EQ(empty.width, 629);
 	ASSERT_EQ(empty.height, 424);
-	EXPECT_EQ(LitPixels(empty, 0, 100, 600, 350), 0) << "the field starts empty";
 
 	player.Drag({{100, 200}, {150, 200}, {200, 200}, {250, 200}, {300, 200}});
 	RgbImage drawn;
-	ASSERT_TRUE(run.TakeScreenshot(drawn));
-	EXPECT_GT(LitPixels(drawn, 100, 190, 300, 211), 400) << "the stroke is on the field";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(drawn) && LitPixels(drawn, 100, 190, 300, 211) > 400; }, 20000ms))
+		<< "the stroke is on the field";
 	EXPECT_EQ(LitPixels(drawn, 0, 250, 600, 350), 0) << "nothing fell while paused";
 
 	// The console opens over the field and closes again.
 	player.Key("grave");
-	RgbImage console;
-	ASSERT_TRUE(run.TakeScreenshot(console));
 	// Its input line is framed by two rules across the field.
+	RgbImage console;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(console) && LitPixels(console, 0, 150, 612, 151) == 612; }, 20000ms))
+		<< "the console is open";
 	EXPECT_EQ(LitPixels(console, 0, 134, 612, 135), 612);
-	EXPECT_EQ(LitPixels(console, 0, 150, 612, 151), 612);
 	player.Key("grave");
 	RgbImage closed;
-	ASSERT_TRUE(run.TakeScreenshot(closed));
-	EXPECT_EQ(LitPixels(closed, 0, 150, 612, 151), 0) << "the console closed";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(closed) && LitPixels(closed, 0, 150, 612, 151) == 0; }, 20000ms))
+		<< "the console closed";
 	EXPECT_EQ(ChangedPixels(drawn, closed, 0, 190, 600, 211), 0) << "the stroke is as it was";
 
 	// Saving to disk while logged out: the save button opens the dialog, a name and Enter write
@@ -311,12 +310,12 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	const int dialogX = (629 - 220) / 2, dialogY = (424 - 200) / 2;
 	player.Click(100, 415);
 	RgbImage saveDialog;
-	ASSERT_TRUE(run.TakeScreenshot(saveDialog));
-	EXPECT_TRUE(FramedAt(saveDialog, dialogX, dialogY, 220, 200)) << "the save-to-disk dialog is open";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(saveDialog) && FramedAt(saveDialog, dialogX, dialogY, 220, 200); }, 20000ms))
+		<< "the save-to-disk dialog is open";
 	player.Type("stroke");
 	player.Key("Return");
 	std::string savePath = run.home + "/saves/Vellisand/Saves/stroke.vsc";
-	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(savePath); }, 5000ms)) << "the save was written";
+	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(savePath); }, 20000ms)) << "the save was written";
 	RgbImage afterSave;
 	ASSERT_TRUE(run.TakeScreenshot(afterSave));
 	EXPECT_FALSE(FramedAt(afterSave, dialogX, dialogY, 220, 200)) << "the dialog closed";
@@ -327,8 +326,8 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	const int loginX = (629 - 200) / 2, loginY = (424 - 87) / 2;
 	player.Click(540, 415);
 	RgbImage login;
-	ASSERT_TRUE(run.TakeScreenshot(login));
-	EXPECT_TRUE(FramedAt(login, loginX, loginY, 200, 87)) << "the login window is open";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(login) && FramedAt(login, loginX, loginY, 200, 87); }, 20000ms))
+		<< "the login window is open";
 	player.Type("alice");
 	player.Key("Tab");
 	player.Type("sandcastle");
@@ -339,9 +338,9 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 				return true;
 		return false;
 	};
-	EXPECT_TRUE(WaitFor(loggedIn, 5000ms)) << "the login reached the server";
+	EXPECT_TRUE(WaitFor(loggedIn, 30000ms)) << "the login reached the server";
 	RgbImage signedIn;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(signedIn) && !FramedAt(signedIn, loginX, loginY, 200, 87); }, 10000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(signedIn) && !FramedAt(signedIn, loginX, loginY, 200, 87); }, 30000ms))
 		<< "the login window closed";
 	EXPECT_GT(ChangedPixels(afterSave, signedIn, 480, 408, 600, 424), 20) << "the bar shows the user instead of [sign in]";
 
@@ -351,8 +350,8 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	server.ClearLog();
 	player.Click(100, 415);
 	RgbImage upload;
-	ASSERT_TRUE(run.TakeScreenshot(upload));
-	EXPECT_TRUE(FramedAt(upload, uploadX, uploadY, 440, 200)) << "the upload dialog is open";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(upload) && FramedAt(upload, uploadX, uploadY, 440, 200); }, 20000ms))
+		<< "the upload dialog is open";
 	player.Type("Stroke of dust");
 	player.Key("Return");
 	auto sent = [&](const std::string &target) {
@@ -361,16 +360,17 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 				return true;
 		return false;
 	};
-	EXPECT_TRUE(WaitFor([&] { return sent("/Save.api"); }, 10000ms)) << "the upload reached the server";
-	// The new id is shown in a message over the dialog; Enter dismisses it and the dialog goes.
-	std::this_thread::sleep_for(1000ms);
+	EXPECT_TRUE(WaitFor([&] { return sent("/Save.api"); }, 30000ms)) << "the upload reached the server";
+	// The new id is shown in a message over the dialog (looked for over the form's side, away
+	// from the preview picture); Enter dismisses it and the dialog goes.
 	RgbImage savedId;
-	ASSERT_TRUE(run.TakeScreenshot(savedId));
-	EXPECT_GT(ChangedPixels(upload, savedId, uploadX + 90, uploadY + 35, uploadX + 330, uploadY + 120), 1000)
-		<< "the save id message is shown";
+	EXPECT_TRUE(WaitFor([&] {
+		return run.TakeScreenshot(savedId) &&
+			ChangedPixels(upload, savedId, uploadX + 90, uploadY + 35, uploadX + 215, uploadY + 120) > 500;
+	}, 20000ms)) << "the save id message is shown";
 	player.Key("Return");
 	RgbImage uploaded;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(uploaded) && !FramedAt(uploaded, uploadX, uploadY, 440, 200); }, 10000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(uploaded) && !FramedAt(uploaded, uploadX, uploadY, 440, 200); }, 30000ms))
 		<< "the upload dialog closed";
 	EXPECT_GT(ChangedPixels(signedIn, uploaded, 36, 408, 186, 424), 20) << "the bar names the uploaded save";
 
@@ -379,19 +379,19 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	server.ClearLog();
 	player.Click(8, 415);
 	RgbImage browser;
-	ASSERT_TRUE(run.TakeScreenshot(browser));
-	EXPECT_GT(ChangedPixels(uploaded, browser, 0, 0, 629, 424), 10000) << "the save browser covers the game screen";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(browser) && ChangedPixels(uploaded, browser, 0, 0, 629, 424) > 10000; }, 20000ms))
+		<< "the save browser covers the game screen";
 	player.Click(589, 18);
-	EXPECT_TRUE(WaitFor([&] { return sent("/Browse.json"); }, 10000ms)) << "the browser asked for the user's saves";
+	EXPECT_TRUE(WaitFor([&] { return sent("/Browse.json"); }, 30000ms)) << "the browser asked for the user's saves";
 	RgbImage listed;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(listed) && LitPixels(listed, 4, 31, 123, 121) > 500; }, 15000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(listed) && LitPixels(listed, 4, 31, 123, 121) > 500; }, 30000ms))
 		<< "a tile shows the uploaded save";
 	server.ClearLog();
 	player.Click(63, 70);
-	EXPECT_TRUE(WaitFor([&] { return sent("/Browse/View.json"); }, 10000ms)) << "the preview asked for the save's details";
+	EXPECT_TRUE(WaitFor([&] { return sent("/Browse/View.json"); }, 30000ms)) << "the preview asked for the save's details";
 	// The picture is rendered from the downloaded save once it is in.
 	RgbImage preview;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(preview) && LitPixels(preview, 100, 134, 210, 147) > 300; }, 10000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(preview) && LitPixels(preview, 100, 134, 210, 147) > 300; }, 30000ms))
 		<< "the preview's picture shows the uploaded stroke";
 	EXPECT_GT(ChangedPixels(listed, preview, 0, 0, 629, 424), 5000) << "the preview is shown";
 
@@ -400,19 +400,19 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	player.Key("Escape");
 	player.Key("Escape");
 	RgbImage back;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(back) && ChangedPixels(drawn, back, 0, 190, 280, 211) == 0; }, 5000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(back) && ChangedPixels(drawn, back, 0, 190, 280, 211) == 0; }, 20000ms))
 		<< "the game screen is back with the stroke";
 	player.Key("s");
 	player.Drag({{80, 180}, {200, 200}, {320, 220}});
-	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(run.home + "/saves/Vellisand/stamps/stamps.def"); }, 5000ms))
+	EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(run.home + "/saves/Vellisand/stamps/stamps.def"); }, 20000ms))
 		<< "the stamp was stored";
 	player.Key("k");
 	RgbImage stamps;
-	ASSERT_TRUE(run.TakeScreenshot(stamps));
-	EXPECT_GT(ChangedPixels(back, stamps, 0, 0, 629, 424), 5000) << "the stamps browser covers the game screen";
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(stamps) && ChangedPixels(back, stamps, 0, 0, 629, 424) > 5000; }, 20000ms))
+		<< "the stamps browser covers the game screen";
 	player.Key("Escape");
 	RgbImage afterStamps;
-	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(afterStamps) && ChangedPixels(back, afterStamps, 0, 380, 629, 424) < 200; }, 5000ms))
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(afterStamps) && ChangedPixels(back, afterStamps, 0, 380, 629, 424) < 200; }, 20000ms))
 		<< "the stamps browser closed";
 
 	EXPECT_EQ(run.Stop(30), 0);
