@@ -15,6 +15,7 @@
 #include "game/GameView.h"
 #include "graphics/Renderer.h"
 #include "screens/GameScreenSet.h"
+#include "screens/WithGameScreens.h"
 #include "screens/local/console/ConsoleController.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/render/RenderController.h"
@@ -25,29 +26,18 @@
 namespace
 {
 
-class GameScreenSetTest : public UiTest
+class GameScreenSetTest : public WithGameScreens<UiTest>
 {
 protected:
-	std::unique_ptr<GameController> controller;
-
-	void SetUp() override
+	void BeforeGame() override
 	{
-		UiTest::SetUp();
 		SetSaveDirSource({});
 		Singleton<Client>::Ref().SetPref("Console.History", std::vector<Json::Value>());
-		InstallGameScreens();
-		controller = std::make_unique<GameController>();
-		engine.ShowWindow(controller->GetView());
 	}
 	void TearDown() override
 	{
-		while (engine.GetWindow())
-			if (engine.CloseWindow())
-				break;
-		controller.reset();
-		GameController::SetScreensFactory({});
+		WithGameScreens<UiTest>::TearDown();
 		Singleton<Client>::Ref().SetPref("Console.History", std::vector<Json::Value>());
-		UiTest::TearDown();
 	}
 };
 

@@ -12,6 +12,7 @@
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
+#include "screens/WithGameScreens.h"
 #include "screens/online/OnlineScreenTest.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
@@ -229,29 +230,8 @@ TEST_F(LoginTest, TabAlternatesTheFocusBetweenTheBoxes)
 	EXPECT_TRUE(view->IsFocused(view->GetUsernameField()));
 }
 
-class GameLoginTest : public OnlineScreenTest
+class GameLoginTest : public WithGameScreens<OnlineScreenTest>
 {
-protected:
-	std::unique_ptr<GameController> controller;
-	GameScreenSet *screens = nullptr; // the controller owns it
-
-	void SetUp() override
-	{
-		OnlineScreenTest::SetUp();
-		GameController::SetScreensFactory([this](GameController *c) { return screens = new GameScreenSet(c); });
-		controller = std::make_unique<GameController>();
-		engine.ShowWindow(controller->GetView());
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow())
-			if (engine.CloseWindow())
-				break;
-		controller.reset();
-		GameController::SetScreensFactory({});
-		OnlineScreenTest::TearDown();
-	}
-	GameScreenSet *Screens() { return screens; }
 };
 
 TEST_F(GameLoginTest, TheGameOpensTheLoginAndDropsItOnTheTickAfterItExits)

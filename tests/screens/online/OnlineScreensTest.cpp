@@ -14,6 +14,7 @@
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
+#include "screens/WithGameScreens.h"
 #include "screens/online/OnlineTestSupport.h"
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewView.h"
@@ -29,30 +30,9 @@
 
 namespace
 {
-class OnlineScreensTest : public OnlineTest
+class OnlineScreensTest : public WithGameScreens<OnlineTest>
 {
 protected:
-	std::unique_ptr<GameController> controller;
-	GameScreenSet *screens = nullptr; // the controller's, as InstallGameScreens makes it
-
-	void SetUp() override
-	{
-		OnlineTest::SetUp();
-		GameController::SetScreensFactory([this](GameController *c) { return screens = new GameScreenSet(c); });
-		controller = std::make_unique<GameController>();
-		engine.ShowWindow(controller->GetView());
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow())
-			if (engine.CloseWindow())
-				break;
-		controller.reset();
-		GameController::SetScreensFactory({});
-		OnlineTest::TearDown();
-	}
-
-	GameScreenSet *Screens() { return screens; }
 	// A click in the middle of a component, after a tick (a rebuilt window holds back the
 	// events of the frame in which it was rebuilt).
 	void ClickButton(ui::Window *window, ui::Component *button)
