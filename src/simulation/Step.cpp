@@ -212,7 +212,7 @@ void Simulation::BeforeSim()
 	}
 
 	// A dead figure whose spawn point remains comes back there; one figure per frame.
-	auto validSpawn = [this](const playerst &figure) {
+	auto validSpawn = [](const playerst &figure) {
 		return !figure.spawned && figure.spawnPoint >= 0 && figure.spawnPoint < ParticleCapacity;
 	};
 	if (validSpawn(player))

@@ -14,7 +14,7 @@ class Window;
 
 class OptionsController
 {
-	GameModel *gameModel;         // not owned
+	[[maybe_unused]] GameModel *gameModel; // not owned; the model the options edit
 	OptionsView *optionsView;     // owned
 	OptionsModel *optionsModel;   // owned
 	ControllerCallback *callback; // owned; may be null

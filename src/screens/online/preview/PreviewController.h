@@ -18,7 +18,7 @@ class SaveInfo;
 class PreviewController : public ClientListener
 {
 	int saveId;
-	int saveDate;
+	[[maybe_unused]] int saveDate; // the version asked for; the model keeps its own copy
 	PreviewModel *previewModel;       // owned
 	PreviewView *previewView;         // owned
 	LoginController *loginWindow;     // owned; the login screen opened for commenting
