@@ -20,26 +20,11 @@ public:
 	void ActionCallback(ui::AvatarButton *) override { (*runs)++; }
 };
 
-class AvatarButtonTest : public TileTest
+class AvatarButtonTest : public TileWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	int runs = 0;
 
-	void SetUp() override
-	{
-		TileTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow() && engine.GetWindow() != window)
-			engine.CloseWindow();
-		engine.CloseWindow();
-		delete window;
-		TileTest::TearDown();
-	}
 	// A 40 x 40 button at (200, 100).
 	ui::AvatarButton *Add(std::string name)
 	{

@@ -132,26 +132,11 @@ TEST(SaveButtonLayoutTest, TheMenusHoldTheirItems)
 }
 
 // Tiles in a full-screen window, clicked through the engine.
-class SaveButtonTest : public TileTest
+class SaveButtonTest : public TileWindowTest
 {
 protected:
-	RecordingWindow *window = nullptr;
 	EventLog log;
 
-	void SetUp() override
-	{
-		TileTest::SetUp();
-		window = new RecordingWindow(Point(0, 0), Point(629, 424));
-		engine.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		while (engine.GetWindow() && engine.GetWindow() != window)
-			engine.CloseWindow();
-		engine.CloseWindow();
-		delete window;
-		TileTest::TearDown();
-	}
 	// A tile at (100, 100), 150 x 96.
 	ui::SaveButton *Add(ui::SaveButton *tile)
 	{

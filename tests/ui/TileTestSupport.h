@@ -84,3 +84,25 @@ protected:
 		}
 	}
 };
+
+// TileTest with a full-window recording window on the engine for the widgets under test.
+class TileWindowTest : public TileTest
+{
+protected:
+	RecordingWindow *window = nullptr;
+
+	void SetUp() override
+	{
+		TileTest::SetUp();
+		window = new RecordingWindow(ui::Point(0, 0), ui::Point(629, 424));
+		engine.ShowWindow(window);
+	}
+	void TearDown() override
+	{
+		while (engine.GetWindow() && engine.GetWindow() != window)
+			engine.CloseWindow();
+		engine.CloseWindow();
+		delete window;
+		TileTest::TearDown();
+	}
+};
