@@ -179,6 +179,18 @@ void GameModel::SetSave(SaveInfo *info)
 void GameModel::SetSaveFile(SaveFile *file)
 {
 	ReplaceWithCopy(saveFile, file);
+	LoadSaveFile();
+}
+
+void GameModel::AdoptSaveFile(std::unique_ptr<SaveFile> file)
+{
+	delete saveFile;
+	saveFile = file.release();
+	LoadSaveFile();
+}
+
+void GameModel::LoadSaveFile()
+{
 	delete save;
 	save = nullptr;
 
