@@ -39,22 +39,26 @@ TEST(Present, TheFrameIsTheSurfaceInXrgbWithTheUnusedByteZero)
 	LibRetro::SetVideoRefresh(Video);
 	host::Init();
 	Graphics &g = *host::GetState().engine->g;
-	// Every byte of the words differs from its neighbours, the top ones included (an opaque
-	// image copied onto the surface can leave them set).
-	for (int i = 0; i < Graphics::FrameWidth * Graphics::FrameHeight; i++)
-		g.frame[i] = (pixel)(i * 2654435761u);
-	host::Present();
-
-	EXPECT_EQ(received.width, 629u);
-	EXPECT_EQ(received.height, 424u);
-	EXPECT_EQ(received.pitch, 2516u);
-	ASSERT_EQ(received.bytes.size(), 2516u * 424);
-	// XRGB8888 is a native-endian word: 0x00RRGGBB.
-	for (int i = 0; i < Graphics::FrameWidth * Graphics::FrameHeight; i++)
+	// Every byte of the words differs from its neighbours', the top ones included (an opaque
+	// image copied onto the surface can leave them set), and then the same without top bytes.
+	for (pixel topBytes : {0xFFFFFFFFu, 0x00FFFFFFu})
 	{
-		uint32_t word;
-		std::memcpy(&word, &received.bytes[4 * i], 4);
-		ASSERT_EQ(word, g.frame[i] & 0x00FFFFFFu) << i;
+		for (int i = 0; i < Graphics::FrameWidth * Graphics::FrameHeight; i++)
+			g.frame[i] = (pixel)(i * 2654435761u) & topBytes;
+		received = Received();
+		host::Present();
+
+		EXPECT_EQ(received.width, 629u);
+		EXPECT_EQ(received.height, 424u);
+		EXPECT_EQ(received.pitch, 2516u);
+		ASSERT_EQ(received.bytes.size(), 2516u * 424);
+		// XRGB8888 is a native-endian word: 0x00RRGGBB.
+		for (int i = 0; i < Graphics::FrameWidth * Graphics::FrameHeight; i++)
+		{
+			uint32_t word;
+			std::memcpy(&word, &received.bytes[4 * i], 4);
+			ASSERT_EQ(word, g.frame[i] & 0x00FFFFFFu) << i << " " << std::hex << topBytes;
+		}
 	}
 
 	host::Deinit();
