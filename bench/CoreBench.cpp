@@ -312,7 +312,8 @@ std::vector<char> FullFieldState(Core &core, benchmark::State &state)
 	return buffer;
 }
 
-void BM_Core_Serialize(benchmark::State &state)
+// retro_serialize, or retro_unserialize of its state, over and over on the full field.
+void StateCalls(benchmark::State &state, bool unserialize)
 {
 	Core *core = Started(state);
 	if (!core)
@@ -321,28 +322,22 @@ void BM_Core_Serialize(benchmark::State &state)
 	if (buffer.empty())
 		return;
 	for (auto _ : state)
-		if (!core->api.serialize(buffer.data(), buffer.size()))
+		if (unserialize ? !core->api.unserialize(buffer.data(), buffer.size()) : !core->api.serialize(buffer.data(), buffer.size()))
 		{
-			state.SkipWithError("retro_serialize failed");
+			state.SkipWithError(unserialize ? "retro_unserialize failed" : "retro_serialize failed");
 			return;
 		}
+}
+
+void BM_Core_Serialize(benchmark::State &state)
+{
+	StateCalls(state, false);
 }
 BENCHMARK(BM_Core_Serialize)->Unit(benchmark::kMillisecond);
 
 void BM_Core_Unserialize(benchmark::State &state)
 {
-	Core *core = Started(state);
-	if (!core)
-		return;
-	const std::vector<char> buffer = FullFieldState(*core, state);
-	if (buffer.empty())
-		return;
-	for (auto _ : state)
-		if (!core->api.unserialize(buffer.data(), buffer.size()))
-		{
-			state.SkipWithError("retro_unserialize failed");
-			return;
-		}
+	StateCalls(state, true);
 }
 BENCHMARK(BM_Core_Unserialize)->Unit(benchmark::kMillisecond);
 }
