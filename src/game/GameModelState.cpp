@@ -184,7 +184,8 @@ void GameModel::SetSaveFile(SaveFile *file)
 
 void GameModel::AdoptSaveFile(std::unique_ptr<SaveFile> file)
 {
-	delete saveFile;
+	if (file.get() != saveFile)
+		delete saveFile;
 	saveFile = file.release();
 	LoadSaveFile();
 }
