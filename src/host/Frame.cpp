@@ -51,25 +51,6 @@ void Button(bool down, bool &held, int button, bool &clicked)
 	}
 }
 
-constexpr int FramePixels = WindowWidth * WindowHeight;
-constexpr uint64_t TopBytes = 0xFF000000FF000000ull; // of two pixels read as one word
-static_assert(FramePixels % 4 == 0, "the frame is read four pixels at a time");
-
-// Whether no pixel of the surface has a bit set in its unused top byte.
-bool TopBytesClear(const pixel *surface)
-{
-	uint64_t seen = 0, seenToo = 0;
-	for (int i = 0; i < FramePixels; i += 4)
-	{
-		uint64_t first, second;
-		std::memcpy(&first, surface + i, sizeof(first));
-		std::memcpy(&second, surface + i + 2, sizeof(second));
-		seen |= first;
-		seenToo |= second;
-	}
-	return !((seen | seenToo) & TopBytes);
-}
-
 void Frame()
 {
 	State &s = GetState();
@@ -137,30 +118,26 @@ void Present()
 	State &s = GetState();
 	if (s.framebuffer.empty())
 		return;
-	// The surface is read where it lies, without a copy of its own: after a fatal signal nothing
-	// here may allocate. Its 0x00RRGGBB words already are XRGB8888 (native-endian words whose
-	// top byte is unused), so the surface itself goes to the frontend, unless a word carries
-	// something in that byte (an opaque image keeps its words as they were): then the frame goes
-	// through the frame buffer, two words at a time with the byte cleared.
-	const void *frame = s.framebuffer.data();
+	// Read the surface directly rather than through a copy: after a fatal signal nothing here
+	// may allocate. Its 0x00RRGGBB words already are XRGB8888, whose words are native-endian, so
+	// they go over two at a time with only the unused top byte cleared. The frame a frontend gets
+	// lives apart from the surface all the same: frontends read it after retro_run has returned
+	// (RetroArch takes its screenshots from it on a thread of its own) while the next frame is
+	// being drawn.
 	if (s.engine && s.engine->g)
 	{
-		const pixel *surface = s.engine->g->frame;
-		if (TopBytesClear(surface))
-			frame = surface;
-		else
+		const pixel *src = s.engine->g->frame;
+		uint8_t *dst = s.framebuffer.data();
+		static_assert(WindowWidth * WindowHeight % 2 == 0, "the frame goes over in pairs of pixels");
+		for (int i = 0; i < WindowWidth * WindowHeight; i += 2)
 		{
-			uint8_t *dst = s.framebuffer.data();
-			for (int i = 0; i < FramePixels; i += 2)
-			{
-				uint64_t pair;
-				std::memcpy(&pair, surface + i, sizeof(pair));
-				pair &= ~TopBytes;
-				std::memcpy(dst + 4 * i, &pair, sizeof(pair));
-			}
+			uint64_t pair;
+			std::memcpy(&pair, src + i, sizeof(pair));
+			pair &= 0x00FFFFFF00FFFFFFull;
+			std::memcpy(dst + 4 * i, &pair, sizeof(pair));
 		}
 	}
-	LibRetro::UploadVideoFrame(frame, WindowWidth, WindowHeight, FramePitch);
+	LibRetro::UploadVideoFrame(s.framebuffer.data(), WindowWidth, WindowHeight, FramePitch);
 	static const int16_t silence[AudioFramesPerVideoFrame * 2] = {};
 	LibRetro::UploadAudioFrame(silence, AudioFramesPerVideoFrame);
 }
