@@ -3,16 +3,17 @@
 // of the save and login buttons, and the bar's offline look while Ctrl is held.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeOpener.h"
-#include "GameScreenFixture.h"
+#include "GameViewFixture.h"
 #include "RecordingScreens.h"
 #include "client/Client.h"
-#include "client/SaveDirectory.h"
+#include "client/SaveDirFixture.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/User.h"
@@ -27,33 +28,25 @@ namespace
 constexpr int KeyLeftCtrl = 306;
 const ui::Colour Black(0, 0, 0), White(255, 255, 255), Grey(100, 100, 100);
 
-class BottomBarTest : public GameScreenFixture
+class BottomBarTest : public GameViewFixture
 {
 protected:
 	gametest::ScreensRecorder screens;
-	GameView *view = nullptr;
-	std::string saveDir;
+	// Asked for only when a screen opens, so it may come after the game screen.
+	std::unique_ptr<TempSaveDir> saveDir;
 
 	void SetUp() override
 	{
 		Client::Ref().SetAuthUser(User());
-		GameScreenFixture::SetUp();
-		view = controller->GetView();
-		engine.ShowWindow(view);
-		char pattern[] = "/tmp/vellisand-bar-XXXXXX";
-		ASSERT_NE(mkdtemp(pattern), nullptr);
-		saveDir = pattern;
-		std::string dir = saveDir;
-		SetSaveDirSource([dir] { return dir; });
+		GameViewFixture::SetUp();
+		saveDir = std::make_unique<TempSaveDir>();
 	}
 
 	void TearDown() override
 	{
-		GameScreenFixture::TearDown();
+		GameViewFixture::TearDown();
 		Client::Ref().SetAuthUser(User());
-		SetSaveDirSource(nullptr);
-		std::error_code ignored;
-		std::filesystem::remove_all(saveDir, ignored);
+		saveDir.reset();
 	}
 
 	GameModel *Model() { return controller->GetModel(); }
@@ -186,9 +179,8 @@ TEST_F(BottomBarTest, TheAuthorsOwnSaveSplitsTheSaveButton)
 	SplitButton *save = view->GetSaveButton();
 	const int lineX = 37 + 19, lineY = 408 + 7;
 	auto splitLineDrawn = [&] {
-		engine.Tick();
-		engine.Draw();
-		return (graphics->frame[lineY * Graphics::FrameWidth + lineX] & 0xFFFFFF) == 0xB4B4B4u;
+		Frame();
+		return Pixel(lineX, lineY) == 0xB4B4B4u;
 	};
 
 	Client::Ref().SetAuthUser(User(7, "bob"));
@@ -204,7 +196,7 @@ TEST_F(BottomBarTest, TheAuthorsOwnSaveSplitsTheSaveButton)
 	EXPECT_EQ(save->GetRightToolTip(), "Modify simulation properties");
 	EXPECT_TRUE(splitLineDrawn());
 	for (int y = 409; y <= 421; y++)
-		EXPECT_EQ(graphics->frame[y * Graphics::FrameWidth + lineX] & 0xFFFFFF, 0xB4B4B4u) << y;
+		EXPECT_EQ(Pixel(lineX, y), 0xB4B4B4u) << y;
 
 	// Nobody signed in: the tooltips speak of the hard drive.
 	Client::Ref().SetAuthUser(User());
@@ -233,8 +225,8 @@ TEST_F(BottomBarTest, EachHalfOfTheSplitButtonsHasItsOwnAction)
 	// Nobody signed in, a file of the saves folder: the left half overwrites it, the right one
 	// asks where to save.
 	Client::Ref().SetAuthUser(User());
-	std::filesystem::create_directories(saveDir + "/Vellisand/Saves");
-	std::string path = saveDir + "/Vellisand/Saves/mine.vsc";
+	std::filesystem::create_directories(saveDir->File("Vellisand/Saves"));
+	std::string path = saveDir->File("Vellisand/Saves/mine.vsc");
 	SaveFile current(path);
 	current.SetDisplayName("mine");
 	current.SetGameSave(controller->GetSimulation()->Save(true));

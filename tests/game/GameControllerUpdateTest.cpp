@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "GameScreenFixture.h"
+#include "GameViewFixture.h"
+#include "ParticleCount.h"
 #include "client/GameSave.h"
 #include "client/SaveInfo.h"
 #include "game/GameModel.h"
@@ -17,30 +18,19 @@
 
 namespace
 {
-class GameControllerUpdateTest : public GameScreenFixture
+class GameControllerUpdateTest : public GameViewFixture
 {
 protected:
-	GameView *view = nullptr;
-
 	void SetUp() override
 	{
-		GameScreenFixture::SetUp();
-		view = controller->GetView();
-		engine.ShowWindow(view);
+		GameViewFixture::SetUp();
 		Model()->SetPaused(true);
 	}
 
 	GameModel *Model() { return controller->GetModel(); }
 	Simulation *Sim() { return controller->GetSimulation(); }
 
-	int Count()
-	{
-		int n = 0;
-		for (int i = 0; i < ParticleCapacity; i++)
-			if (Sim()->parts[i].type)
-				n++;
-		return n;
-	}
+	int Count() { return gametest::CountParticles(*Sim()); }
 
 	// An online save record that carries the field as it is now.
 	void HoldOnlineSave(bool withField)

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameScreenFixture.h"
+#include "GameViewFixture.h"
+#include "ParticleCount.h"
 #include "RecordingScreens.h"
-#include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
 #include "game/GameModel.h"
@@ -27,20 +27,14 @@ namespace
 {
 constexpr int KeyEscape = 27, KeyF2 = 283, KeyF3 = 284, KeyF5 = 286;
 
-class GameViewKeyRowsTest : public GameScreenFixture
+class GameViewKeyRowsTest : public GameViewFixture
 {
 protected:
 	gametest::ScreensRecorder screens;
-	GameView *view = nullptr;
 
 	void SetUp() override
 	{
-		// The model writes its settings back into the client when it goes: start from the defaults.
-		for (const char *group : {"Renderer", "Simulation", "Decoration"})
-			Client::Ref().SetPref(group, Json::Value());
-		GameScreenFixture::SetUp();
-		view = controller->GetView();
-		engine.ShowWindow(view);
+		GameViewFixture::SetUp();
 		engine.onMouseMove(300, 200);
 		Model()->SetPaused(true);
 	}
@@ -56,14 +50,7 @@ protected:
 		engine.onKeyRelease(key, character, shift, ctrl, false);
 	}
 
-	int Count()
-	{
-		int n = 0;
-		for (int i = 0; i < ParticleCapacity; i++)
-			if (Sim()->parts[i].type)
-				n++;
-		return n;
-	}
+	int Count() { return gametest::CountParticles(*Sim()); }
 };
 
 TEST_F(GameViewKeyRowsTest, EqualsResetsTheAirAndCtrlEqualsTheSparks)
@@ -205,6 +192,7 @@ TEST_F(GameViewKeyRowsTest, EachDigitLoadsItsDisplayPreset)
 		"Fire Display", "Blob Display", "Heat Display", "Fancy Display", "Nothing Display", "Heat Gradient Display",
 		"Life Gradient Display"};
 	Renderer *renderer = Model()->GetRenderer();
+	view->SetDebugHUD(false);
 	for (int digit = 0; digit <= 9; digit++)
 	{
 		Tap('0' + digit);

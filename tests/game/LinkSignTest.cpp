@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "FakeOpener.h"
-#include "GameScreenFixture.h"
+#include "GameViewFixture.h"
+#include "ParticleCount.h"
 #include "RecordingScreens.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
@@ -22,25 +23,22 @@ namespace
 constexpr int KeyEscape = 27, KeyUp = 273, KeyDown = 274, KeyRight = 275, KeyLeft = 276;
 const char *const Forum = "http://forum.example";
 
-class LinkSignTest : public GameScreenFixture
+class LinkSignTest : public GameViewFixture
 {
 protected:
 	gametest::ScreensRecorder screens;
 	gametest::FakeOpener opener;
-	GameView *view = nullptr;
 
 	void SetUp() override
 	{
 		Client::Ref().SetPref("ForumAddress", Json::Value(Forum));
-		GameScreenFixture::SetUp();
-		view = controller->GetView();
-		engine.ShowWindow(view);
+		GameViewFixture::SetUp();
 		controller->GetModel()->SetPaused(true);
 	}
 
 	void TearDown() override
 	{
-		GameScreenFixture::TearDown();
+		GameViewFixture::TearDown();
 		Client::Ref().SetPref("ForumAddress", Json::Value());
 	}
 
@@ -65,14 +63,7 @@ protected:
 		engine.onMouseUnclick(b.X, b.Y, button);
 	}
 
-	int Count(int type)
-	{
-		int n = 0;
-		for (int i = 0; i < ParticleCapacity; i++)
-			if (Sim()->parts[i].type == type)
-				n++;
-		return n;
-	}
+	int Count(int type) { return gametest::CountParticles(*Sim(), type); }
 
 	void Key(int key, bool press)
 	{
