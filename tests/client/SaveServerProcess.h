@@ -42,7 +42,10 @@ public:
 	void ClearFaults();
 	void Notify(const std::string& user, const std::string& text, const std::string& link);
 
-	// The logged requests since the last ClearLog, oldest first.
+	// The logged requests since the last ClearLog, oldest first. Login hashes and session
+	// keys show as "[redacted]"; an entry with a session header has "SessionUser", the id of
+	// the user whose session it names (0 for none), and with a "Key" parameter "KeyMatches",
+	// whether the key is that session's.
 	std::vector<Json::Value> Requests() const;
 	void ClearLog();
 

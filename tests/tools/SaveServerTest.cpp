@@ -307,23 +307,71 @@ TEST_F(SaveServerTest, DataSurvivesARestart)
 
 TEST_F(SaveServerTest, TheLogHoldsEachRequestAsSent)
 {
-	RawRequest(port, MultipartPost("/Browse/View.json?ID=7&Key=abc", { { "ActionPublish", std::string(1, '\0') }, { "Data:save.bin", "xyz" } },
+	RawRequest(port, MultipartPost("/Browse/View.json?ID=7&Mode=x", { { "ActionPublish", std::string(1, '\0') }, { "Data:save.bin", "xyz" } },
 	                               { "X-Auth-User-Id: 3" }));
 	std::vector<Json::Value> log = server.Requests();
 	ASSERT_EQ(log.size(), 1u);
 	EXPECT_EQ(log[0]["Method"].asString(), "POST");
-	EXPECT_EQ(log[0]["Target"].asString(), "/Browse/View.json?ID=7&Key=abc");
-	EXPECT_EQ(log[0]["Query"]["Key"].asString(), "abc");
+	EXPECT_EQ(log[0]["Target"].asString(), "/Browse/View.json?ID=7&Mode=x");
+	EXPECT_EQ(log[0]["Query"]["Mode"].asString(), "x");
 	EXPECT_EQ(LoggedHeader(log[0], "X-Auth-User-Id"), "3");
 	EXPECT_FALSE(HasLoggedHeader(log[0], "X-Auth-Session-Key"));
+	EXPECT_FALSE(log[0].isMember("SessionUser"));
 	ASSERT_EQ(log[0]["Form"].size(), 2u);
 	EXPECT_EQ(log[0]["Form"][0]["Name"].asString(), "ActionPublish");
 	EXPECT_EQ(log[0]["Form"][0]["Data"].asString(), std::string(1, '\0'));
 	EXPECT_EQ(log[0]["Form"][1]["FileName"].asString(), "save.bin");
 	EXPECT_EQ(log[0]["Form"][1]["Length"].asInt(), 3);
-	EXPECT_EQ(log[0]["Head"].asString().compare(0, 47, "POST /Browse/View.json?ID=7&Key=abc HTTP/1.1\r\nH"), 0);
+	EXPECT_EQ(log[0]["Head"].asString().rfind("POST /Browse/View.json?ID=7&Mode=x HTTP/1.1\r\nHost: 127.0.0.1\r\n", 0), 0u);
 	server.ClearLog();
 	EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(SaveServerTest, TheLogShowsWhereCredentialsWentButNeverTheirValues)
+{
+	std::string hash = Md5HexOf("alice-" + Md5HexOf("secret"));
+	Session alice = Login(port, "alice", "secret");
+	int id = Upload(port, alice, "Bridge", "VSF1data", true);
+	std::string favourite = "/Browse/Favourite.json?ID=" + std::to_string(id) + "&Key=";
+	AuthGet(port, alice, favourite + alice.key);
+	AuthGet(port, alice, favourite + "WRONG");
+	Session stale = alice;
+	stale.sessionId = "0123456789ABCDEF0123456789ABCDEF";
+	AuthGet(port, stale, favourite + alice.key);
+	RawRequest(port, "GET /Browse.json HTTP/1.1\r\nX-Auth-User: 1\r\nX-Auth-Hash: " + hash + "\r\nConnection: close\r\n\r\n");
+	RawRequest(port, "POST /Login.json HTTP/1.1\r\nContent-Length: 37\r\nConnection: close\r\n\r\nUsername=alice&Hash=" + hash.substr(0, 17));
+
+	std::string text = ReadText(server.DataFolder() + "/requests.log");
+	for (const std::string& secret : { hash, hash.substr(0, 17), alice.sessionId, alice.key })
+		EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+
+	std::vector<Json::Value> log = server.Requests();
+	ASSERT_EQ(log.size(), 7u);
+	EXPECT_EQ(log[0]["Form"][1]["Name"].asString(), "Hash");
+	EXPECT_EQ(log[0]["Form"][1]["Data"].asString(), "[redacted]");
+	EXPECT_EQ(log[0]["Form"][1]["Length"].asInt(), 32);
+	EXPECT_EQ(LoggedHeader(log[1], "X-Auth-Session-Key"), "[redacted]");
+	EXPECT_EQ(log[1]["SessionUser"].asInt(), 1);
+	EXPECT_FALSE(log[1].isMember("KeyMatches"));
+	struct Keyed
+	{
+		size_t entry;
+		int sessionUser;
+		bool keyMatches;
+	};
+	for (const Keyed& keyed : { Keyed{ 2, 1, true }, Keyed{ 3, 1, false }, Keyed{ 4, 0, false } })
+	{
+		const Json::Value& entry = log[keyed.entry];
+		EXPECT_EQ(entry["Target"].asString(), favourite + "[redacted]") << keyed.entry;
+		EXPECT_EQ(entry["Query"]["Key"].asString(), "[redacted]") << keyed.entry;
+		EXPECT_EQ(entry["Head"].asString().rfind("GET " + favourite + "[redacted] HTTP/1.1\r\n", 0), 0u) << keyed.entry;
+		EXPECT_NE(entry["Head"].asString().find("X-Auth-Session-Key: [redacted]\r\n"), std::string::npos) << keyed.entry;
+		EXPECT_EQ(entry["SessionUser"].asInt(), keyed.sessionUser) << keyed.entry;
+		EXPECT_EQ(entry["KeyMatches"].asBool(), keyed.keyMatches) << keyed.entry;
+	}
+	EXPECT_EQ(LoggedHeader(log[5], "X-Auth-Hash"), "[redacted]");
+	EXPECT_EQ(LoggedHeader(log[5], "X-Auth-User"), "1");
+	EXPECT_EQ(log[6]["Body"].asString(), "[redacted]");
 }
 
 TEST_F(SaveServerTest, FaultModesSpoilTheMatchingReplies)

@@ -38,6 +38,8 @@ const size_t MaxBiographyBytes = 20000;
 const size_t MaxLocationBytes = 100;
 const size_t MaxUserNameBytes = 32;
 
+// What the request log shows in place of a login hash or a session key.
+const char* const Redacted = "[redacted]";
 
 std::string WriteJson(const Json::Value& value)
 {
@@ -77,6 +79,59 @@ std::string TooLong(const std::string& field, const std::string& text, size_t li
 	if (text.size() <= limit)
 		return "";
 	return field + " is too long (at most " + std::to_string(limit) + " bytes)";
+}
+
+bool IsSecretHeader(const std::string& name)
+{
+	std::string lower = Lower(name);
+	return lower == "x-auth-session-key" || lower == "x-auth-hash";
+}
+
+// The target with the value of every "Key" parameter replaced.
+std::string RedactTarget(const std::string& target)
+{
+	size_t question = target.find('?');
+	if (question == std::string::npos)
+		return target;
+	std::string redacted = target.substr(0, question + 1);
+	size_t start = question + 1;
+	while (true)
+	{
+		size_t end = std::min(target.find('&', start), target.size());
+		std::string pair = target.substr(start, end - start);
+		size_t equals = pair.find('=');
+		if (equals != std::string::npos && PercentDecode(pair.substr(0, equals)) == "Key")
+			pair = pair.substr(0, equals + 1) + Redacted;
+		redacted += pair;
+		if (end == target.size())
+			return redacted;
+		redacted += '&';
+		start = end + 1;
+	}
+}
+
+// The head as sent, with the target redacted and the values of the secret headers replaced.
+std::string RedactHead(const HttpRequest& request)
+{
+	const std::string& head = request.head;
+	std::string redacted;
+	size_t position = 0;
+	for (bool requestLine = true; position < head.size(); requestLine = false)
+	{
+		size_t end = head.find("\r\n", position);
+		std::string line = head.substr(position, end == std::string::npos ? std::string::npos : end - position);
+		size_t colon = line.find(':');
+		if (requestLine && !request.target.empty() && line.find(request.target) != std::string::npos)
+			line.replace(line.find(request.target), request.target.size(), RedactTarget(request.target));
+		else if (!requestLine && colon != std::string::npos && IsSecretHeader(line.substr(0, colon)))
+			line = line.substr(0, colon + 1) + " " + Redacted;
+		redacted += line;
+		if (end == std::string::npos)
+			break;
+		redacted += "\r\n";
+		position = end + 2;
+	}
+	return redacted;
 }
 
 // A whole decimal number made of digits only; false for anything else.
@@ -272,22 +327,33 @@ bool SaveServer::AddUser(const std::string& name, const std::string& password, c
 
 void SaveServer::LogRequest(const HttpRequest& request)
 {
+	// Login hashes and session keys are credentials: the log shows where they were sent and
+	// whether they were right, never their values.
 	Json::Value entry(Json::objectValue);
 	entry["Method"] = request.method;
-	entry["Target"] = request.target;
+	entry["Target"] = RedactTarget(request.target);
 	entry["Path"] = request.path;
 	entry["Query"] = Json::Value(Json::objectValue);
 	for (auto& parameter : request.query)
-		entry["Query"][parameter.first] = parameter.second;
+		entry["Query"][parameter.first] = parameter.first == "Key" ? Redacted : parameter.second;
 	entry["Headers"] = Json::Value(Json::arrayValue);
 	for (auto& header : request.headers)
 	{
 		Json::Value pair(Json::arrayValue);
 		pair.append(header.first);
-		pair.append(header.second);
+		pair.append(IsSecretHeader(header.first) ? Redacted : header.second);
 		entry["Headers"].append(pair);
 	}
-	entry["Head"] = request.head;
+	entry["Head"] = RedactHead(request);
+	if (!request.Header("X-Auth-Session-Key").empty())
+	{
+		// The id of the user whose session the headers name, 0 when they name none.
+		std::string key;
+		Json::Value* user = SessionUser(request, &key);
+		entry["SessionUser"] = user ? (*user)["ID"].asInt() : 0;
+		if (request.HasQuery("Key"))
+			entry["KeyMatches"] = user && request.Query("Key") == key;
+	}
 	entry["BodyLength"] = Json::UInt64(request.body.size());
 	std::vector<FormPart> parts;
 	if (ParseMultipart(request, parts))
@@ -305,12 +371,12 @@ void SaveServer::LogRequest(const HttpRequest& request)
 				logged["MD5"] = Md5Hex(part.data);
 			}
 			else
-				logged["Data"] = part.data;
+				logged["Data"] = part.name == "Hash" ? std::string(Redacted) : part.data;
 			entry["Form"].append(logged);
 		}
 	}
 	else if (!request.body.empty())
-		entry["Body"] = request.body;
+		entry["Body"] = request.path == "/Login.json" ? std::string(Redacted) : request.body;
 	std::ofstream log(logFile, std::ios::app | std::ios::binary);
 	log << WriteJson(entry) << "\n";
 }
