@@ -172,10 +172,21 @@ TEST_F(SaveServerUnderLoadTest, SlowAndSilentClientsDoNotHoldUpTheOthers)
 
 TEST_F(SaveServerUnderLoadTest, OversizedRequestsAndFieldsAreRefused)
 {
-	RawReply body = RawRequest(port, "POST /Save.api HTTP/1.1\r\nContent-Length: " + std::to_string(16 * 1024 * 1024 + 1) +
-	                                     "\r\nConnection: close\r\n\r\n");
-	EXPECT_EQ(body.status, 413);
-	EXPECT_EQ(body.body, "Request Entity Too Large");
+	// A client that sends its whole body before it reads, as the game's does, can do so and
+	// then finds the refusal.
+	const size_t tooLong = 16 * 1024 * 1024 + 1;
+	int uploader = ConnectToServer(port);
+	ASSERT_GE(uploader, 0);
+	std::string huge = "POST /Save.api HTTP/1.1\r\nContent-Length: " + std::to_string(tooLong) +
+	                   "\r\nConnection: close\r\n\r\n" + std::string(tooLong, 'x');
+	size_t sent = 0;
+	for (ssize_t step; sent < huge.size() && (step = send(uploader, huge.data() + sent, huge.size() - sent, MSG_NOSIGNAL)) > 0;)
+		sent += size_t(step);
+	EXPECT_EQ(sent, huge.size());
+	std::string refusal = ReadToEnd(uploader);
+	close(uploader);
+	EXPECT_EQ(StatusOf(refusal), 413);
+	EXPECT_EQ(refusal.substr(refusal.find("\r\n\r\n") + 4), "Request Entity Too Large");
 	RawReply head = RawRequest(port, "GET /Browse.json?Search_Query=" + std::string(70000, 'a') +
 	                                     " HTTP/1.1\r\nConnection: close\r\n\r\n");
 	EXPECT_EQ(head.status, 431);

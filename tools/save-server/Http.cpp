@@ -28,6 +28,8 @@ namespace
 {
 // How long the accept loop sleeps at a time while it waits for a slot or a descriptor.
 const std::chrono::milliseconds PressureWait(100);
+// How long a refused request's remaining bytes are read and dropped before the close.
+const std::chrono::seconds LingerTime(5);
 
 enum class ReadResult
 {
@@ -515,6 +517,7 @@ void HttpServer::Serve(Connection* connection)
 {
 	int socket = connection->socket;
 	std::string pending;
+	bool refusedUnread = false; // refused while the client may still be sending
 	while (SetWaiting(connection, true))
 	{
 		auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ReadTimeoutSeconds);
@@ -530,9 +533,15 @@ void HttpServer::Serve(Connection* connection)
 		if (headEnd == std::string::npos || headEnd + 4 > MaxHeadBytes)
 		{
 			if (pending.size() > MaxHeadBytes)
+			{
 				reply = ErrorReply(431);
+				refusedUnread = true;
+			}
 			else if (read == ReadResult::TimedOut && !pending.empty())
+			{
 				reply = ErrorReply(408);
+				refusedUnread = true;
+			}
 			else
 				break; // hung up, or idle past the time limit
 		}
@@ -544,7 +553,10 @@ void HttpServer::Serve(Connection* connection)
 			if (!ParseHead(request) || !ContentLength(request, length))
 				reply = ErrorReply(400);
 			else if (length > MaxBodyBytes)
+			{
 				reply = ErrorReply(413);
+				refusedUnread = true;
+			}
 			else
 			{
 				while (pending.size() < length && (read = ReceiveSome(socket, pending, deadline)) == ReadResult::Ok)
@@ -553,7 +565,10 @@ void HttpServer::Serve(Connection* connection)
 				if (pending.size() < length && read != ReadResult::TimedOut)
 					break;
 				if (pending.size() < length)
+				{
 					reply = ErrorReply(408);
+					refusedUnread = true;
+				}
 				else
 				{
 					request.body = pending.substr(0, length);
@@ -596,6 +611,15 @@ void HttpServer::Serve(Connection* connection)
 		changed.notify_all();
 	}
 	shutdown(socket, SHUT_WR);
+	if (refusedUnread)
+	{
+		// Closing with unread bytes would reset the connection and could destroy the refusal
+		// before the client reads it; what it still sends is taken and dropped for a while.
+		auto deadline = std::chrono::steady_clock::now() + LingerTime;
+		std::string dropped;
+		while (ReceiveSome(socket, dropped, deadline) == ReadResult::Ok)
+			dropped.clear();
+	}
 	close(socket);
 }
 }
