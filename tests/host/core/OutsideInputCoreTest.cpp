@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "FakeFrontend.h"
+#include "CoreFixture.h"
 #include "client/ScriptedServer.h"
 #include "graphics/Graphics.h"
 
@@ -27,35 +27,9 @@ const std::string DeepJson = std::string(1001, '[') + std::string(1001, ']');
 // JSON nested past its limit after the client's own words.
 const std::string Unreadable = "Could not read response: Exceeded stackLimit in readValue().";
 
-struct SaveFolder
+FakeFrontend::InputState PointerOn(int x, int y, bool pressed)
 {
-	std::string path;
-	SaveFolder()
-	{
-		std::string pattern = (std::filesystem::temp_directory_path() / "vellisand-outside-XXXXXX").string();
-		path = mkdtemp(&pattern[0]);
-	}
-	~SaveFolder()
-	{
-		std::error_code ignored;
-		std::filesystem::remove_all(path, ignored);
-	}
-	std::string File(const std::string &name) const { return path + "/" + name; }
-};
-
-int16_t PointerFor(int p, int extent)
-{
-	return (int16_t)(((p + 0.5) / extent - 0.5) * 65534.0);
-}
-
-FakeFrontend::InputState PointerAt(int x, int y, bool pressed)
-{
-	FakeFrontend::InputState in;
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_X}] = PointerFor(x, Width);
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_Y}] = PointerFor(y, Height);
-	if (pressed)
-		in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_PRESSED}] = 1;
-	return in;
+	return PointerAt(PointerFor(x, Width), PointerFor(y, Height), pressed);
 }
 
 // Whether the frame shows the text in one colour somewhere: the pixels the font inks fully
@@ -93,27 +67,12 @@ bool ShowsText(const FakeFrontend::Frame &frame, const std::string &text)
 	return false;
 }
 
-class OutsideInputCoreTest : public ::testing::Test
+class OutsideInputCoreTest : public CoreFixture
 {
 protected:
-	SaveFolder saves;
-	std::unique_ptr<FakeFrontend> frontend;
-
-	void SetUp() override
-	{
-		frontend = std::make_unique<FakeFrontend>(VELLISAND_CORE_PATH);
-		ASSERT_TRUE(frontend->Loaded()) << frontend->LoadError();
-		frontend->saveDirectory = saves.path;
-	}
-	void TearDown() override
-	{
-		if (frontend && frontend->Loaded())
-			frontend->api.deinit();
-	}
-
 	void Click(int x, int y)
 	{
-		frontend->inputScript = { PointerAt(x, y, false), PointerAt(x, y, true), PointerAt(x, y, false) };
+		frontend->inputScript = { PointerOn(x, y, false), PointerOn(x, y, true), PointerOn(x, y, false) };
 		frontend->runIndex = 0;
 		frontend->Run(3);
 	}
