@@ -33,6 +33,20 @@ constexpr int GravityWallEntry = 14; // the gravity wall's place in the walls me
 GameController::GameController() :
 	foundSignID(-1), gameView(nullptr), gameModel(nullptr), commandInterface(nullptr), screens(nullptr), debugFlags(0)
 {
+	// A part that fails to build (the screens layer, say) must not leave the others behind.
+	try
+	{
+		Build();
+	}
+	catch (...)
+	{
+		Release();
+		throw;
+	}
+}
+
+void GameController::Build()
+{
 	gameView = new GameView();
 	gameModel = new GameModel();
 	gameModel->BuildQuickOptionMenu(this);
@@ -61,24 +75,36 @@ GameController::GameController() :
 
 GameController::~GameController()
 {
+	Release();
+}
+
+void GameController::Release()
+{
 	Client::Ref().RemoveListener(this);
 	// The model frees neither its undo snapshots, its quick options nor its notifications.
-	for (Snapshot *snapshot : gameModel->GetHistory())
-		delete snapshot;
-	for (QuickOption *option : gameModel->GetQuickOptions())
-		delete option;
-	for (Notification *notification : gameModel->GetNotifications())
-		delete notification;
+	if (gameModel)
+	{
+		for (Snapshot *snapshot : gameModel->GetHistory())
+			delete snapshot;
+		for (QuickOption *option : gameModel->GetQuickOptions())
+			delete option;
+		for (Notification *notification : gameModel->GetNotifications())
+			delete notification;
+	}
 	// The sub-screens hold the model and the interpreter.
 	delete screens;
+	screens = nullptr;
 	for (DebugInfo *overlay : debugInfo)
 		delete overlay;
+	debugInfo.clear();
 	delete commandInterface;
+	commandInterface = nullptr;
 	delete gameModel;
-	if (gameView->CloseActiveWindow())
-	{
-	}
+	gameModel = nullptr;
+	if (gameView)
+		gameView->CloseActiveWindow();
 	delete gameView;
+	gameView = nullptr;
 }
 
 Simulation *GameController::GetSimulation()

@@ -80,7 +80,8 @@ void Frame()
 	}
 	else
 	{
-		// The pointer stands still: the left stick moves the cursor instead.
+		// The pointer stands still: the left stick moves the cursor instead, even past the
+		// window's edges; it comes back the way it went.
 		float stickX = LibRetro::CheckInput(Port, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_X) / 32767.0f;
 		float stickY = LibRetro::CheckInput(Port, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_Y) / 32767.0f;
 		if (std::fabs((double)stickX) >= (double)StickDeadZone)
@@ -88,10 +89,6 @@ void Frame()
 		if (std::fabs((double)stickY) >= (double)StickDeadZone)
 			s.resultY += (int)(stickY * StickSpeed);
 	}
-	// Nothing outside the window is a place the player can point at.
-	s.resultX = std::clamp(s.resultX, 0, WindowWidth - 1);
-	s.resultY = std::clamp(s.resultY, 0, WindowHeight - 1);
-
 	bool clicked = false;
 	Button(left, s.hasLeftHeld, 1, clicked);
 	Button(middle, s.hasMiddleHeld, 2, clicked);
