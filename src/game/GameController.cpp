@@ -7,6 +7,7 @@
 #include "client/Client.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "game/CommandInterface.h"
 #include "game/DebugInfo.h"
 #include "game/GameModel.h"
@@ -165,7 +166,8 @@ void GameController::NotifyAuthUserChanged(Client *sender)
 
 void GameController::NotifyNewNotification(Client *, std::pair<std::string, std::string> notification)
 {
-	gameModel->AddNotification(new LinkNotification(notification.first, notification.second));
+	// The text comes from the save server; it is shown as every server text is.
+	gameModel->AddNotification(new LinkNotification(serverrecord::ShownText(notification.first), notification.second));
 }
 
 void GameController::RemoveNotification(Notification *notification)

@@ -13,7 +13,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "FakeFrontend.h"
+#include "CoreFixture.h"
 #include "client/GameSave.h"
 #include "simulation/ElementIds.h"
 
@@ -21,60 +21,11 @@ namespace
 {
 constexpr int Width = 629, Height = 424;
 
-struct TempDir
-{
-	std::string path;
-	TempDir()
-	{
-		std::string pattern = (std::filesystem::temp_directory_path() / "vellisand-core-XXXXXX").string();
-		std::vector<char> buffer(pattern.begin(), pattern.end());
-		buffer.push_back(0);
-		path = mkdtemp(buffer.data());
-	}
-	~TempDir()
-	{
-		std::error_code ignored;
-		std::filesystem::remove_all(path, ignored);
-	}
-};
-
 using Input = FakeFrontend::InputState;
 
-Input PointerAt(int16_t x, int16_t y, bool pressed)
-{
-	Input in;
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_X}] = x;
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_Y}] = y;
-	if (pressed)
-		in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_PRESSED}] = 1;
-	return in;
-}
-
-// The pointer value that lands on window pixel p of a window `extent` pixels wide.
-int16_t PointerFor(int p, int extent)
-{
-	return (int16_t)(((p + 0.5) / extent - 0.5) * 65534.0);
-}
-
-class CoreTest : public ::testing::Test
+class CoreTest : public CoreFixture
 {
 protected:
-	TempDir saves;
-	std::unique_ptr<FakeFrontend> frontend;
-
-	void SetUp() override
-	{
-		frontend = std::make_unique<FakeFrontend>(VELLISAND_CORE_PATH);
-		ASSERT_TRUE(frontend->Loaded()) << frontend->LoadError();
-		frontend->saveDirectory = saves.path;
-	}
-
-	void TearDown() override
-	{
-		if (frontend && frontend->Loaded())
-			frontend->api.deinit();
-	}
-
 	void Start()
 	{
 		frontend->Start();
