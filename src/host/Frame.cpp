@@ -167,8 +167,8 @@ void Run()
 		Present();
 		return;
 	}
-	if (!Guarded(&Frame))
-		Present();
+	// A frame that fails stops where it failed: the crash screen is presented from the next one.
+	Guarded(&Frame);
 }
 
 void RETRO_CALLCONV KeyboardCallback(bool down, unsigned keycode, uint32_t character, uint16_t modifiers)

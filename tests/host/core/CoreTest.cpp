@@ -325,6 +325,15 @@ TEST_F(CoreTest, LoadsContentFromDataAndFromAPath)
 	missing.path = nowhere.c_str();
 	frontend->CaptureStdout([&] { EXPECT_FALSE(frontend->api.load_game(&missing)); });
 	EXPECT_EQ(Particles(*State()), count);
+
+	// Data of no bytes is the content itself, an empty file, even beside a path to a good save.
+	frontend->api.unload_game();
+	retro_game_info emptyData{};
+	emptyData.data = bytes.data();
+	emptyData.size = 0;
+	emptyData.path = path.c_str();
+	frontend->CaptureStdout([&] { EXPECT_FALSE(frontend->api.load_game(&emptyData)); });
+	EXPECT_EQ(Particles(*State()), 0);
 }
 
 TEST_F(CoreTest, AnExceptionInAFrameShowsTheCrashScreenAndFreezes)
@@ -339,7 +348,10 @@ TEST_F(CoreTest, AnExceptionInAFrameShowsTheCrashScreenAndFreezes)
 			throw std::runtime_error("input went away");
 		return 0;
 	});
+	size_t videoBefore = frontend->videoFrames, audioBefore = frontend->audioBatches;
 	frontend->Run(1);
+	EXPECT_EQ(frontend->videoFrames, videoBefore) << "the failed frame ends where it failed";
+	EXPECT_EQ(frontend->audioBatches, audioBefore);
 	armed = false;
 	frontend->Run(2);
 	const auto &frame = frontend->LastFrame();
@@ -373,7 +385,11 @@ TEST_F(CoreTest, AFatalSignalInAFrameShowsTheCrashScreenInsteadOfEndingTheProces
 		}
 		return 0;
 	});
-	frontend->Run(2);
+	size_t videoBefore = frontend->videoFrames, audioBefore = frontend->audioBatches;
+	frontend->Run(1);
+	EXPECT_EQ(frontend->videoFrames, videoBefore) << "the failed frame ends where it failed";
+	EXPECT_EQ(frontend->audioBatches, audioBefore);
+	frontend->Run(1);
 	const auto &frame = frontend->LastFrame();
 	uint32_t corner = frame.Pixel(2, 2);
 	EXPECT_GT((int)(corner & 0xFF), (int)((corner >> 16) & 0xFF));
