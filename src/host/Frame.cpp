@@ -167,8 +167,8 @@ void Run()
 		Present();
 		return;
 	}
-	if (!Guarded(&Frame))
-		Present();
+	// A frame that fails stops where it failed: the crash screen is presented from the next one.
+	Guarded(&Frame);
 }
 
 void RETRO_CALLCONV KeyboardCallback(bool down, unsigned keycode, uint32_t character, uint16_t modifiers)
@@ -180,9 +180,17 @@ void RETRO_CALLCONV KeyboardCallback(bool down, unsigned keycode, uint32_t chara
 	bool shift = modifiers & RETROKMOD_SHIFT;
 	bool ctrl = modifiers & RETROKMOD_CTRL;
 	bool alt = modifiers & RETROKMOD_ALT;
+	// Frontends repeat the key-down of a held key (the keyboard's auto-repeat) without a
+	// key-up in between: only the first is a press.
+	bool repeat = false;
+	if (keycode < s.keysDown.size())
+	{
+		repeat = down && s.keysDown[keycode];
+		s.keysDown[keycode] = down;
+	}
 	Guarded([&] {
 		if (down)
-			s.engine->onKeyPress(keycode, ch, shift, ctrl, alt);
+			s.engine->onKeyPress(keycode, ch, shift, ctrl, alt, repeat);
 		else
 			s.engine->onKeyRelease(keycode, ch, shift, ctrl, alt);
 	});

@@ -174,9 +174,9 @@ TEST_F(CrashScreenTest, EachFatalSignalInAFrameNamesItself)
 		int sent = sentFrames;
 		host::Run();
 		ASSERT_TRUE(host::GetState().crashed) << c.detail;
-		EXPECT_EQ(sentFrames, sent + 1) << "the crashed frame is presented";
+		EXPECT_EQ(sentFrames, sent) << "the crashed frame stops where the signal came";
 		std::vector<pixel> screen = CrashScreenOver(before, c.detail);
-		EXPECT_TRUE(SameFrame(sentFrame, screen)) << c.detail;
+		EXPECT_TRUE(SameFrame(Surface(), screen)) << c.detail;
 		ExpectFrozenOn(screen);
 	}
 }
