@@ -40,7 +40,12 @@ GameSave::GameSave(std::vector<unsigned char> data) :
 {
 }
 
-GameSave::GameSave(char *data, int length)
+GameSave::GameSave(const char *data, int length) :
+	GameSave(data, length > 0 ? (size_t)length : 0)
+{
+}
+
+GameSave::GameSave(const char *data, size_t length)
 {
 	InitData();
 	InitVars();

@@ -105,8 +105,10 @@ public:
 	// to standard output and rethrows the ParseException.
 	GameSave(std::vector<char> data);
 	GameSave(std::vector<unsigned char> data);
-	// As the vector forms, but the save stays expanded.
-	GameSave(char *data, int length);
+	// As the vector forms, but the save stays expanded, so that a copy takes the parsed data
+	// along instead of parsing the bytes again. A length of 0 or less is no data.
+	GameSave(const char *data, int length);
+	GameSave(const char *data, size_t length);
 	GameSave(const GameSave &save);
 	GameSave &operator=(const GameSave &) = delete;
 	~GameSave();

@@ -117,6 +117,11 @@ void GameController::LoadSaveFile(SaveFile *file)
 	gameModel->SetSaveFile(file);
 }
 
+void GameController::AdoptSaveFile(std::unique_ptr<SaveFile> file)
+{
+	gameModel->AdoptSaveFile(std::move(file));
+}
+
 void GameController::Update()
 {
 	Simulation *sim = gameModel->GetSimulation();

@@ -9,6 +9,7 @@
 // screen opens).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,8 @@ public:
 	Simulation *GetSimulation();
 	// The model keeps its own copy; the caller keeps the file.
 	void LoadSaveFile(SaveFile *file);
+	// The same with a file that the model takes as its own copy.
+	void AdoptSaveFile(std::unique_ptr<SaveFile> file);
 
 	void NotifyAuthUserChanged(Client *sender) override;
 	void NotifyNewNotification(Client *sender, std::pair<std::string, std::string> notification) override;

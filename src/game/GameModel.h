@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ class GameModel
 	// Puts a save's options and contents into the world (a loaded save or save file).
 	// restartGravity: start or stop the gravity worker even when it already is in that state.
 	void ApplySave(GameSave *gameSave, bool restartGravity);
+	// Applies the save file just set, if it carries a save, and tells the observers.
+	void LoadSaveFile();
 
 public:
 	GameModel();
@@ -173,6 +176,8 @@ public:
 	void SetSave(SaveInfo *info);
 	SaveFile *GetSaveFile() { return saveFile; }
 	void SetSaveFile(SaveFile *file);
+	// The same with a file that the model takes as its own copy.
+	void AdoptSaveFile(std::unique_ptr<SaveFile> file);
 	void ClearSimulation();
 	// Votes on the current save; throws GameModelException when the server refuses.
 	void SetVote(int direction);

@@ -179,6 +179,19 @@ void GameModel::SetSave(SaveInfo *info)
 void GameModel::SetSaveFile(SaveFile *file)
 {
 	ReplaceWithCopy(saveFile, file);
+	LoadSaveFile();
+}
+
+void GameModel::AdoptSaveFile(std::unique_ptr<SaveFile> file)
+{
+	if (file.get() != saveFile)
+		delete saveFile;
+	saveFile = file.release();
+	LoadSaveFile();
+}
+
+void GameModel::LoadSaveFile()
+{
 	delete save;
 	save = nullptr;
 

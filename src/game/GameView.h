@@ -157,6 +157,7 @@ public:
 	void OnBlur() override;
 	void OnTick(float dt) override;
 	void OnDraw() override;
+	bool ClearsSurface() override;
 	void ToolTip(ui::Point sender, std::string text) override;
 
 	// What the tests and the later screens read.

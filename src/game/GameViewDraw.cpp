@@ -352,6 +352,12 @@ void GameView::DrawHud()
 	}
 }
 
+// The field's render starts with a clear of the renderer's surface, which is the window's.
+bool GameView::ClearsSurface()
+{
+	return renderer && renderer->graphics && renderer->graphics == GetGraphics();
+}
+
 void GameView::OnDraw()
 {
 	Graphics *g = GetGraphics();

@@ -2,6 +2,8 @@
 #include "graphics/Font.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,18 +66,6 @@ void DrawColumn(pixel *vid, int x, int y, int ry, int r, int g, int b, int a)
 		blendpixel(vid, x, j, r, g, b, a);
 }
 
-template <class Put>
-int WalkGlyph(int x, int y, int c, Put put)
-{
-	if (c < 0 || c >= FontGlyphCount)
-		return x;
-	GlyphReader glyph((unsigned char)c);
-	for (int j = 0; j < FontGlyphHeight; j++)
-		for (int i = 0; i < glyph.width; i++)
-			put(x + i, y + j, glyph.NextLevel());
-	return x + glyph.width;
-}
-
 void SelectColour(unsigned char letter, int &r, int &g, int &b)
 {
 	switch (letter)
@@ -91,6 +81,238 @@ void SelectColour(unsigned char letter, int &r, int &g, int &b)
 	}
 }
 
+// Whether a colour and alpha lie inside 0..255, the range in which the word-wide blends below
+// give the blend rule's results. Anything else takes the rule channel by channel.
+bool InByteRange(int r, int g, int b, int a)
+{
+	return ((unsigned)r | (unsigned)g | (unsigned)b | (unsigned)a) <= 255;
+}
+
+// Four pixels as their bytes in memory, and the same bytes widened to 16-bit lanes. GCC and
+// clang turn arithmetic on these into vector instructions (SSE2 on x86-64).
+typedef uint8_t PixelBytes4 __attribute__((vector_size(16)));
+typedef uint16_t PixelLanes4 __attribute__((vector_size(32)));
+
+// The blend rule with one colour and alpha on four pixels at once, one 16-bit lane per byte:
+// c * a + p * (255 - a) stays below 65536 for values in 0..255, so a lane holds it whole, and
+// its >> 8 is the rule's channel. The top byte of every pixel comes out 0.
+class QuadBlend
+{
+	PixelLanes4 keep, add;
+	PixelBytes4 channels;
+
+public:
+	// a is below 255 (255 stores the colour); all four lie in 0..255.
+	QuadBlend(int r, int g, int b, int a)
+	{
+		// Lane k is byte k of a pixel in memory, whatever the byte order of the platform.
+		pixel colour = PixRGB(r, g, b), mask = PixRGB(255, 255, 255);
+		unsigned char colourBytes[4], maskBytes[4];
+		std::memcpy(colourBytes, &colour, 4);
+		std::memcpy(maskBytes, &mask, 4);
+		for (int k = 0; k < 16; k++)
+		{
+			keep[k] = (uint16_t)(255 - a);
+			add[k] = (uint16_t)(colourBytes[k % 4] * a);
+			channels[k] = maskBytes[k % 4];
+		}
+	}
+
+	PixelBytes4 Four(PixelBytes4 p) const
+	{
+		PixelLanes4 wide = (__builtin_convertvector(p, PixelLanes4) * keep + add) >> 8;
+		return __builtin_convertvector(wide, PixelBytes4) & channels;
+	}
+};
+
+// four(bytes) over every whole block of four pixels of a row segment of n pixels, then
+// one(pixel) over the rest.
+template<class Four, class One>
+void ForQuads(pixel *row, int n, Four four, One one)
+{
+	int i = 0;
+	for (; i + 4 <= n; i += 4)
+	{
+		PixelBytes4 block;
+		std::memcpy(&block, row + i, sizeof(block));
+		block = four(block);
+		std::memcpy(row + i, &block, sizeof(block));
+	}
+	for (; i < n; i++)
+		one(row[i]);
+}
+
+// A glyph's levels cut into rows: row j holds its width's levels two bits each from bit 0, in
+// reading order (the font's widths, at most 12, fit a word). Built once from the packed font.
+struct GlyphRows
+{
+	int width;
+	uint32_t rows[FontGlyphHeight];
+};
+
+const GlyphRows &RowsOf(int c)
+{
+	static const std::array<GlyphRows, FontGlyphCount> table = [] {
+		std::array<GlyphRows, FontGlyphCount> glyphs{};
+		for (int glyph = 0; glyph < FontGlyphCount; glyph++)
+		{
+			GlyphReader reader((unsigned char)glyph);
+			glyphs[glyph].width = reader.width;
+			for (int j = 0; j < FontGlyphHeight; j++)
+				for (int i = 0; i < reader.width; i++)
+					glyphs[glyph].rows[j] |= (uint32_t)reader.NextLevel() << (2 * i);
+		}
+		return glyphs;
+	}();
+	return table[c];
+}
+
+// Two pixels as their bytes in memory, and the same bytes widened to 16-bit lanes.
+typedef uint8_t PixelBytes2 __attribute__((vector_size(8)));
+typedef uint16_t PixelLanes2 __attribute__((vector_size(16)));
+
+// drawchar's ink: the terms of the four coverage levels for one colour and alpha, worked out
+// once for a run of glyphs in that colour. Inside the byte range every level is one step on each
+// channel, (p * keep + add) >> 8, full coverage at alpha 255 included (keep 0 and the colour
+// shifted up), taken on two pixels at once in 16-bit lanes for each pair of levels; outside it
+// the blend rule runs channel by channel as written.
+class GlyphInk
+{
+	bool exact;
+	bool opaque[4];
+	pixel solid;
+	int keep[4], red[4], green[4], blue[4];
+	// Exact: a lone pixel's terms for the 32-bit form, red and blue in two 16-bit lanes, green
+	// beside the top byte; and two pixels' lanes by the pair of levels (first pixel's in bits 0-1).
+	uint32_t wordRedBlue[4], wordGreen[4];
+	PixelLanes2 pairKeep[16], pairAdd[16];
+
+	// Every pixel of the glyph's cell inside the frame, row by row: pairs(row, levels, w) on a
+	// row wholly inside the frame's columns, one(pixel, level) on each pixel of a cut row.
+	template <class Pairs, class One>
+	static int Walk(pixel *vid, int x, int y, int c, Pairs pairs, One one)
+	{
+		if (c < 0 || c >= FontGlyphCount)
+			return x;
+		const GlyphRows &glyph = RowsOf(c);
+		int w = glyph.width;
+		bool inside = x >= 0 && x <= FrameWidth - w;
+		for (int j = 0; j < FontGlyphHeight; j++)
+		{
+			int py = y + j;
+			if (py < 0 || py >= FrameHeight)
+				continue;
+			pixel *row = vid + py * FrameWidth;
+			uint32_t levels = glyph.rows[j];
+			if (inside)
+				pairs(row + x, levels, w);
+			else
+				for (int i = 0; i < w; i++, levels >>= 2)
+					if (x + i >= 0 && x + i < FrameWidth)
+						one(row[x + i], (int)(levels & 3));
+		}
+		return x + w;
+	}
+
+	pixel ExactOne(pixel p, int v) const
+	{
+		uint32_t k = (uint32_t)keep[v];
+		return ((((p & 0xFF00FF) * k + wordRedBlue[v]) >> 8) & 0xFF00FF) | ((((p >> 8) & 0xFF00FF) * k + wordGreen[v]) & 0xFF00);
+	}
+
+	void ExactRow(pixel *row, uint32_t levels, int w) const
+	{
+		const PixelBytes2 zero = {};
+		int i = 0;
+		for (; i + 2 <= w; i += 2, levels >>= 4)
+		{
+			PixelBytes2 two;
+			std::memcpy(&two, row + i, sizeof(two));
+			PixelLanes2 wide = (PixelLanes2)__builtin_shufflevector(two, zero, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+			wide = (wide * pairKeep[levels & 15] + pairAdd[levels & 15]) >> 8;
+			two = __builtin_convertvector(wide, PixelBytes2);
+			std::memcpy(row + i, &two, sizeof(two));
+		}
+		if (i < w)
+			row[i] = ExactOne(row[i], (int)(levels & 3));
+	}
+
+	pixel RuleOne(pixel p, int v) const
+	{
+		if (opaque[v])
+			return solid;
+		return PixRGB((red[v] + PixR(p) * keep[v]) >> 8, (green[v] + PixG(p) * keep[v]) >> 8, (blue[v] + PixB(p) * keep[v]) >> 8);
+	}
+
+public:
+	GlyphInk(int r, int g, int b, int a) :
+		exact(InByteRange(r, g, b, a)),
+		solid(PixRGB(r, g, b))
+	{
+		for (int v = 0; v < 4; v++)
+		{
+			int cover = a * v, al = cover / 3;
+			opaque[v] = cover >= 765 && cover <= 767;
+			keep[v] = 255 - al;
+			red[v] = r * al;
+			green[v] = g * al;
+			blue[v] = b * al;
+		}
+		if (!exact)
+			return;
+		// One pixel's lanes per level, lane k being byte k of the pixel in memory; the top byte's
+		// lanes stay 0, so it comes out 0.
+		unsigned char colourBytes[4], channelBytes[4];
+		pixel channels = PixRGB(255, 255, 255);
+		std::memcpy(colourBytes, &solid, 4);
+		std::memcpy(channelBytes, &channels, 4);
+		uint16_t levelKeep[4][4] = {}, levelAdd[4][4] = {};
+		for (int v = 0; v < 4; v++)
+		{
+			if (opaque[v])
+			{
+				keep[v] = 0;
+				wordRedBlue[v] = (((uint32_t)r << 16) | (uint32_t)b) << 8;
+				wordGreen[v] = (uint32_t)g << 8;
+			}
+			else
+			{
+				wordRedBlue[v] = ((uint32_t)red[v] << 16) | (uint32_t)blue[v];
+				wordGreen[v] = (uint32_t)green[v];
+			}
+			int al = 255 - keep[v];
+			for (int k = 0; k < 4; k++)
+				if (channelBytes[k])
+				{
+					levelKeep[v][k] = (uint16_t)keep[v];
+					levelAdd[v][k] = (uint16_t)(opaque[v] ? colourBytes[k] << 8 : colourBytes[k] * al);
+				}
+		}
+		for (int n = 0; n < 16; n++)
+			for (int k = 0; k < 4; k++)
+			{
+				pairKeep[n][k] = levelKeep[n & 3][k];
+				pairKeep[n][4 + k] = levelKeep[n >> 2][k];
+				pairAdd[n][k] = levelAdd[n & 3][k];
+				pairAdd[n][4 + k] = levelAdd[n >> 2][k];
+			}
+	}
+
+	int Draw(pixel *vid, int x, int y, int c) const
+	{
+		if (exact)
+			return Walk(
+				vid, x, y, c, [this](pixel *row, uint32_t levels, int w) { ExactRow(row, levels, w); },
+				[this](pixel &p, int v) { p = ExactOne(p, v); });
+		return Walk(
+			vid, x, y, c,
+			[this](pixel *row, uint32_t levels, int w) {
+				for (int i = 0; i < w; i++, levels >>= 2)
+					row[i] = RuleOne(row[i], (int)(levels & 3));
+			},
+			[this](pixel &p, int v) { p = RuleOne(p, v); });
+	}
+};
 }
 
 void draw_line(pixel *vid, int x1, int y1, int x2, int y2, int r, int g, int b, int a)
@@ -129,13 +351,24 @@ void fillrect(pixel *vid, int x, int y, int w, int h, int r, int g, int b, int a
 	if (a == 255)
 	{
 		pixel colour = PixRGB(r, g, b);
+		PixelBytes4 four;
+		for (int k = 0; k < 4; k++)
+			std::memcpy((unsigned char *)&four + 4 * k, &colour, 4);
 		for (int j = y0; j < y1; j++)
-			std::fill(vid + j * FrameWidth + x0, vid + j * FrameWidth + x1, colour);
+			ForQuads(vid + j * FrameWidth + x0, x1 - x0, [four](PixelBytes4) { return four; }, [colour](pixel &p) { p = colour; });
 		return;
 	}
+	auto blendOne = [&](pixel &p) { BlendInto(p, r, g, b, a); };
+	if (!InByteRange(r, g, b, a))
+	{
+		for (int j = y0; j < y1; j++)
+			for (int i = x0; i < x1; i++)
+				blendOne(vid[j * FrameWidth + i]);
+		return;
+	}
+	QuadBlend blend(r, g, b, a);
 	for (int j = y0; j < y1; j++)
-		for (int i = x0; i < x1; i++)
-			BlendInto(vid[j * FrameWidth + i], r, g, b, a);
+		ForQuads(vid + j * FrameWidth + x0, x1 - x0, [&blend](PixelBytes4 p) { return blend.Four(p); }, blendOne);
 }
 
 // Clears columns x + 1 .. x + w - 1 and rows y + 1 .. y + h - 1: dialogs pass
@@ -273,39 +506,24 @@ void draw_rgba_image(pixel *vid, const unsigned char *data, int x, int y, float 
 }
 
 // Every pixel of the glyph's cell is written, level 0 included (which blends
-// at alpha 0 and so darkens the background by one). The blend terms of the
-// four levels are worked out once per glyph.
+// at alpha 0 and so darkens the background by one).
 int drawchar(pixel *vid, int x, int y, int c, int r, int g, int b, int a)
 {
-	struct Level
-	{
-		bool opaque;
-		int keep, r, g, b;
-	} levels[4];
-	for (int v = 0; v < 4; v++)
-	{
-		int cover = a * v, al = cover / 3;
-		levels[v] = {cover >= 765 && cover <= 767, 255 - al, r * al, g * al, b * al};
-	}
-	pixel opaque = PixRGB(r, g, b);
-	return WalkGlyph(x, y, c, [&](int px, int py, int v) {
-		if (!InFrame(px, py))
-			return;
-		pixel &p = vid[py * FrameWidth + px];
-		const Level &l = levels[v];
-		if (l.opaque)
-			p = opaque;
-		else
-			p = PixRGB((l.r + PixR(p) * l.keep) >> 8, (l.g + PixG(p) * l.keep) >> 8, (l.b + PixB(p) * l.keep) >> 8);
-	});
+	return GlyphInk(r, g, b, a).Draw(vid, x, y, c);
 }
 
 int addchar(pixel *vid, int x, int y, int c, int r, int g, int b, int a)
 {
-	return WalkGlyph(x, y, c, [&](int px, int py, int v) {
-		if (InFrame(px, py))
-			AddInto(vid[py * FrameWidth + px], r, g, b, (a * v) / 3);
-	});
+	if (c < 0 || c >= FontGlyphCount)
+		return x;
+	const GlyphRows &glyph = RowsOf(c);
+	for (int j = 0; j < FontGlyphHeight; j++)
+	{
+		uint32_t levels = glyph.rows[j];
+		for (int i = 0; i < glyph.width; i++, levels >>= 2)
+			addpixel(vid, x + i, y + j, r, g, b, (a * (int)(levels & 3)) / 3);
+	}
+	return x + glyph.width;
 }
 
 // In-text codes: 0x01 inverts, 0x08 + letter picks a colour, 0x0F + r, g, b
@@ -319,6 +537,9 @@ int drawtext(pixel *vid, int x, int y, const char *text, int r, int g, int b, in
 	int cx = x, cy = y;
 	int sr = r, sg = g, sb = b;
 	bool inverted = false;
+	// The ink is worked out again only when a code has changed the colour.
+	GlyphInk ink(r, g, b, a);
+	bool inkStale = false;
 	for (const char *s = text; *s; s++)
 	{
 		unsigned char c = (unsigned char)*s;
@@ -339,11 +560,13 @@ int drawtext(pixel *vid, int x, int y, const char *text, int r, int g, int b, in
 				g = 255 - g;
 				b = 255 - b;
 			}
+			inkStale = true;
 			break;
 		case 0x0E:
 			r = sr;
 			g = sg;
 			b = sb;
+			inkStale = true;
 			break;
 		case 0x0F:
 			if (!s[1] || !s[2] || !s[3])
@@ -355,15 +578,22 @@ int drawtext(pixel *vid, int x, int y, const char *text, int r, int g, int b, in
 			g = (unsigned char)s[2];
 			b = (unsigned char)s[3];
 			s += 3;
+			inkStale = true;
 			break;
 		case 0x01:
 			r = 255 - r;
 			g = 255 - g;
 			b = 255 - b;
 			inverted = !inverted;
+			inkStale = true;
 			break;
 		default:
-			cx = drawchar(vid, cx, cy, c, r, g, b, a);
+			if (inkStale)
+			{
+				ink = GlyphInk(r, g, b, a);
+				inkStale = false;
+			}
+			cx = ink.Draw(vid, cx, cy, c);
 			break;
 		}
 	}

@@ -116,18 +116,22 @@ void Present()
 	if (s.framebuffer.empty())
 		return;
 	// Read the surface directly rather than through a copy: after a fatal signal nothing here
-	// may allocate.
+	// may allocate. Its 0x00RRGGBB words already are XRGB8888, whose words are native-endian, so
+	// they go over two at a time with only the unused top byte cleared. The frame a frontend gets
+	// lives apart from the surface all the same: frontends read it after retro_run has returned
+	// (RetroArch takes its screenshots from it on a thread of its own) while the next frame is
+	// being drawn.
 	if (s.engine && s.engine->g)
 	{
 		const pixel *src = s.engine->g->frame;
 		uint8_t *dst = s.framebuffer.data();
-		for (int i = 0; i < WindowWidth * WindowHeight; i++)
+		static_assert(WindowWidth * WindowHeight % 2 == 0, "the frame goes over in pairs of pixels");
+		for (int i = 0; i < WindowWidth * WindowHeight; i += 2)
 		{
-			pixel p = src[i];
-			dst[4 * i] = (uint8_t)p;
-			dst[4 * i + 1] = (uint8_t)(p >> 8);
-			dst[4 * i + 2] = (uint8_t)(p >> 16);
-			dst[4 * i + 3] = 0;
+			uint64_t pair;
+			std::memcpy(&pair, src + i, sizeof(pair));
+			pair &= 0x00FFFFFF00FFFFFFull;
+			std::memcpy(dst + 4 * i, &pair, sizeof(pair));
 		}
 	}
 	LibRetro::UploadVideoFrame(s.framebuffer.data(), WindowWidth, WindowHeight, FramePitch);

@@ -66,25 +66,27 @@ void DeleteGameScreen()
 	DeleteOrphans(closed);
 }
 
-// Builds a save from the bytes and hands it to the game screen, which keeps its own copy.
-bool LoadSaveBytes(std::vector<char> bytes, const char *name)
+// Builds a save from the bytes and hands it to the game screen, which keeps it as its own copy.
+// The save stays expanded, so that the world is loaded from what this one parse gave: the bytes
+// are decoded once on their way into the world.
+bool LoadSaveBytes(const char *data, size_t size, const char *name)
 {
 	if (!state.gameController)
 		return false;
 	std::unique_ptr<GameSave> save;
 	try
 	{
-		save = std::make_unique<GameSave>(std::move(bytes));
+		save = std::make_unique<GameSave>(data, size);
 	}
 	catch (const std::exception &)
 	{
 		// The reader has already said why on standard output.
 		return false;
 	}
-	SaveFile file(name);
-	file.SetDisplayName(name);
-	file.SetGameSave(save.release());
-	state.gameController->LoadSaveFile(&file);
+	auto file = std::make_unique<SaveFile>(name);
+	file->SetDisplayName(name);
+	file->SetGameSave(save.release());
+	state.gameController->AdoptSaveFile(std::move(file));
 	return true;
 }
 
@@ -201,7 +203,7 @@ bool LoadGame(const retro_game_info *info)
 	if (info->path)
 	{
 		std::vector<char> bytes = Client::Ref().ReadFile(info->path);
-		return LoadSaveBytes(std::move(bytes), "LibRetro Content File");
+		return LoadSaveBytes(bytes.data(), bytes.size(), "LibRetro Content File");
 	}
 	return false;
 }
@@ -228,7 +230,6 @@ bool Unserialize(const void *data, size_t size)
 {
 	if (!data || !size)
 		return false;
-	const char *bytes = static_cast<const char *>(data);
-	return LoadSaveBytes(std::vector<char>(bytes, bytes + size), "LibRetro Savestate");
+	return LoadSaveBytes(static_cast<const char *>(data), size, "LibRetro Savestate");
 }
 }

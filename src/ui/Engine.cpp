@@ -137,12 +137,18 @@ void Engine::Draw()
 	if (g)
 	{
 		if (!lastBuffer || coversFrame)
-			g->Clear();
+		{
+			// One clear a frame: a window that clears the surface as it draws gets no other.
+			if (!(state && state->ClearsSurface()))
+				g->Clear();
+		}
 		else
 		{
 			g->Acquire();
-			g->Clear();
 			size_t words = std::min((size_t)width * height, (size_t)Graphics::FrameWidth * Graphics::FrameHeight);
+			// The saved frame covers the whole surface unless the engine is smaller than it.
+			if (words < (size_t)Graphics::FrameWidth * Graphics::FrameHeight)
+				g->Clear();
 			std::memcpy(g->frame, lastBuffer, words * sizeof(pixel));
 			if (fadeStep < FadeSteps)
 				fadeStep++;

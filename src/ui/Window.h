@@ -77,6 +77,10 @@ public:
 	// Whether the window still exists (it has not been deleted).
 	static bool IsAlive(Window *window);
 
+	// Whether the window's draw begins by clearing the whole surface itself, so that the engine
+	// need not clear it first.
+	virtual bool ClearsSurface() { return false; }
+
 	virtual void DoInitialized();
 	virtual void DoExit();
 	virtual void DoTick(float dt);

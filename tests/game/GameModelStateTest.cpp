@@ -364,6 +364,21 @@ TEST_F(GameModelTest, LoadingASaveFileFillsTheWorldAndNeverUnpauses)
 	EXPECT_TRUE(m.GetPaused());
 }
 
+TEST_F(GameModelTest, AnAdoptedSaveFileIsKeptItselfAndLoadedLikeACopy)
+{
+	GameModel &m = Build();
+	auto file = std::make_unique<SaveFile>("state");
+	file->SetGameSave(DustSave(true).release());
+	SaveFile *given = file.get();
+	m.AdoptSaveFile(std::move(file));
+
+	EXPECT_EQ(m.GetSaveFile(), given);
+	EXPECT_TRUE(HasDustAt(m.GetSimulation(), 100, 50));
+	EXPECT_TRUE(m.GetPaused());
+	m.AdoptSaveFile(nullptr);
+	EXPECT_EQ(m.GetSaveFile(), nullptr);
+}
+
 TEST_F(GameModelTest, LoadingAStoredPausedSavePausesARunningGame)
 {
 	GameModel &m = Build();

@@ -74,6 +74,24 @@ protected:
 	}
 };
 
+// The game screen's draw begins by clearing the whole frame, which is why the engine clears
+// nothing before it: whatever the last frame left there, the next one comes out the same.
+TEST_F(GameViewDrawTest, EachFrameIsDrawnWholeWhateverTheLastOneLeft)
+{
+	EXPECT_TRUE(view->ClearsSurface());
+	Sim()->create_part(-1, 100, 100, PT_METL); // a solid, so the two frames show the same
+	Frame();
+	Frame();
+	const int pixels = Graphics::FrameWidth * Graphics::FrameHeight;
+	std::vector<pixel> drawn(graphics->frame, graphics->frame + pixels);
+	std::fill(graphics->frame, graphics->frame + pixels, 0xABCDEFu);
+	Frame();
+	int differing = 0;
+	for (int i = 0; i < pixels; i++)
+		differing += graphics->frame[i] != drawn[i];
+	EXPECT_EQ(differing, 0);
+}
+
 TEST_F(GameViewDrawTest, TheReadoutNamesWhatLiesUnderTheCursor)
 {
 	struct Case

@@ -103,6 +103,28 @@ TEST(Font, DrawcharWalksTheLevelsInReadingOrder)
 	}
 }
 
+// Each pixel of a glyph's cell is the blend rule at the glyph's alpha times the pixel's level
+// over three, wherever the glyph lies, cut by an edge or not, and whatever lies under it.
+TEST(Font, DrawcharIsTheBlendRuleAtEachLevelsShareOfTheAlpha)
+{
+	Graphics g, expected;
+	for (int i = 0; i < Graphics::FrameWidth * Graphics::FrameHeight; i++)
+		g.frame[i] = expected.frame[i] = (pixel)(i * 2654435761u);
+	const int colours[][4] = {{255, 255, 255, 255}, {255, 216, 32, 200}, {0, 0, 0, 120}, {32, 170, 255, 1},
+		{10, 20, 30, 0}, {200, 100, 50, 383}, {-5, 256, 50, 90}};
+	const int places[][2] = {{10, 20}, {11, 21}, {-3, 5}, {625, 30}, {300, 418}, {-1, -4}};
+	for (int glyph : {0x41, 0x67, 0x57, 0x7F, 0x86, 0xE4})
+		for (const auto &c : colours)
+			for (const auto &at : places)
+			{
+				EXPECT_EQ(g.drawchar(at[0], at[1], glyph, c[0], c[1], c[2], c[3]), at[0] + expectedWidths[glyph]);
+				for (int row = 0; row < 10; row++)
+					for (int col = 0; col < expectedWidths[glyph]; col++)
+						expected.blendpixel(at[0] + col, at[1] + row, c[0], c[1], c[2], c[3] * LevelAt(glyph, col, row) / 3);
+				ASSERT_TRUE(SameFrame(g, expected)) << "glyph " << glyph << " alpha " << c[3] << " at " << at[0] << "," << at[1];
+			}
+}
+
 TEST(Font, DrawcharBlendsTheWholeCell)
 {
 	Graphics g;

@@ -176,6 +176,37 @@ TEST_F(GraphicsTest, OnePixelRectangleIsBlendedTwice)
 	EXPECT_EQ(At(g, 7, 7), 0x7E7E7Eu);
 }
 
+// A filled rectangle is the blend rule on each of its pixels, whatever its width and wherever it
+// starts, over pixels of every channel value with stray top bytes among them; colours and
+// alphas outside 0..255 included.
+TEST_F(GraphicsTest, FilledRectangleIsTheBlendRuleOnEachPixel)
+{
+	Graphics expected;
+	auto background = [&](int top, int bottom) {
+		for (int i = top * Graphics::FrameWidth; i < bottom * Graphics::FrameWidth; i++)
+			g.frame[i] = expected.frame[i] = (pixel)(i * 2654435761u);
+	};
+	background(0, Graphics::FrameHeight);
+	const int colours[][4] = {{255, 128, 0, 0}, {17, 114, 169, 1}, {0, 0, 0, 100}, {255, 255, 255, 128},
+		{3, 250, 77, 254}, {40, 50, 60, 255}, {300, -2, 7, 90}, {9, 9, 9, 400}};
+	for (const auto &c : colours)
+		for (int x = 0; x < 4; x++)
+			for (int w = 1; w <= 11; w++)
+			{
+				background(3, 5);
+				g.fillrect(x, 3, w, 2, c[0], c[1], c[2], c[3]);
+				for (int j = 3; j < 5; j++)
+					for (int i = x; i < x + w; i++)
+						expected.blendpixel(i, j, c[0], c[1], c[2], c[3]);
+				ASSERT_TRUE(SameFrame(g, expected)) << "alpha " << c[3] << " at " << x << " width " << w;
+			}
+	g.fillrect(-3, -3, 700, 500, 17, 114, 169, 210);
+	for (int j = 0; j < Graphics::FrameHeight; j++)
+		for (int i = 0; i < Graphics::FrameWidth; i++)
+			expected.blendpixel(i, j, 17, 114, 169, 210);
+	EXPECT_TRUE(SameFrame(g, expected));
+}
+
 TEST_F(GraphicsTest, RectanglesClipAtTheEdges)
 {
 	g.fillrect(-2, -2, 4, 4, 255, 255, 255, 255);

@@ -107,6 +107,34 @@ TEST_F(EngineTest, FullFrameWindowOverTheGameIsDrawnOnAClearedSurface)
 	EXPECT_EQ(At(0, 0), 0u);
 }
 
+// One clear a frame: a window whose draw clears the surface itself gets no clear before it, so it
+// finds the surface as the last frame left it; any other window finds it black.
+TEST_F(EngineTest, AWindowThatClearsTheSurfaceItselfIsNotClearedForFirst)
+{
+	class ClearingWindow : public SolidWindow
+	{
+	public:
+		bool clears;
+		pixel seen = 0;
+		ClearingWindow(pixel colour, bool clears) : SolidWindow(Point(0, 0), Point(629, 424), colour), clears(clears) {}
+		bool ClearsSurface() override { return clears; }
+		void OnDraw() override
+		{
+			seen = GetGraphics()->frame[5 * 629 + 300];
+			SolidWindow::OnDraw();
+		}
+	};
+	for (bool clears : {true, false})
+	{
+		ClearingWindow window(0x123456, clears);
+		engine.ShowWindow(&window);
+		engine.Draw();
+		engine.Draw();
+		EXPECT_EQ(window.seen, clears ? 0x123456u : 0u) << clears;
+		engine.CloseWindow();
+	}
+}
+
 TEST_F(EngineTest, CloseWindowOnAnEmptyStackReportsTrueAndLeavesNoTopWindow)
 {
 	RecordingWindow game(Point(0, 0), Point(629, 424));
