@@ -20,15 +20,15 @@
 using ui::Point;
 using Region = ui::RichLabel::RichTextRegion;
 
-// Found by argument lookup, so beside the region type.
+// Found by argument lookup, so beside the region type; static, so that they stay this file's.
 namespace ui
 {
-bool operator==(const Region &a, const Region &b)
+static bool operator==(const Region &a, const Region &b)
 {
 	return a.start == b.start && a.finish == b.finish && a.action == b.action && a.actionData == b.actionData;
 }
 
-std::ostream &operator<<(std::ostream &out, const Region &r)
+static std::ostream &operator<<(std::ostream &out, const Region &r)
 {
 	return out << "{" << r.start << "," << r.finish << ",'" << (char)r.action << "'," << r.actionData << "}";
 }

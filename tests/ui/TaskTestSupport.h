@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace uitest
+{
 // Opens once; waiters return once it is open (or after ten seconds, so a broken test fails
 // instead of hanging).
 class Gate
@@ -90,3 +92,5 @@ public:
 	void NotifyStatus(Task *task) override { Record("status " + task->GetStatus()); }
 	void Record(const std::string &what) { log.push_back(std::to_string(poll) + ": " + what); }
 };
+} // namespace uitest
+using namespace uitest;

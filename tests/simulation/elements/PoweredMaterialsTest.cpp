@@ -35,9 +35,12 @@ const char *SwitchName(Switch kind)
 }
 }
 
+namespace
+{
 class PoweredClones : public rules::ElementWorld
 {
 };
+} // namespace
 
 // A clone emits its element only while it is on; PCLN switches itself by nearby sparks, PBCN is
 // switched from outside (the spark rule), so its life is set directly here.
@@ -208,9 +211,12 @@ TEST_F(PoweredClones, PbcnUnderPressureBreaksLooseAndGoes)
 	EXPECT_EQ(sim->parts[intact].tmp2, 0);
 }
 
+namespace
+{
 class Storage : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 {
