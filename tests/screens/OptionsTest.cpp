@@ -9,8 +9,10 @@
 #include "client/Client.h"
 #include "common/Singleton.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/options/OptionsModel.h"
+#include "screens/ScreensTestSupport.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
@@ -32,13 +34,6 @@ enum Part
 	AvatarsNote, AvatarsBox, DataFolder, DataFolderNote, OkButton
 };
 
-struct CountingCallback : ControllerCallback
-{
-	int *exits;
-	explicit CountingCallback(int *exits) : exits(exits) {}
-	void ControllerExit() override { (*exits)++; }
-};
-
 class OptionsTest : public UiTest
 {
 protected:
@@ -52,7 +47,7 @@ protected:
 	{
 		UiTest::SetUp();
 		// What an earlier model wrote back would come in with the next one.
-		client.SetPref("Simulation", Json::Value());
+		ForgetGamePreferences();
 		model = std::make_unique<GameModel>();
 		sim = model->GetSimulation();
 		Open();

@@ -13,7 +13,7 @@
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
 #include "screens/WithGameScreens.h"
-#include "screens/online/OnlineScreenTest.h"
+#include "screens/online/OnlineTestSupport.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
 #include "ui/Textbox.h"
@@ -27,7 +27,7 @@ std::string Md5Hex(const std::string &text)
 	return digest;
 }
 
-class LoginTest : public OnlineScreenTest
+class LoginTest : public OnlineTest
 {
 protected:
 	std::unique_ptr<RecordingWindow> below;
@@ -36,7 +36,7 @@ protected:
 
 	void SetUp() override
 	{
-		OnlineScreenTest::SetUp();
+		OnlineTest::SetUp();
 		below = std::make_unique<RecordingWindow>(ui::Point(0, 0), ui::Point(629, 424));
 		engine.ShowWindow(below.get());
 	}
@@ -46,7 +46,7 @@ protected:
 		while (engine.GetWindow() && engine.GetWindow() != below.get())
 			engine.CloseWindow();
 		engine.CloseWindow();
-		OnlineScreenTest::TearDown();
+		OnlineTest::TearDown();
 	}
 
 	void Open()
@@ -230,7 +230,7 @@ TEST_F(LoginTest, TabAlternatesTheFocusBetweenTheBoxes)
 	EXPECT_TRUE(view->IsFocused(view->GetUsernameField()));
 }
 
-class GameLoginTest : public WithGameScreens<OnlineScreenTest>
+class GameLoginTest : public WithGameScreens<OnlineTest>
 {
 };
 

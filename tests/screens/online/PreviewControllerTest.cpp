@@ -143,7 +143,7 @@ TEST_F(PreviewControllerTest, AMissingSaveShowsTheNotFoundRecordWithThePlacehold
 	{
 		SCOPED_TRACE(order);
 		server.ClearFaults();
-		Answer("/2157797.vsc", SaveBytes());
+		Answer("/2157797.vsc", Bytes(SaveBytes()));
 		bool recordLate = std::string(order) == "record late";
 		// The missing save's file answers 404 at once, or only after the record is in.
 		Answer("/Browse/View.json?ID=12345", Record(404, 7), recordLate ? 300 : 0);
@@ -179,7 +179,7 @@ TEST_F(PreviewControllerTest, AMissingSaveShowsTheNotFoundRecordWithThePlacehold
 TEST_F(PreviewControllerTest, ASaveWithTheNotFoundIdItselfKeepsItsOwnFile)
 {
 	Answer("/Browse/View.json?ID=404", Record(404, 0));
-	Answer("/2157797.vsc", SaveBytes());
+	Answer("/2157797.vsc", Bytes(SaveBytes()));
 	Open(404);
 	std::vector<std::string> texts = DialogOnTop();
 	EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", "HTTP Error 404: Not Found", "Dismiss" }));

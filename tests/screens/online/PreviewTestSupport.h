@@ -10,17 +10,9 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewModel.h"
 #include "screens/online/preview/PreviewView.h"
-#include "ui/ControllerCallback.h"
 
-class CountingCallback : public ControllerCallback
+namespace screenstest
 {
-	int *count;
-
-public:
-	explicit CountingCallback(int *count) : count(count) {}
-	void ControllerExit() override { ++*count; }
-};
-
 // A save information reply of the save server.
 inline std::string Record(int id, int comments, const std::string &extra = "")
 {
@@ -61,3 +53,5 @@ protected:
 		return TextsOf(engine.GetWindow());
 	}
 };
+} // namespace screenstest
+using namespace screenstest;

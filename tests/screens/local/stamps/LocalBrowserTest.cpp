@@ -13,7 +13,7 @@
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
-#include "screens/local/ScreensTestSupport.h"
+#include "screens/ScreensTestSupport.h"
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserModel.h"
 #include "screens/local/stamps/LocalBrowserView.h"
@@ -26,15 +26,6 @@
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-	int &calls;
-
-public:
-	explicit CountingCallback(int &calls) : calls(calls) {}
-	void ControllerExit() override { calls++; }
-};
-
 class LocalBrowserTest : public UiTest
 {
 protected:
@@ -80,7 +71,7 @@ protected:
 
 	void Open()
 	{
-		browser = std::make_unique<LocalBrowserController>(new CountingCallback(exits));
+		browser = std::make_unique<LocalBrowserController>(new CountingCallback(&exits));
 		engine.ShowWindow(browser->GetView());
 	}
 
