@@ -55,6 +55,8 @@ int RunServerCommand(const std::vector<std::string>& arguments, const std::strin
 }
 }
 
+namespace clienttest
+{
 SaveServerProcess::SaveServerProcess()
 {
 	char pattern[] = "/tmp/vellisand-save-server-XXXXXX";
@@ -274,3 +276,13 @@ bool HasLoggedHeader(const Json::Value& request, const std::string& name)
 			return true;
 	return false;
 }
+
+std::vector<std::pair<std::string, std::string>> FormOf(const Json::Value& request)
+{
+	std::vector<std::pair<std::string, std::string>> form;
+	for (auto& part : request["Form"])
+		form.emplace_back(part["Name"].asString(),
+		                  part.isMember("Data") ? part["Data"].asString() : "<file " + part["FileName"].asString() + ">");
+	return form;
+}
+} // namespace clienttest

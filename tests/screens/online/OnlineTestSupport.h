@@ -186,15 +186,5 @@ protected:
 		OnlineTest::TearDown();
 	}
 };
-
-// The form fields of a logged request, with files shown as "<file name>".
-inline std::vector<std::pair<std::string, std::string>> FormOf(const Json::Value &request)
-{
-	std::vector<std::pair<std::string, std::string>> form;
-	for (auto &part : request["Form"])
-		form.emplace_back(part["Name"].asString(),
-		                  part.isMember("Data") ? part["Data"].asString() : "<file " + part["FileName"].asString() + ">");
-	return form;
-}
 } // namespace screenstest
 using namespace screenstest;
