@@ -64,7 +64,8 @@ protected:
 		RequestBroker::Ref().Shutdown();
 		client.SetPref(Client::SaveServerHostKey, Json::Value());
 		client.SetPref(Client::StaticServerHostKey, Json::Value());
-		client.SetPref("ShowAvatars", Json::Value());
+		// A stored null would read as false: the default is put back instead.
+		client.SetPref("ShowAvatars", Json::Value(true));
 		UiTest::TearDown();
 	}
 
