@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,26 @@ inline void ExpectSameRegion(const Graphics &actual, const Graphics &expected, i
 							  << expected.frame[y * Graphics::FrameWidth + x];
 				return;
 			}
+}
+
+// The text's region of a frame (two pixels around it) against the same text drawn alone on
+// black in the colour and alpha given: a text drawn over black, and nothing else there.
+inline ::testing::AssertionResult ShowsText(const Graphics &frame, int x, int y, const std::string &text, int alpha,
+                                            int r = 255, int g = 255, int b = 255)
+{
+	Graphics expected;
+	std::fill(expected.frame, expected.frame + Graphics::FrameWidth * Graphics::FrameHeight, 0);
+	expected.drawtext(x, y, text, r, g, b, alpha);
+	int w = Graphics::textwidth(text.c_str());
+	for (int j = y - 2; j < y + 12; j++)
+		for (int i = x - 2; i < x + w + 2; i++)
+		{
+			pixel got = frame.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			pixel want = expected.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			if (got != want)
+				return ::testing::AssertionFailure() << "\"" << text << "\" differs at " << i << "," << j;
+		}
+	return ::testing::AssertionSuccess();
 }
 
 // A window that records the handlers the routing reaches, in frame coordinates.

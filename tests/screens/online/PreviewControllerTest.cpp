@@ -348,6 +348,17 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	          (std::vector<std::string>{ "Error", "Error, could not fav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
 	Key(13);
 	EXPECT_FALSE(Model()->GetSaveInfo()->favourite);
+	// And the other way round, from a favourite.
+	server.ClearFaults();
+	preview->FavouriteSave();
+	ASSERT_TRUE(Model()->GetSaveInfo()->favourite);
+	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
+	preview->FavouriteSave();
+	EXPECT_EQ(TextsOf(engine.GetWindow()),
+	          (std::vector<std::string>{ "Error", "Error, could not unfav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
+	Key(13);
+	EXPECT_TRUE(Model()->GetSaveInfo()->favourite);
+	EXPECT_EQ(fav->GetText(), "Unfav");
 
 	// Logged out, nothing is asked.
 	server.ClearFaults();
@@ -355,6 +366,26 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	server.ClearLog();
 	preview->FavouriteSave();
 	EXPECT_TRUE(RequestsTo("/Browse/Favourite.json").empty());
+}
+
+TEST_F(PreviewControllerTest, ASaveFromANewerVersionIsAWarningAndStillOpens)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	std::vector<char> file = SaveBytes();
+	file[4] = 93; // the file format's major version, one above this reader's
+	Answer("/" + std::to_string(id) + ".vsc", Bytes(file));
+	Open(id);
+	EXPECT_EQ(DialogOnTop(), (std::vector<std::string>{ "This save is from a newer version",
+	                                                    "Please update VLS in game or at http://" + server.Host(), "Dismiss" }));
+	Key(13);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	ASSERT_NE(Model()->GetSaveInfo(), nullptr);
+	EXPECT_NE(Model()->GetSaveInfo()->GetGameSave(), nullptr);
+	EXPECT_TRUE(View()->GetOpenButton()->Enabled);
+	preview->DoOpen();
+	engine.Tick();
+	EXPECT_TRUE(preview->HasExited);
 }
 
 TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)

@@ -216,6 +216,7 @@ TEST_F(LocalBrowserTest, DeletingAsksWithTheCountAndRunsInTheBackground)
 	Key(13);
 	auto *progress = dynamic_cast<TaskWindow *>(engine.GetWindow());
 	ASSERT_NE(progress, nullptr);
+	EXPECT_EQ(TopTitle(), "Removing stamps");
 	ASSERT_TRUE(FramesUntilBrowserOnTop());
 
 	EXPECT_EQ(Client::Ref().GetStamps(0, 10), std::vector<std::string>({ids[1], ids[3]}));
@@ -316,6 +317,10 @@ TEST_F(LocalBrowserTest, RescanListsStampFilesFoundInTheFolder)
 
 	Click(530, 414); // Rescan
 	EXPECT_EQ(TopTitle(), "Rescan");
+	EXPECT_EQ(TopMessage(), std::vector<std::string>(
+	                            {"Rescanning the stamps folder can find stamps added to the stamps folder or recover "
+	                             "stamps when the stamps.def file has been lost or damaged. However, be warned that "
+	                             "this will mess up the current sorting order"}));
 	Key(27);
 	EXPECT_EQ(TileNames().size(), 1u);
 
