@@ -323,11 +323,8 @@ TEST_F(PreviewControllerTest, ARefusedCommentIsReportedAndReturnsToTheBox)
 
 TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 {
-	LogIn("bob", "hunter2");
-	int id = Upload("Lamp");
-	LogIn();
-	Open(id);
-	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
 	ui::Button *fav = preview->GetView()->GetFavouriteButton();
 	EXPECT_EQ(fav->GetText(), "Fav");
 	server.ClearLog();
@@ -342,23 +339,22 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	EXPECT_FALSE(requests[0]["Query"].isMember("Mode"));
 	EXPECT_EQ(requests[1]["Query"]["Mode"].asString(), "Remove");
 
-	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
-	preview->FavouriteSave();
-	EXPECT_EQ(TextsOf(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Error, could not fav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
-	Key(13);
-	EXPECT_FALSE(Model()->GetSaveInfo()->favourite);
-	// And the other way round, from a favourite.
-	server.ClearFaults();
-	preview->FavouriteSave();
-	ASSERT_TRUE(Model()->GetSaveInfo()->favourite);
-	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
-	preview->FavouriteSave();
-	EXPECT_EQ(TextsOf(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Error, could not unfav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
-	Key(13);
-	EXPECT_TRUE(Model()->GetSaveInfo()->favourite);
-	EXPECT_EQ(fav->GetText(), "Unfav");
+	// A failure in either direction says which and leaves the flag as it was.
+	for (bool favourite : { false, true })
+	{
+		server.ClearFaults();
+		if (Model()->GetSaveInfo()->favourite != favourite)
+			preview->FavouriteSave();
+		ASSERT_EQ(Model()->GetSaveInfo()->favourite, favourite);
+		server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
+		preview->FavouriteSave();
+		std::string failure = favourite ? "Error, could not unfav. the save: " : "Error, could not fav. the save: ";
+		EXPECT_EQ(TextsOf(engine.GetWindow()),
+		          (std::vector<std::string>{ "Error", failure + "HTTP Error 500: Internal Server Error", "Dismiss" }));
+		Key(13);
+		EXPECT_EQ(Model()->GetSaveInfo()->favourite, favourite);
+		EXPECT_EQ(fav->GetText(), favourite ? "Unfav" : "Fav");
+	}
 
 	// Logged out, nothing is asked.
 	server.ClearFaults();
@@ -390,11 +386,8 @@ TEST_F(PreviewControllerTest, ASaveFromANewerVersionIsAWarningAndStillOpens)
 
 TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
 {
-	LogIn("bob", "hunter2");
-	int id = Upload("Lamp");
-	LogIn();
-	Open(id);
-	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
 	server.SetFault("status", "Match=%2FBrowse%2FReport.json&Status=500&Times=1");
 	preview->Report("copied from mine");
 	EXPECT_EQ(TextsOf(engine.GetWindow()),

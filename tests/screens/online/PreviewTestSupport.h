@@ -39,6 +39,17 @@ protected:
 		engine.ShowWindow(preview->GetView());
 		return preview.get();
 	}
+	// A save of bob's, which alice has opened and whose file, record and comments are in: what
+	// she may favourite and report. Returns its id.
+	int OpenAnothersSave()
+	{
+		LogIn("bob", "hunter2");
+		int id = Upload("Lamp");
+		LogIn();
+		Open(id);
+		EXPECT_TRUE(Until([&] { return Loaded(); }));
+		return id;
+	}
 	PreviewModel *Model() { return preview->GetModel(); }
 	PreviewView *View() { return preview->GetView(); }
 	bool Loaded()

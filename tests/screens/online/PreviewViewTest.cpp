@@ -386,11 +386,8 @@ TEST_F(PreviewViewTest, TheWheelTurnsCommentPagesAtTheEndsOfTheList)
 
 TEST_F(PreviewViewTest, TheReportPromptAsksForAReasonAndOnlyOkaySendsIt)
 {
-	LogIn("bob", "hunter2");
-	int id = Upload("Lamp");
-	LogIn();
-	Open(id);
-	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
 	const std::string message = "Things to consider when reporting:\n"
 	                            "\bw1)\bg When reporting stolen saves, please include the ID of the original save.\n"
 	                            "\bw2)\bg Do not ask for saves to be removed from front page unless they break the rules.\n"
