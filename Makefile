@@ -38,8 +38,10 @@ test: deps $(DEBUG_DIR)/build.ninja $(RELEASE_TEST_DIR)/build.ninja
 release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-# The main job: RetroArch with the core and no content, an empty field ready to draw.
-run: release
+# The main job: RetroArch with the core and no content, an empty field ready to draw. Only the
+# core is built (its information file is copied beside it as part of that).
+run: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target vellisand_libretro
 	scripts/install-deps --run
 	scripts/run-core $(RELEASE_DIR)
 

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sys/stat.h>
 
+#include "client/FileIO.h"
 #include "client/SaveDirectory.h"
+#include "client/ServerReplies.h"
 #include "client/http/HTTP.h"
 #include "common/Log.h"
 
@@ -19,30 +20,30 @@ const char* PrefsFileName = "vellisand.pref";
 Client::Client()
 {
 	std::string path = SaveDirPath(PrefsFileName);
-	std::ifstream file;
-	if (!path.empty())
-		file.open(path, std::ios::binary);
-	if (!file.is_open())
+	std::string text, reason;
+	SmallFile found = path.empty() ? SmallFile::Missing : ReadSmallFile(path, SmallFileLimit, text, reason);
+	if (found == SmallFile::Missing)
 	{
 		firstRunFlag = true;
 		return;
 	}
 	Json::Value document;
-	try
+	std::string errors;
+	if (found == SmallFile::Read && !serverreply::Parse(text, document, errors))
 	{
-		file >> document;
+		while (!errors.empty() && (errors.back() == '\n' || errors.back() == ' '))
+			errors.pop_back();
+		reason = "it is not valid JSON: " + errors;
+		found = SmallFile::Refused;
 	}
-	catch (const std::exception& error)
+	if (found == SmallFile::Refused)
 	{
 		// Keep the file aside rather than overwrite the player's text at the next write.
-		std::string reason = error.what();
-		while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
-			reason.pop_back();
-		Logf("Preferences file %s is not valid JSON and was ignored: %s", path.c_str(), reason.c_str());
+		Logf("Preferences file %s was ignored, %s", path.c_str(), reason.c_str());
 		prefsFileUnreadable = true;
 		return;
 	}
-	prefsDoc = document;
+	prefsDoc.swap(document);
 	try
 	{
 		Json::Value& stored = prefsDoc["User"];

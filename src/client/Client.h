@@ -210,7 +210,7 @@ private:
 	               bool withKey, bool json);
 	std::list<std::string>* editTag(const char* operation, int saveID, std::string tag);
 
-	Json::Value GetPref(Json::Value root, std::string key, Json::Value defaultValue);
+	Json::Value GetPref(const Json::Value& root, std::string key, Json::Value defaultValue);
 	Json::Value SetPrefHelper(Json::Value root, std::string key, Json::Value value);
 	void notifyAuthUserChanged();
 	void notifyMessageOfTheDay();

@@ -62,9 +62,12 @@ void Client::MergeAuthorInfo(Json::Value linksToAdd)
 {
 	if (!linksToAdd.isArray() || !authors.isObject())
 		return;
+	// Each link is compared with the history as it was before this merge: once the first
+	// link has been added, the history no longer equals itself as the stamp recorded it.
+	const Json::Value before = authors;
 	for (auto& link : linksToAdd)
 	{
-		if (link == authors)
+		if (link == before)
 			return;
 		Json::Value& links = WritableLinks(authors);
 		bool known = false;

@@ -3,6 +3,7 @@
 // the host adapter (content), the local save browser, screenshots and brushes.
 // They keep no state and may run on any thread.
 #include "client/Client.h"
+#include "client/FileIO.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,55 +13,43 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 
 namespace
 {
-// Writes every byte of data to path through a temporary file beside it that is renamed
-// into place, so that a short write, a full disk or a failed close never leaves a
-// truncated file where a good one was. 0 written, 1 failed.
-template<typename Byte>
-int WriteWholeFile(const std::vector<Byte>& data, const std::string& path)
+std::atomic<unsigned> temporaryCounter{ 0 };
+const char TemporaryPrefix[] = ".vellisand-";
+const char TemporarySuffix[] = ".tmp";
+
+// The folder part of a path ("." for a bare name) and the name in it.
+void SplitPath(const std::string& path, std::string& folder, std::string& name)
 {
-	static std::atomic<unsigned> counter{ 0 };
-	try
+	size_t slash = path.rfind('/');
+	folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+	name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Reads up to limit + 1 bytes, so that a file that grew past the limit shows it.
+bool ReadUpTo(int fd, size_t limit, std::string& content)
+{
+	content.clear();
+	char block[65536];
+	while (content.size() <= limit)
 	{
-		std::string temporary = path + ".tmp" + std::to_string(getpid()) + "." + std::to_string(counter++);
-		int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-		if (fd < 0)
-			return 1;
-		const char* bytes = reinterpret_cast<const char*>(data.data());
-		size_t left = data.size();
-		bool good = true;
-		while (left > 0)
-		{
-			ssize_t written = write(fd, bytes, left);
-			if (written < 0 && errno == EINTR)
-				continue;
-			if (written <= 0)
-			{
-				good = false;
-				break;
-			}
-			bytes += written;
-			left -= size_t(written);
-		}
-		good = fsync(fd) == 0 && good;
-		good = close(fd) == 0 && good;
-		if (!good || rename(temporary.c_str(), path.c_str()) != 0)
-		{
-			unlink(temporary.c_str());
-			return 1;
-		}
-		return 0;
+		ssize_t got = read(fd, block, sizeof(block));
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got < 0)
+			return false;
+		if (got == 0)
+			break;
+		content.append(block, size_t(got));
 	}
-	catch (const std::exception& e)
-	{
-		std::cerr << "WriteFile:" << e.what() << std::endl;
-		return 1;
-	}
+	return true;
 }
 
 std::string UpperCase(std::string text)
@@ -76,7 +65,8 @@ std::vector<char> Client::ReadFile(std::string path)
 	try
 	{
 		std::vector<char> content;
-		int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+		// Never waits for a writer: a pipe opens at once and is then refused below.
+		int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 		if (fd < 0)
 			return content;
 		struct stat info;
@@ -109,14 +99,30 @@ std::vector<char> Client::ReadFile(std::string path)
 	}
 }
 
+namespace
+{
+int WriteWholeFile(const std::string& path, const void* bytes, size_t size)
+{
+	try
+	{
+		return ReplaceFile(path, bytes, size, 0666) ? 0 : 1;
+	}
+	catch (const std::exception& e)
+	{
+		std::cerr << "WriteFile: " << e.what() << std::endl;
+		return 1;
+	}
+}
+}
+
 int Client::WriteFile(std::vector<char> data, std::string path)
 {
-	return WriteWholeFile(data, path);
+	return WriteWholeFile(path, data.data(), data.size());
 }
 
 int Client::WriteFile(std::vector<unsigned char> data, std::string path)
 {
-	return WriteWholeFile(data, path);
+	return WriteWholeFile(path, data.data(), data.size());
 }
 
 bool Client::FileExists(std::string path)
@@ -144,6 +150,7 @@ std::vector<std::string> Client::DirectorySearch(std::string directory, std::str
 	std::vector<std::string> results;
 	if (directory.empty() || (directory.back() != '/' && directory.back() != '\\'))
 		directory += "/";
+	RemoveStaleTemporaries(directory);
 	DIR* folder = opendir(directory.c_str());
 	if (!folder)
 		return results;
@@ -172,4 +179,113 @@ std::vector<std::string> Client::DirectorySearch(std::string directory, std::str
 			results.push_back(path);
 	}
 	return results;
+}
+
+SmallFile ReadSmallFile(const std::string& path, size_t limit, std::string& content, std::string& reason)
+{
+	content.clear();
+	int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0)
+		return SmallFile::Missing;
+	const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
+	struct stat info;
+	SmallFile result = SmallFile::Refused;
+	if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+		reason = "it is not a regular file";
+	else if (size_t(info.st_size) > limit)
+		reason = tooLarge;
+	else if (!ReadUpTo(fd, limit, content))
+		reason = std::string("it cannot be read: ") + strerror(errno);
+	else if (content.size() > limit)
+		reason = tooLarge;  // it grew while being read
+	else
+		result = SmallFile::Read;
+	close(fd);
+	if (result != SmallFile::Read)
+		content.clear();
+	return result;
+}
+
+bool WriteAll(int fd, const void* bytes, size_t size)
+{
+	const char* next = static_cast<const char*>(bytes);
+	while (size > 0)
+	{
+		ssize_t written = write(fd, next, size);
+		if (written < 0 && errno == EINTR)
+			continue;
+		if (written <= 0)
+			return false;
+		next += written;
+		size -= size_t(written);
+	}
+	return true;
+}
+
+bool ReplaceFile(const std::string& path, const void* bytes, size_t size, unsigned mode, const char* temporaryName)
+{
+	std::string folderPath, name;
+	SplitPath(path, folderPath, name);
+	if (name.empty())
+		return false;
+	// Both names are taken relative to the folder, so a temporary name longer than the file's
+	// own never makes the path too long.
+	int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (folder < 0)
+		return false;
+	std::string temporary = temporaryName ? std::string(temporaryName)
+	                                      : TemporaryPrefix + std::to_string(long(getpid())) + "-" +
+	                                            std::to_string(temporaryCounter++) + TemporarySuffix;
+	int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (temporaryName ? O_TRUNC : O_EXCL);
+	int fd = openat(folder, temporary.c_str(), flags, mode);
+	bool good = fd >= 0;
+	if (good)
+	{
+		// A reused temporary may be left over from a write with other permissions.
+		good = (!temporaryName || fchmod(fd, mode) == 0) && WriteAll(fd, bytes, size) && fsync(fd) == 0;
+		good = close(fd) == 0 && good;
+		good = good && renameat(folder, temporary.c_str(), folder, name.c_str()) == 0;
+		if (!good)
+			unlinkat(folder, temporary.c_str(), 0);
+	}
+	close(folder);
+	return good;
+}
+
+bool IsWriteTemporary(const std::string& name, long* pid)
+{
+	const size_t prefix = sizeof(TemporaryPrefix) - 1, suffix = sizeof(TemporarySuffix) - 1;
+	if (name.size() <= prefix + suffix || name.compare(0, prefix, TemporaryPrefix) != 0 ||
+	    name.compare(name.size() - suffix, suffix, TemporarySuffix) != 0)
+		return false;
+	std::string middle = name.substr(prefix, name.size() - prefix - suffix);
+	size_t dash = middle.find('-');
+	if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size())
+		return false;
+	for (size_t i = 0; i < middle.size(); i++)
+		if (i != dash && !isdigit(static_cast<unsigned char>(middle[i])))
+			return false;
+	if (pid)
+		*pid = std::strtol(middle.c_str(), nullptr, 10);
+	return true;
+}
+
+void RemoveStaleTemporaries(const std::string& folderPath)
+{
+	DIR* folder = opendir(folderPath.c_str());
+	if (!folder)
+		return;
+	std::vector<std::string> stale;
+	while (dirent* entry = readdir(folder))
+	{
+		long pid = 0;
+		// A process that no longer exists will never finish its write.
+		if (IsWriteTemporary(entry->d_name, &pid) && pid > 0 && pid != long(getpid()) &&
+		    kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+			stale.push_back(entry->d_name);
+	}
+	int fd = dirfd(folder);
+	for (const std::string& name : stale)
+		unlinkat(fd, name.c_str(), 0);
+	closedir(folder);
 }

@@ -9,53 +9,63 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "client/FileIO.h"
 #include "client/SaveDirectory.h"
 
 namespace
 {
 const char* PrefsFileName = "vellisand.pref";
+const char* PrefsTemporaryName = "vellisand.pref.tmp";
 
-// Writes every byte of text to fd, retrying short writes; false on any failure.
-bool WriteWhole(int fd, const std::string& text)
+// The value at the dotted key path, found in place: null when the path does not resolve
+// through objects (a missing member, or a null, number, text or array on the way).
+const Json::Value* FindPref(const Json::Value& root, const std::string& key)
 {
-	size_t written = 0;
-	while (written < text.size())
+	const Json::Value* level = &root;
+	size_t begin = 0;
+	while (true)
 	{
-		ssize_t result = write(fd, text.data() + written, text.size() - written);
-		if (result < 0 && errno == EINTR)
-			continue;
-		if (result <= 0)
-			return false;
-		written += (size_t)result;
+		if (!level->isObject())
+			return nullptr;
+		size_t dot = key.find('.', begin);
+		size_t end = dot == std::string::npos ? key.size() : dot;
+		const Json::Value* member = level->find(key.data() + begin, key.data() + end);
+		if (dot == std::string::npos || !member)
+			return member;
+		level = member;
+		begin = dot + 1;
 	}
-	return true;
 }
 
-// Replaces the file at path by text: a temporary file beside it, readable by its owner
-// only, is written, flushed to the disk and then renamed over the old file, so the old
-// file stays whole unless the new one is complete.
-bool ReplaceFile(const std::string& path, const std::string& text)
-{
-	std::string temporary = path + ".tmp";
-	int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-	if (fd < 0)
-		return false;
-	bool ok = fchmod(fd, 0600) == 0 && WriteWhole(fd, text) && fsync(fd) == 0;
-	ok = (close(fd) == 0) && ok;
-	if (ok && rename(temporary.c_str(), path.c_str()) == 0)
-		return true;
-	unlink(temporary.c_str());
-	return false;
-}
-
+// A typed getter: the value at key converted under the document's lock, so that neither the
+// document nor more of it than the one value is ever copied; the default when the path does
+// not resolve or the value does not convert.
 template<typename T, typename Convert>
-std::vector<T> ArrayOf(const Json::Value& found, Convert convert)
+T Lookup(std::mutex& mutex, const Json::Value& document, const std::string& key, T defaultValue, Convert convert)
 {
+	std::lock_guard<std::mutex> lock(mutex);
+	try
+	{
+		const Json::Value* found = FindPref(document, key);
+		return found ? convert(*found) : defaultValue;
+	}
+	catch (const std::exception&)
+	{
+		return defaultValue;
+	}
+}
+
+// An array getter: every element converted, or nothing when one does not convert.
+template<typename T, typename Convert>
+std::vector<T> LookupArray(std::mutex& mutex, const Json::Value& document, const std::string& key, Convert convert)
+{
+	std::lock_guard<std::mutex> lock(mutex);
 	std::vector<T> values;
 	try
 	{
-		for (Json::ArrayIndex i = 0; i < found.size(); i++)
-			values.push_back(convert(found[i]));
+		const Json::Value* found = FindPref(document, key);
+		for (Json::ArrayIndex i = 0; found && i < found->size(); i++)
+			values.push_back(convert((*found)[i]));
 	}
 	catch (const std::exception&)
 	{
@@ -65,20 +75,10 @@ std::vector<T> ArrayOf(const Json::Value& found, Convert convert)
 }
 }
 
-Json::Value Client::GetPref(Json::Value root, std::string key, Json::Value defaultValue)
+Json::Value Client::GetPref(const Json::Value& root, std::string key, Json::Value defaultValue)
 {
-	try
-	{
-		size_t dot = key.find('.');
-		const Json::Value& level = root;
-		if (dot == std::string::npos)
-			return level.isMember(key) ? level[key] : defaultValue;
-		return GetPref(level[key.substr(0, dot)], key.substr(dot + 1), defaultValue);
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	const Json::Value* found = FindPref(root, key);
+	return found ? *found : defaultValue;
 }
 
 Json::Value Client::SetPrefHelper(Json::Value root, std::string key, Json::Value value)
@@ -94,104 +94,54 @@ Json::Value Client::SetPrefHelper(Json::Value root, std::string key, Json::Value
 	return root;
 }
 
-namespace
-{
-// The preferences document as a getter sees it: a copy, so lookups never change it.
-Json::Value DocumentCopy(std::mutex& mutex, const Json::Value& document)
-{
-	std::lock_guard<std::mutex> lock(mutex);
-	return document;
-}
-}
-
 std::string Client::GetPrefString(std::string key, std::string defaultValue)
 {
-	try
-	{
-		return GetPref(DocumentCopy(prefsMutex, prefsDoc), key, defaultValue).asString();
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	return Lookup(prefsMutex, prefsDoc, key, defaultValue, [](const Json::Value& v) { return v.asString(); });
 }
 
 double Client::GetPrefNumber(std::string key, double defaultValue)
 {
-	try
-	{
-		return GetPref(DocumentCopy(prefsMutex, prefsDoc), key, defaultValue).asDouble();
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	return Lookup(prefsMutex, prefsDoc, key, defaultValue, [](const Json::Value& v) { return v.asDouble(); });
 }
 
 int Client::GetPrefInteger(std::string key, int defaultValue)
 {
-	try
-	{
-		return GetPref(DocumentCopy(prefsMutex, prefsDoc), key, defaultValue).asInt();
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	return Lookup(prefsMutex, prefsDoc, key, defaultValue, [](const Json::Value& v) { return v.asInt(); });
 }
 
 unsigned int Client::GetPrefUInteger(std::string key, unsigned int defaultValue)
 {
-	try
-	{
-		return GetPref(DocumentCopy(prefsMutex, prefsDoc), key, defaultValue).asUInt();
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	return Lookup(prefsMutex, prefsDoc, key, defaultValue, [](const Json::Value& v) { return v.asUInt(); });
 }
 
 bool Client::GetPrefBool(std::string key, bool defaultValue)
 {
-	try
-	{
-		return GetPref(DocumentCopy(prefsMutex, prefsDoc), key, defaultValue).asBool();
-	}
-	catch (const std::exception&)
-	{
-		return defaultValue;
-	}
+	return Lookup(prefsMutex, prefsDoc, key, defaultValue, [](const Json::Value& v) { return v.asBool(); });
 }
 
 std::vector<std::string> Client::GetPrefStringArray(std::string key)
 {
-	return ArrayOf<std::string>(GetPref(DocumentCopy(prefsMutex, prefsDoc), key, Json::Value()),
-	                            [](const Json::Value& v) { return v.asString(); });
+	return LookupArray<std::string>(prefsMutex, prefsDoc, key, [](const Json::Value& v) { return v.asString(); });
 }
 
 std::vector<double> Client::GetPrefNumberArray(std::string key)
 {
-	return ArrayOf<double>(GetPref(DocumentCopy(prefsMutex, prefsDoc), key, Json::Value()),
-	                       [](const Json::Value& v) { return v.asDouble(); });
+	return LookupArray<double>(prefsMutex, prefsDoc, key, [](const Json::Value& v) { return v.asDouble(); });
 }
 
 std::vector<int> Client::GetPrefIntegerArray(std::string key)
 {
-	return ArrayOf<int>(GetPref(DocumentCopy(prefsMutex, prefsDoc), key, Json::Value()),
-	                    [](const Json::Value& v) { return v.asInt(); });
+	return LookupArray<int>(prefsMutex, prefsDoc, key, [](const Json::Value& v) { return v.asInt(); });
 }
 
 std::vector<unsigned int> Client::GetPrefUIntegerArray(std::string key)
 {
-	return ArrayOf<unsigned int>(GetPref(DocumentCopy(prefsMutex, prefsDoc), key, Json::Value()),
-	                             [](const Json::Value& v) { return v.asUInt(); });
+	return LookupArray<unsigned int>(prefsMutex, prefsDoc, key, [](const Json::Value& v) { return v.asUInt(); });
 }
 
 std::vector<bool> Client::GetPrefBoolArray(std::string key)
 {
-	return ArrayOf<bool>(GetPref(DocumentCopy(prefsMutex, prefsDoc), key, Json::Value()),
-	                     [](const Json::Value& v) { return v.asBool(); });
+	return LookupArray<bool>(prefsMutex, prefsDoc, key, [](const Json::Value& v) { return v.asBool(); });
 }
 
 void Client::SetPref(std::string key, Json::Value value)
@@ -255,5 +205,6 @@ bool Client::WritePrefs()
 	}
 	if (prefsFileUnreadable && rename(path.c_str(), (path + ".bad").c_str()) == 0)
 		prefsFileUnreadable = false;
-	return ReplaceFile(path, text.str());
+	std::string bytes = text.str();
+	return ReplaceFile(path, bytes.data(), bytes.size(), 0600, PrefsTemporaryName);
 }

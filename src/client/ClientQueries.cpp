@@ -208,7 +208,7 @@ SaveInfo* Client::GetSave(int saveID, int saveDate)
 	{
 		return ReadSaveInfo(document);
 	}
-	catch (const Json::Exception& e)
+	catch (const std::exception& e)
 	{
 		SetLastError(serverreply::ReadFailure(e.what()));
 		return nullptr;

@@ -49,6 +49,13 @@ std::string BodyText(const char* body)
 	return body ? std::string(body) : std::string();
 }
 
+// The session key as an address parameter. It came from the server or the preferences
+// file, so it is encoded like any other text: a key holding "&" cannot add parameters.
+std::string KeyParameter(const User& user)
+{
+	return "&Key=" + format::URLEncode(user.SessionKey);
+}
+
 struct BodyFree
 {
 	void operator()(char* body) const { free(body); }
@@ -90,7 +97,7 @@ int Client::ParseServerReturn(char* body, int status, bool json)
 			SetLastError(document.get("Error", "Unspecified Error").asString());
 			return 1;
 		}
-		catch (const Json::Exception& e)
+		catch (const std::exception& e)
 		{
 			errors = e.what();
 		}
@@ -173,24 +180,11 @@ int Client::Login(std::string username, std::string password, User& user)
 		return 1;
 	try
 	{
-		int userID = serverreply::Member(document, "UserID").asInt();
-		std::string sessionID = serverreply::Member(document, "SessionID").asString();
-		std::string sessionKey = serverreply::Member(document, "SessionKey").asString();
-		std::string elevation = serverreply::Member(document, "Elevation").asString();
-		for (auto& notice : serverreply::ArrayOf(serverreply::Member(document, "Notifications")))
-		{
-			std::string link = serverreply::Member(notice, "Link").asString();
-			std::string text = serverreply::Member(notice, "Text").asString();
-			AddServerNotification({ text, link });
-		}
-		user.UserID = userID;
-		user.Username = username;
-		user.SessionID = sessionID;
-		user.SessionKey = sessionKey;
-		user.UserElevation = User::ElevationFromText(elevation);
+		user = serverreply::ReadLogin(document, username,
+		                              [this](serverreply::Notice notice) { AddServerNotification(notice); });
 		return 0;
 	}
-	catch (const Json::Exception& e)
+	catch (const std::exception& e)
 	{
 		SetLastError(serverreply::ReadFailure(e.what()));
 		return 1;
@@ -205,7 +199,7 @@ int Client::saveAction(const std::string& path, bool post, const std::vector<std
 	if (!requireSession(user))
 		return 1;
 	std::string url;
-	if (!SaveServerAddress(path + (withKey ? "&Key=" + user.SessionKey : std::string()), url))
+	if (!SaveServerAddress(path + (withKey ? KeyParameter(user) : std::string()), url))
 		return 1;
 	int status = 0, length = 0;
 	Body body(post ? serverPost(url, fields, &user, status, length) : serverGet(url, &user, status, length));
@@ -255,7 +249,7 @@ int Client::FavouriteSave(int saveID, bool favourite)
 	User user;
 	if (!requireSession(user))
 		return 1;
-	std::string path = "/Browse/Favourite.json?ID=" + format::NumberToString(saveID) + "&Key=" + user.SessionKey;
+	std::string path = "/Browse/Favourite.json?ID=" + format::NumberToString(saveID) + KeyParameter(user);
 	if (!favourite)
 		path += "&Mode=Remove";
 	std::string url;
@@ -293,22 +287,12 @@ std::vector<SaveInfo*>* Client::SearchSaves(int start, int count, std::string qu
 	std::unique_ptr<std::vector<SaveInfo*>> saves(new std::vector<SaveInfo*>());
 	try
 	{
-		int total = serverreply::Member(document, "Count").asInt();
-		for (auto& item : serverreply::ArrayOf(serverreply::Member(document, "Saves")))
-		{
-			using serverreply::Member;
-			std::unique_ptr<SaveInfo> save(new SaveInfo(
-				Member(item, "ID").asInt(), Member(item, "Created").asInt(), Member(item, "Updated").asInt(),
-				Member(item, "ScoreUp").asInt(), Member(item, "ScoreDown").asInt(), Member(item, "Username").asString(),
-				Member(item, "Name").asString()));
-			save->SetVersion(Member(item, "Version").asInt());
-			save->SetPublished(Member(item, "Published").asBool());
-			saves->push_back(save.release());
-		}
+		int total = 0;
+		serverreply::ReadSaveList(document, *saves, total);
 		resultCount = total;
 		return saves.release();
 	}
-	catch (const Json::Exception& e)
+	catch (const std::exception& e)
 	{
 		for (SaveInfo* save : *saves)
 			delete save;
@@ -341,16 +325,12 @@ std::vector<std::pair<std::string, int>>* Client::GetTags(int start, int count, 
 	try
 	{
 		std::unique_ptr<std::vector<std::pair<std::string, int>>> tags(new std::vector<std::pair<std::string, int>>());
-		int total = serverreply::Member(document, "TagTotal").asInt();
-		for (auto& item : serverreply::ArrayOf(serverreply::Member(document, "Tags")))
-		{
-			int uses = serverreply::Member(item, "Count").asInt();
-			tags->emplace_back(serverreply::Member(item, "Tag").asString(), uses);
-		}
+		int total = 0;
+		serverreply::ReadTagList(document, *tags, total);
 		tagTotal = total;
 		return tags.release();
 	}
-	catch (const Json::Exception& e)
+	catch (const std::exception& e)
 	{
 		SetLastError(serverreply::ReadFailure(e.what()));
 		return nullptr;
@@ -364,22 +344,15 @@ std::list<std::string>* Client::editTag(const char* operation, int saveID, std::
 	if (!requireSession(user))
 		return nullptr;
 	std::string path = std::string("/Browse/EditTag.json?Op=") + operation + "&ID=" + format::NumberToString(saveID) +
-	                   "&Tag=" + format::URLEncode(tag) + "&Key=" + user.SessionKey;
+	                   "&Tag=" + format::URLEncode(tag) + KeyParameter(user);
 	Json::Value document;
 	if (!jsonGet(path, &user, document))
 		return nullptr;
 	try
 	{
-		std::unique_ptr<std::list<std::string>> tags(new std::list<std::string>());
-		for (auto& item : serverreply::ArrayOf(serverreply::Member(document, "Tags")))
-		{
-			if (item.isArray() || item.isObject())
-				throw Json::LogicError("a tag that is not a text");
-			tags->push_back(item.asString());
-		}
-		return tags.release();
+		return new std::list<std::string>(serverreply::ReadTagEdit(document));
 	}
-	catch (const Json::Exception& e)
+	catch (const std::exception& e)
 	{
 		SetLastError(serverreply::ReadFailure(e.what()));
 		return nullptr;

@@ -13,15 +13,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "client/FileIO.h"
 #include "client/GameSave.h"
 #include "client/SaveDirectory.h"
 #include "client/SaveFile.h"
+#include "common/Log.h"
 
 namespace
 {
@@ -55,15 +58,22 @@ void Client::loadStampIndex()
 	std::string folder = StampFolder();
 	if (folder.empty())
 		return;
-	std::ifstream index(folder + "/stamps.def", std::ios::binary);
-	char record[StampIdLength + 1];
-	while (index)
+	std::string path = folder + "/stamps.def";
+	std::string index, reason;
+	SmallFile found = ReadSmallFile(path, SmallFileLimit, index, reason);
+	if (found == SmallFile::Refused)
 	{
-		std::fill(record, record + sizeof(record), '\0');
-		index.read(record, StampIdLength);
-		if (record[0] == '\0')
+		// Kept aside, so that the next rewrite of the index can take its place.
+		Logf("Stamp index %s was ignored, %s", path.c_str(), reason.c_str());
+		rename(path.c_str(), (path + ".bad").c_str());
+		return;
+	}
+	for (size_t at = 0; at < index.size(); at += StampIdLength)
+	{
+		// A record ends at its first zero byte; a final record may be short.
+		std::string id(index.c_str() + at, strnlen(index.c_str() + at, std::min(StampIdLength, index.size() - at)));
+		if (id.empty())
 			break;
-		std::string id(record);
 		// A record that is not a stamp id (a damaged or hand-edited index) is skipped.
 		if (IsStampId(id))
 			stampIds.push_back(id);
@@ -202,6 +212,7 @@ void Client::RescanStamps()
 	DIR* directory = opendir(folder.c_str());
 	if (!directory)
 		return;
+	RemoveStaleTemporaries(folder);
 	stampIds.clear();
 	while (dirent* entry = readdir(directory))
 	{

@@ -7,6 +7,7 @@
 #include "client/Client.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "game/CommandInterface.h"
 #include "game/DebugInfo.h"
 #include "game/GameModel.h"
@@ -31,6 +32,20 @@ constexpr int GravityWallEntry = 14; // the gravity wall's place in the walls me
 
 GameController::GameController() :
 	foundSignID(-1), gameView(nullptr), gameModel(nullptr), commandInterface(nullptr), screens(nullptr), debugFlags(0)
+{
+	// A part that fails to build (the screens layer, say) must not leave the others behind.
+	try
+	{
+		Build();
+	}
+	catch (...)
+	{
+		Release();
+		throw;
+	}
+}
+
+void GameController::Build()
 {
 	gameView = new GameView();
 	gameModel = new GameModel();
@@ -60,24 +75,36 @@ GameController::GameController() :
 
 GameController::~GameController()
 {
+	Release();
+}
+
+void GameController::Release()
+{
 	Client::Ref().RemoveListener(this);
 	// The model frees neither its undo snapshots, its quick options nor its notifications.
-	for (Snapshot *snapshot : gameModel->GetHistory())
-		delete snapshot;
-	for (QuickOption *option : gameModel->GetQuickOptions())
-		delete option;
-	for (Notification *notification : gameModel->GetNotifications())
-		delete notification;
+	if (gameModel)
+	{
+		for (Snapshot *snapshot : gameModel->GetHistory())
+			delete snapshot;
+		for (QuickOption *option : gameModel->GetQuickOptions())
+			delete option;
+		for (Notification *notification : gameModel->GetNotifications())
+			delete notification;
+	}
 	// The sub-screens hold the model and the interpreter.
 	delete screens;
+	screens = nullptr;
 	for (DebugInfo *overlay : debugInfo)
 		delete overlay;
+	debugInfo.clear();
 	delete commandInterface;
+	commandInterface = nullptr;
 	delete gameModel;
-	if (gameView->CloseActiveWindow())
-	{
-	}
+	gameModel = nullptr;
+	if (gameView)
+		gameView->CloseActiveWindow();
 	delete gameView;
+	gameView = nullptr;
 }
 
 Simulation *GameController::GetSimulation()
@@ -139,7 +166,8 @@ void GameController::NotifyAuthUserChanged(Client *sender)
 
 void GameController::NotifyNewNotification(Client *, std::pair<std::string, std::string> notification)
 {
-	gameModel->AddNotification(new LinkNotification(notification.first, notification.second));
+	// The text comes from the save server; it is shown as every server text is.
+	gameModel->AddNotification(new LinkNotification(serverrecord::ShownText(notification.first), notification.second));
 }
 
 void GameController::RemoveNotification(Notification *notification)

@@ -41,6 +41,9 @@ class GameController : public ClientListener
 	unsigned debugFlags;       // the active debug overlays by their id bits; nothing in the game sets it
 
 	static GameScreens *MakeScreens(GameController *controller);
+	// Construction's steps, and the tear-down that also undoes a construction that failed.
+	void Build();
+	void Release();
 	// Opens a screen that this system does not offer yet: says so in the log.
 	void ScreenNotAvailable(const std::string &name);
 

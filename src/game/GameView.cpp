@@ -8,6 +8,7 @@
 #include "client/Client.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/Notification.h"
@@ -427,7 +428,7 @@ void GameView::NotifySaveChanged(GameModel *sender)
 		tagSimulationButton->Enabled = save->GetID() != 0;
 		std::string tags;
 		for (const std::string &tag : save->GetTags())
-			tags += (tags.empty() ? "" : " ") + tag;
+			tags += (tags.empty() ? "" : " ") + serverrecord::ShownText(tag);
 		tagSimulationButton->SetText(save->GetID() && !tags.empty() ? tags : "[no tags set]");
 		saveKind = 1;
 	}

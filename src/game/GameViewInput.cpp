@@ -13,6 +13,7 @@
 #include "graphics/Renderer.h"
 #include "graphics/VideoBuffer.h"
 #include "simulation/SimulationConfig.h"
+#include "ui/Engine.h"
 
 namespace
 {
@@ -24,6 +25,23 @@ constexpr int KeyRightAlt = 307, KeyLeftAlt = 308;
 constexpr int IntroShortTicks = 50;
 constexpr int IntroLongTicks = 8047;
 constexpr int DecorationMenu = 15;
+
+// A key held down repeats only the commands that take one step each time: the brush or zoom
+// size and moving a save that is being placed. Every other command acts once per press, so a
+// held z keeps its zoom pinned and a held space does not flicker the pause.
+bool StepsWhileHeld(int key)
+{
+	switch (key)
+	{
+	case '[':
+	case ']':
+	case KeyUp:
+	case KeyDown:
+	case KeyRight:
+	case KeyLeft: return true;
+	default: return false;
+	}
+}
 
 }
 
@@ -90,6 +108,8 @@ void GameView::DoMouseWheel(int x, int y, int delta)
 
 void GameView::DoKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt)
 {
+	if (Singleton<ui::Engine>::Ref().KeyRepeat() && !StepsWhileHeld(key))
+		return;
 	if (controller->KeyPress(key, character, shift, ctrl, alt))
 		ui::Window::DoKeyPress(key, character, shift, ctrl, alt);
 }

@@ -195,7 +195,8 @@ bool LoadGame(const retro_game_info *info)
 	LibRetro::SetPixelFormat(RETRO_PIXEL_FORMAT_XRGB8888);
 	if (!info)
 		return true;
-	if (info->data && info->size)
+	// Data in hand is the content, even when it is empty: an empty file is no save.
+	if (info->data)
 		return Unserialize(info->data, info->size);
 	if (info->path)
 	{

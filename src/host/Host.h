@@ -8,6 +8,7 @@
 
 #include <libretro.h>
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,7 @@ struct State
 	bool hasLeftHeld = false, hasMiddleHeld = false, hasRightHeld = false;
 	int mouseX = 0, mouseY = 0;   // the last pointer position in window pixels
 	int resultX = 0, resultY = 0; // the cursor handed to the engine
+	std::bitset<RETROK_LAST> keysDown; // keys pressed and not yet released, by libretro key code
 	bool started = false;         // between retro_init and retro_deinit
 	std::string issueTracker;     // shown on the crash screen; read at start-up
 };

@@ -21,7 +21,8 @@ constexpr int FrameIndexPeriod = 7200;
 
 Engine::Engine()
 	: FpsLimit(60.0f), g(nullptr), Scale(1), Fullscreen(false), depth3d(0), FrameIndex(0), dt(0), fps(0),
-	  lastBuffer(nullptr), state(nullptr), fadeStep(0), running(false), breakFlag(false), FastQuit(true),
+	  lastBuffer(nullptr), state(nullptr), fadeStep(0), running(false), breakFlag(false), keyRepeat(false),
+	  keyWindow(nullptr), FastQuit(true),
 	  lastTick(0), mouseButtonsDown(0), mousex(0), mousey(0), mousexp(0), mouseyp(0), width(0), height(0),
 	  maxWidth(0), maxHeight(0)
 {
@@ -63,6 +64,7 @@ void Engine::UnBreak()
 void Engine::ShowWindow(Window *window)
 {
 	fadeStep = 0;
+	keyWindow = nullptr;
 	if (window->Position.X == -1)
 		window->Position.X = (width - window->Size.X) / 2;
 	if (window->Position.Y == -1)
@@ -86,6 +88,7 @@ void Engine::ShowWindow(Window *window)
 
 bool Engine::CloseWindow()
 {
+	keyWindow = nullptr;
 	if (windows.empty())
 	{
 		state = nullptr;
@@ -198,10 +201,21 @@ void Engine::onMouseWheel(int x, int y, int delta)
 		state->DoMouseWheel(x, y, delta);
 }
 
-void Engine::onKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt)
+void Engine::onKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt, bool repeat)
 {
-	if (state)
-		state->DoKeyPress(key, character, shift, ctrl, alt);
+	if (!state)
+		return;
+	// A key held while its press opened or closed a window would otherwise repeat into the next one.
+	if (repeat && state != keyWindow)
+		return;
+	keyWindow = state;
+	struct Flag
+	{
+		bool &flag;
+		~Flag() { flag = false; }
+	} clear{keyRepeat};
+	keyRepeat = repeat;
+	state->DoKeyPress(key, character, shift, ctrl, alt);
 }
 
 void Engine::onKeyRelease(int key, unsigned short character, bool shift, bool ctrl, bool alt)

@@ -41,6 +41,8 @@ public:
 
 	bool running;
 	bool breakFlag;
+	bool keyRepeat;    // set while a repeated press of a held key is handled
+	Window *keyWindow; // the top window when the last key was pressed; null once the stack changed
 	bool FastQuit; // the "FastQuit" preference, kept for the options screen only
 
 	uint64_t lastTick;          // Platform::GetTime() at the end of the last Tick
@@ -81,10 +83,14 @@ public:
 	void onMouseUnclick(int x, int y, unsigned button);
 	void onMouseMove(int x, int y);
 	void onMouseWheel(int x, int y, int delta);
-	void onKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt);
+	// repeat: the frontend repeats a key that is held down. A repeat reaches only the window that
+	// got the key's press; windows tell it from a press with KeyRepeat().
+	void onKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt, bool repeat = false);
 	void onKeyRelease(int key, unsigned short character, bool shift, bool ctrl, bool alt);
 	void onResize(int width, int height);
 	void onClose();
+
+	bool KeyRepeat() const { return keyRepeat; }
 
 	int GetWidth() const { return width; }
 	int GetHeight() const { return height; }

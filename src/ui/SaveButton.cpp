@@ -5,6 +5,7 @@
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "common/Format.h"
 #include "graphics/Graphics.h"
@@ -46,7 +47,10 @@ SaveButton::SaveButton(Point position, Point size, SaveInfo *save)
 {
 	if (!save)
 		return;
-	setShownName(save->GetName());
+	// The server's texts are drawn as the preview draws them: no colour codes or other
+	// control bytes, so a name looks the same on its tile and in the preview.
+	setShownName(serverrecord::ShownText(save->GetName()));
+	shownAuthor = serverrecord::ShownText(save->GetSaveUserName());
 
 	std::string score = format::NumberToString(save->GetVotesUp() - save->GetVotesDown());
 	scoreBoxFill = std::string(1, (char)BoxLeft);
@@ -208,7 +212,7 @@ void SaveButton::Draw(const Point &screenPos)
 
 		int name = hovered && !hoverAuthor ? 255 : 180;
 		g->drawtext(X + (W - TextWidth(shownName)) / 2, Y + H - 21, shownName, name, name, name, 255);
-		std::string author = infoRecord->GetSaveUserName();
+		const std::string &author = shownAuthor;
 		if (hoverAuthor)
 			g->drawtext(X + (W - TextWidth(author)) / 2, Y + H - 10, author, 200, 230, 255, 255);
 		else

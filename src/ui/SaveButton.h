@@ -40,6 +40,7 @@ class SaveButton : public Component, public RequestListener
 	SaveInfo *infoRecord;  // owned; null for a local tile
 	VideoBuffer *thumbImage; // owned; null until delivered
 	std::string shownName;    // the name, cut with "..." to fit
+	std::string shownAuthor;  // the author's name as drawn (server texts lose their control bytes)
 	std::string scoreGlyphs;  // the score in the font's digit glyphs
 	std::string scoreBoxFill; // glyphs of the filled box behind the score
 	std::string scoreBoxEdge; // glyphs of its outline
@@ -80,6 +81,7 @@ public:
 	Point GetThumbnailSize() const;
 	// What the tile shows, for its owner and tests.
 	std::string GetShownName() const { return shownName; }
+	std::string GetShownAuthor() const { return shownAuthor; }
 	std::string GetScoreGlyphs() const { return scoreGlyphs; }
 	std::string GetScoreBoxFill() const { return scoreBoxFill; }
 	std::string GetScoreBoxEdge() const { return scoreBoxEdge; }

@@ -27,7 +27,21 @@ void Task::Start()
 
 void Task::run()
 {
-	bool result = doWork();
+	bool result = false;
+	// Nothing a job meets (a reply, a file, memory running out) may end the process: it fails
+	// the task, and its listener is told as of any other error.
+	try
+	{
+		result = doWork();
+	}
+	catch (const std::exception &error)
+	{
+		notifyError(error.what());
+	}
+	catch (...)
+	{
+		notifyError("Unknown error");
+	}
 	std::lock_guard<std::mutex> lock(mutex);
 	workerSuccess = result;
 	workerDone = true;

@@ -3,7 +3,9 @@
 
 #include "common/Platform.h"
 #include "graphics/Graphics.h"
+#include "common/Singleton.h"
 #include "ui/ContextMenu.h"
+#include "ui/Engine.h"
 #include "ui/Window.h"
 
 #include <algorithm>
@@ -327,6 +329,9 @@ void Textbox::OnVKeyPress(int key, unsigned short character, bool, bool ctrl, bo
 
 void Textbox::OnKeyPress(int key, unsigned short character, bool shift, bool ctrl, bool alt)
 {
+	// A held key repeats on the box's own clock below, not the frontend's.
+	if (Singleton<Engine>::Ref().KeyRepeat())
+		return;
 	keyDown = key;
 	characterDown = character;
 	repeatTime = Now() + RepeatDelay;

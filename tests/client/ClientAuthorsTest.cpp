@@ -55,6 +55,22 @@ TEST_F(ClientAuthorsTest, PlacedStampsMergeIntoTheHistory)
 	EXPECT_EQ(client.authors, before);
 }
 
+TEST_F(ClientAuthorsTest, MergingStopsAtTheHistoryAsItWasBeforeTheMerge)
+{
+	// [X, H, Y] with H the history: X is added, and H, though the history has changed by
+	// then, still stops the merge before Y.
+	client.authors = Parse(R"({"type":"save","username":"ann","title":"H"})");
+	Json::Value history = client.authors;
+	Json::Value links(Json::arrayValue);
+	links.append(Parse(R"({"username":"xan"})"));
+	links.append(history);
+	links.append(Parse(R"({"username":"yve"})"));
+	client.MergeAuthorInfo(links);
+	EXPECT_EQ(client.authors["links"], Parse(R"([{"username":"xan"}])"));
+	history["links"] = client.authors["links"];
+	EXPECT_EQ(client.authors, history);
+}
+
 TEST_F(ClientAuthorsTest, SavesTakeTheHistoryByUser)
 {
 	Json::Value record = Parse(R"({"type":"localsave","username":"ann"})");

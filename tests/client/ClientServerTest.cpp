@@ -9,17 +9,9 @@
 #include "client/GameSave.h"
 #include "client/SaveInfo.h"
 #include "client/SaveServerProcess.h"
-#include "client/http/MD5.h"
 
 namespace
 {
-std::string Md5Hex(const std::string& text)
-{
-	char digest[33];
-	md5_ascii(digest, reinterpret_cast<const unsigned char*>(text.c_str()), 0);
-	return digest;
-}
-
 class ClientServerTest : public ::testing::Test
 {
 protected:
@@ -140,8 +132,9 @@ TEST_F(ClientServerTest, LoginSendsTheNameAndHashAndFillsTheUser)
 	Json::Value request = OnlyRequest();
 	EXPECT_EQ(request["Method"].asString(), "POST");
 	EXPECT_EQ(request["Target"].asString(), "/Login.json");
+	// The log never holds the hash; the refused login below shows that the server checks it.
 	EXPECT_EQ(FormOf(request), (std::vector<std::pair<std::string, std::string>>{
-	                               { "Username", "alice" }, { "Hash", Md5Hex("alice-" + Md5Hex("secret")) } }));
+	                               { "Username", "alice" }, { "Hash", "[redacted]" } }));
 	EXPECT_FALSE(HasLoggedHeader(request, "X-Auth-User-Id"));
 	EXPECT_FALSE(HasLoggedHeader(request, "X-Auth-User"));
 	EXPECT_EQ(client.GetServerNotifications(),
@@ -193,7 +186,8 @@ TEST_F(ClientServerTest, SaveActionsSendTheirRequestsWithTheSession)
 		std::string method, target;
 		std::vector<std::pair<std::string, std::string>> form;
 	};
-	const std::string key = bob.SessionKey;
+	// The log shows where the session key went, never the key itself.
+	const std::string key = "[redacted]";
 	const Case cases[] = {
 		{ [&] { return client.ExecVote(id, 1); }, "POST", "/Vote.api", { { "ID", idText }, { "Action", "Up" } } },
 		{ [&] { return client.AddComment(id, "Nice & neat"); }, "POST", "/Browse/Comments.json?ID=" + idText,
@@ -215,7 +209,8 @@ TEST_F(ClientServerTest, SaveActionsSendTheirRequestsWithTheSession)
 		EXPECT_EQ(request["Target"].asString(), c.target);
 		EXPECT_EQ(FormOf(request), c.form) << c.target;
 		EXPECT_EQ(LoggedHeader(request, "X-Auth-User-Id"), std::to_string(bob.UserID)) << c.target;
-		EXPECT_EQ(LoggedHeader(request, "X-Auth-Session-Key"), bob.SessionID) << c.target;
+		EXPECT_EQ(request["SessionUser"].asInt(), bob.UserID) << c.target;
+		EXPECT_EQ(request["KeyMatches"].asBool(), request["Query"].isMember("Key")) << c.target;
 	}
 	// Refusals come back as the server's own text.
 	EXPECT_EQ(client.ExecVote(id, -1), 1);
@@ -232,11 +227,11 @@ TEST_F(ClientServerTest, SaveActionsSendTheirRequestsWithTheSession)
 	};
 	const OwnerCase ownerCases[] = {
 		{ [&] { return client.UnpublishSave(id); },
-		  "/Browse/Delete.json?ID=" + idText + "&Mode=Unpublish&Key=" + alice.SessionKey, {} },
-		{ [&] { return client.PublishSave(id); }, "/Browse/View.json?ID=" + idText + "&Key=" + alice.SessionKey,
+		  "/Browse/Delete.json?ID=" + idText + "&Mode=Unpublish&Key=" + key, {} },
+		{ [&] { return client.PublishSave(id); }, "/Browse/View.json?ID=" + idText + "&Key=" + key,
 		  { { "ActionPublish", std::string(1, '\0') } } },
 		{ [&] { return client.DeleteSave(id); },
-		  "/Browse/Delete.json?ID=" + idText + "&Mode=Delete&Key=" + alice.SessionKey, {} },
+		  "/Browse/Delete.json?ID=" + idText + "&Mode=Delete&Key=" + key, {} },
 	};
 	for (auto& c : ownerCases)
 	{
@@ -337,7 +332,7 @@ TEST_F(ClientServerTest, SearchSendsAnEncodedQueryAndReadsTheSaves)
 	EXPECT_GT((*saves)[1]->dateCreated, 0);
 	for (SaveInfo* save : *saves)
 		delete save;
-	EXPECT_EQ(LoggedHeader(OnlyRequest(), "X-Auth-Session-Key"), alice.SessionID);
+	EXPECT_EQ(OnlyRequest()["SessionUser"].asInt(), alice.UserID);
 }
 
 TEST_F(ClientServerTest, SearchFailuresGiveNullAndTheReason)
@@ -385,7 +380,8 @@ TEST_F(ClientServerTest, TagsAreListedWithoutTheSessionAndEditedWithIt)
 	ASSERT_NE(tags, nullptr) << client.GetLastError();
 	EXPECT_EQ(*tags, std::list<std::string>({ "nuclear" }));
 	Json::Value request = OnlyRequest();
-	EXPECT_EQ(request["Target"].asString(), "/Browse/EditTag.json?Op=add&ID=" + idText + "&Tag=nuclear&Key=" + alice.SessionKey);
+	EXPECT_EQ(request["Target"].asString(), "/Browse/EditTag.json?Op=add&ID=" + idText + "&Tag=nuclear&Key=[redacted]");
+	EXPECT_TRUE(request["KeyMatches"].asBool());
 	EXPECT_EQ(LoggedHeader(request, "X-Auth-User-Id"), std::to_string(alice.UserID));
 
 	// A tag cannot add parameters to the address.
@@ -447,7 +443,7 @@ TEST_F(ClientServerTest, UploadSendsFourPartsAndReadsTheNewId)
 	EXPECT_EQ(request["Target"].asString(), "/Save.api");
 	EXPECT_EQ(FormOf(request), (std::vector<std::pair<std::string, std::string>>{
 	                               { "Name", "Clock" }, { "Description", "Ticks" }, { "Data", "<file save.bin>" }, { "Publish", "Private" } }));
-	EXPECT_EQ(LoggedHeader(request, "X-Auth-Session-Key"), alice.SessionID);
+	EXPECT_EQ(request["SessionUser"].asInt(), alice.UserID);
 	std::vector<unsigned char> stored = client.GetSaveData(info.GetID(), 0);
 	std::vector<char> sent = info.GetGameSave()->Serialise();
 	EXPECT_EQ(std::string(stored.begin(), stored.end()), std::string(sent.begin(), sent.end()));

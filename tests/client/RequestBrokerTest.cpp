@@ -333,7 +333,7 @@ TEST_F(RequestBrokerTest, ProfileChangesSucceedOnlyOnStatusOne)
 		Json::Value request = server.Requests().at(0);
 		EXPECT_EQ(request["Form"][0]["Name"].asString(), "Biography");
 		EXPECT_EQ(request["Form"][1]["Data"].asString(), "Harbour");
-		EXPECT_EQ(LoggedHeader(request, "X-Auth-Session-Key"), alice.SessionID);
+		EXPECT_EQ(request["SessionUser"].asInt(), alice.UserID);
 	}
 }
 

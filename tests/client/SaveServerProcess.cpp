@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,37 +23,50 @@
 #error "VELLISAND_SAVE_SERVER must name the save server binary"
 #endif
 
-namespace
+CommandResult RunSaveServer(const std::vector<std::string>& arguments, const std::string& input)
 {
-int RunServerCommand(const std::vector<std::string>& arguments, const std::string& input)
-{
-	int toChild[2];
+	CommandResult result;
+	int toChild[2], fromChild[2];
 	if (pipe(toChild) != 0)
-		return -1;
+		return result;
+	if (pipe(fromChild) != 0)
+	{
+		close(toChild[0]);
+		close(toChild[1]);
+		return result;
+	}
 	int child = fork();
 	if (child == 0)
 	{
 		dup2(toChild[0], 0);
+		dup2(fromChild[1], 1);
+		dup2(fromChild[1], 2);
 		close(toChild[0]);
 		close(toChild[1]);
+		close(fromChild[0]);
+		close(fromChild[1]);
 		std::vector<char*> argv;
 		argv.push_back(const_cast<char*>(VELLISAND_SAVE_SERVER));
 		for (auto& argument : arguments)
 			argv.push_back(const_cast<char*>(argument.c_str()));
 		argv.push_back(nullptr);
-		int devnull = open("/dev/null", 1);
-		dup2(devnull, 1);
 		execv(argv[0], argv.data());
 		_exit(127);
 	}
 	close(toChild[0]);
+	close(fromChild[1]);
 	if (write(toChild[1], input.data(), input.size()) < 0)
 		perror("write");
 	close(toChild[1]);
+	char block[4096];
+	ssize_t got;
+	while ((got = read(fromChild[0], block, sizeof(block))) > 0)
+		result.output.append(block, size_t(got));
+	close(fromChild[0]);
 	int status = 0;
 	waitpid(child, &status, 0);
-	return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	return result;
 }
 
 namespace clienttest
@@ -69,6 +83,8 @@ SaveServerProcess::SaveServerProcess()
 SaveServerProcess::~SaveServerProcess()
 {
 	Stop();
+	if (captureErrors)
+		fputs(Errors().c_str(), stderr);
 	std::string command = "rm -rf '" + folder + "'";
 	if (system(command.c_str()) != 0)
 		fprintf(stderr, "could not remove %s\n", folder.c_str());
@@ -78,8 +94,9 @@ void SaveServerProcess::AddUser(const std::string& name, const std::string& pass
 {
 	bool wasRunning = pid > 0;
 	Stop();
-	if (RunServerCommand({ "--data", folder, "--add-user", name, "--elevation", elevation }, password + "\n") != 0)
-		throw std::runtime_error("cannot add a user to the save server");
+	CommandResult added = RunSaveServer({ "--data", folder, "--add-user", name, "--elevation", elevation }, password + "\n");
+	if (added.status != 0)
+		throw std::runtime_error("cannot add a user to the save server: " + added.output);
 	if (wasRunning)
 		Start();
 }
@@ -102,6 +119,12 @@ bool SaveServerProcess::Start()
 		dup2(fromChild[1], 1);
 		close(fromChild[0]);
 		close(fromChild[1]);
+		if (captureErrors)
+		{
+			int errors = open((folder + "/stderr.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+			dup2(errors, 2);
+			close(errors);
+		}
 		execl(VELLISAND_SAVE_SERVER, VELLISAND_SAVE_SERVER, "--data", folder.c_str(), "--port", "0", "--control",
 		      static_cast<char*>(nullptr));
 		_exit(127);
@@ -122,17 +145,17 @@ bool SaveServerProcess::Start()
 	return port > 0;
 }
 
-void SaveServerProcess::Stop()
+int SaveServerProcess::Stop()
 {
 	if (pid <= 0)
-		return;
+		return -1;
 	kill(pid, SIGTERM);
-	// A server built with the sanitizers can hang in the leak check at exit when a connection
-	// arrives as it stops; after five seconds it is killed outright.
+	// A server that does not stop within ten seconds is killed outright.
 	bool ended = false;
-	for (int waited = 0; waited < 500 && !ended; waited++)
+	int status = 0;
+	for (int waited = 0; waited < 1000 && !ended; waited++)
 	{
-		ended = waitpid(pid, nullptr, WNOHANG) == pid;
+		ended = waitpid(pid, &status, WNOHANG) == pid;
 		if (!ended)
 			usleep(10000);
 	}
@@ -143,6 +166,15 @@ void SaveServerProcess::Stop()
 	}
 	pid = -1;
 	port = 0;
+	return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string SaveServerProcess::Errors() const
+{
+	std::ifstream errors(folder + "/stderr.log");
+	std::stringstream content;
+	content << errors.rdbuf();
+	return content.str();
 }
 
 std::string SaveServerProcess::Host() const
@@ -190,10 +222,14 @@ void SaveServerProcess::ClearLog()
 	std::ofstream(folder + "/requests.log", std::ios::trunc);
 }
 
-RawReply RawRequest(int port, const std::string& request)
+int ConnectToServer(int port)
 {
-	RawReply reply;
 	int connection = socket(AF_INET, SOCK_STREAM, 0);
+	if (connection < 0)
+		return -1;
+	// No exchange waits for ever, whatever the server does.
+	timeval limit{ 30, 0 };
+	setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
 	sockaddr_in where{};
 	where.sin_family = AF_INET;
 	where.sin_port = htons(uint16_t(port));
@@ -201,8 +237,17 @@ RawReply RawRequest(int port, const std::string& request)
 	if (connect(connection, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0)
 	{
 		close(connection);
-		return reply;
+		return -1;
 	}
+	return connection;
+}
+
+RawReply RawRequest(int port, const std::string& request)
+{
+	RawReply reply;
+	int connection = ConnectToServer(port);
+	if (connection < 0)
+		return reply;
 	size_t sent = 0;
 	while (sent < request.size())
 	{

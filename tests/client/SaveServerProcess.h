@@ -21,13 +21,20 @@ public:
 	SaveServerProcess(const SaveServerProcess&) = delete;
 	SaveServerProcess& operator=(const SaveServerProcess&) = delete;
 
-	// Adds a user (before or after Start; a running server is restarted to read it).
+	// Adds a user (before or after Start; a running server is stopped for it and restarted,
+	// since the server holds its folder while it runs).
 	void AddUser(const std::string& name, const std::string& password, const std::string& elevation = "None");
+	// From the next Start on, the server's standard error goes to a file that Errors reads
+	// (and that is copied to the test's standard error when the object goes).
+	void CaptureErrors() { captureErrors = true; }
+	std::string Errors() const;
 	// Starts the server and waits for its port; false when it could not start.
 	bool Start();
-	void Stop();
+	// Stops it with SIGTERM; its exit status, or -1 when it was not running or had to be killed.
+	int Stop();
 
 	int Port() const { return port; }
+	int Pid() const { return pid; }
 	// "127.0.0.1:<port>", what the host settings hold.
 	std::string Host() const;
 	const std::string& DataFolder() const { return folder; }
@@ -39,7 +46,10 @@ public:
 	void ClearFaults();
 	void Notify(const std::string& user, const std::string& text, const std::string& link);
 
-	// The logged requests since the last ClearLog, oldest first.
+	// The logged requests since the last ClearLog, oldest first. Login hashes and session
+	// keys show as "[redacted]"; an entry with a session header has "SessionUser", the id of
+	// the user whose session it names (0 for none), and with a "Key" parameter "KeyMatches",
+	// whether the key is that session's.
 	std::vector<Json::Value> Requests() const;
 	void ClearLog();
 
@@ -47,7 +57,20 @@ private:
 	std::string folder;
 	int pid = -1;
 	int port = 0;
+	bool captureErrors = false;
 };
+
+// Runs the save server binary with these arguments to its end, with the input on its standard
+// input; its exit status (-1 when it did not exit) and what it wrote on standard output and error.
+struct CommandResult
+{
+	int status = -1;
+	std::string output;
+};
+CommandResult RunSaveServer(const std::vector<std::string>& arguments, const std::string& input);
+
+// A socket connected to the server on loopback whose reads give up after 30 seconds; -1 on failure.
+int ConnectToServer(int port);
 
 // A minimal blocking HTTP exchange with the server, for tests that speak to it directly.
 struct RawReply

@@ -1,6 +1,7 @@
 // The scripted raw TCP test server (see ScriptedServer.h).
 #include "client/ScriptedServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -152,7 +153,14 @@ void ScriptedServer::RunScript(int fd, int index, const Script& script)
 			send(fd, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL);
 			break;
 		case Step::Kind::Delay:
-			std::this_thread::sleep_for(std::chrono::milliseconds(step.milliseconds));
+			// In slices, so that a long trickle ends as soon as the server is destroyed.
+			for (int waited = 0; waited < step.milliseconds && !stopping; waited += 10)
+				std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, step.milliseconds - waited)));
+			if (stopping)
+			{
+				close(fd);
+				return;
+			}
 			break;
 		case Step::Kind::Close:
 			close(fd);

@@ -1,100 +1,21 @@
 // The development save server spoken to directly: logins and sessions, the save
 // endpoints and the static host, the request log and the fault modes tests rely on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
-#include "client/SaveServerProcess.h"
+#include "SaveServerCalls.h"
+
+using namespace saveservercalls;
 
 namespace
 {
-std::string Md5HexOf(const std::string& text)
+class SaveServerTest : public ServerWithUsers
 {
-	// The tool's own digest is not linked here; sum the text with the system's md5sum.
-	char path[] = "/tmp/vellisand-md5-XXXXXX";
-	int fd = mkstemp(path);
-	if (fd < 0 || write(fd, text.data(), text.size()) != ssize_t(text.size()))
-		return "";
-	close(fd);
-	std::string command = std::string("md5sum ") + path;
-	FILE* pipe = popen(command.c_str(), "r");
-	char digest[33] = {};
-	if (!pipe || fread(digest, 1, 32, pipe) != 32)
-		digest[0] = 0;
-	if (pipe)
-		pclose(pipe);
-	unlink(path);
-	return digest;
-}
-
-Json::Value ParseJson(const std::string& text)
-{
-	Json::Value value;
-	Json::CharReaderBuilder builder;
-	std::string errors;
-	std::istringstream stream(text);
-	if (!Json::parseFromStream(builder, stream, &value, &errors))
-		return Json::Value("not json: " + text);
-	return value;
-}
-
-struct Session
-{
-	std::string userId, sessionId, key;
-	std::vector<std::string> Headers() const
-	{
-		return { "X-Auth-User-Id: " + userId, "X-Auth-Session-Key: " + sessionId };
-	}
-};
-
-Json::Value LoginReply(int port, const std::string& name, const std::string& password)
-{
-	std::string hash = Md5HexOf(name + "-" + Md5HexOf(password));
-	return ParseJson(RawRequest(port, MultipartPost("/Login.json", { { "Username", name }, { "Hash", hash } })).body);
-}
-
-Session Login(int port, const std::string& name, const std::string& password)
-{
-	Json::Value reply = LoginReply(port, name, password);
-	return { std::to_string(reply["UserID"].asInt()), reply["SessionID"].asString(), reply["SessionKey"].asString() };
-}
-
-RawReply AuthGet(int port, const Session& session, const std::string& target)
-{
-	std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-	for (auto& header : session.Headers())
-		request += header + "\r\n";
-	return RawRequest(port, request + "\r\n");
-}
-
-int Upload(int port, const Session& session, const std::string& name, const std::string& data, bool publish)
-{
-	RawReply reply = RawRequest(port, MultipartPost("/Save.api",
-	                                                { { "Name", name },
-	                                                  { "Description", "about " + name },
-	                                                  { "Data:save.bin", data },
-	                                                  { "Publish", publish ? "Public" : "Private" } },
-	                                                session.Headers()));
-	if (reply.body.compare(0, 3, "OK ") != 0)
-		return 0;
-	return atoi(reply.body.c_str() + 3);
-}
-
-class SaveServerTest : public ::testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		server.AddUser("alice", "secret");
-		server.AddUser("bob", "hunter2");
-		server.AddUser("mod", "m", "Mod");
-		ASSERT_TRUE(server.Start());
-		port = server.Port();
-	}
-	SaveServerProcess server;
-	int port = 0;
 };
 }
 
@@ -115,11 +36,9 @@ TEST_F(SaveServerTest, LoginAcceptsOnlyTheRightHashAndKeepsNoPassword)
 		EXPECT_EQ(refused["Error"].asString(), "Username or password incorrect");
 	}
 
-	std::ifstream db(server.DataFolder() + "/db.json");
-	std::stringstream content;
-	content << db.rdbuf();
-	EXPECT_EQ(content.str().find("secret"), std::string::npos);
-	EXPECT_EQ(content.str().find("hunter2"), std::string::npos);
+	std::string content = ReadText(server.DataFolder() + "/db.json");
+	EXPECT_EQ(content.find("secret"), std::string::npos);
+	EXPECT_EQ(content.find("hunter2"), std::string::npos);
 }
 
 TEST_F(SaveServerTest, NotificationsArriveWithTheNextLoginOnce)
@@ -213,6 +132,95 @@ TEST_F(SaveServerTest, UploadedSavesAreListedViewedAndServedStatically)
 	EXPECT_EQ(status, 404);
 }
 
+TEST_F(SaveServerTest, AnUnpublishedSaveIsShownAndChangedOnlyByItsOwnerAndModerators)
+{
+	Session alice = Login(port, "alice", "secret");
+	Session mod = Login(port, "mod", "m");
+	Session bob = Login(port, "bob", "hunter2");
+	Session nobody;
+	int id = Upload(port, alice, "Secret box", "VSF1hidden", false);
+	ASSERT_GT(id, 0);
+	std::string idText = std::to_string(id);
+	std::string date = std::to_string(ParseJson(AuthGet(port, alice, "/Browse/View.json?ID=" + idText).body)["Date"].asInt64());
+
+	// Each route gives a short outcome: the body of a file, the status of a plain address,
+	// the reply text of a vote, "1" or the "Error" text of a JSON call.
+	auto file = [&](const Session& who, const std::string& target) {
+		RawReply reply = AuthGet(port, who, target);
+		return reply.status == 200 ? reply.body : std::to_string(reply.status);
+	};
+	auto json = [](const RawReply& reply) {
+		Json::Value value = ParseJson(reply.body);
+		return value["Status"].asInt() == 1 ? std::string("1") : value["Error"].asString();
+	};
+	auto post = [&](const Session& who, const std::string& target, const std::string& field, const std::string& value) {
+		return RawRequest(port, MultipartPost(target, { { field, value } }, who.Headers()));
+	};
+	struct Route
+	{
+		std::string name;
+		std::function<std::string(const Session&, const std::string&)> call;
+		std::string owner, moderator, other, loggedOut;
+	};
+	const std::string lost = "Save not found", out = "Not authenticated";
+	const Route routes[] = {
+		// The game fetches save files without a session: an unpublished save is opened by its
+		// id, by whoever was given it.
+		{ "file", [&](const Session& who, const std::string&) { return file(who, "/" + idText + ".vsc"); },
+		  "VSF1hidden", "VSF1hidden", "VSF1hidden", "VSF1hidden" },
+		{ "dated file", [&](const Session& who, const std::string&) { return file(who, "/" + idText + "_" + date + ".vsc"); },
+		  "VSF1hidden", "VSF1hidden", "VSF1hidden", "VSF1hidden" },
+		{ "details", [&](const Session& who, const std::string&) {
+		     return std::to_string(AuthGet(port, who, "/Browse/View.json?ID=" + idText).status);
+		 }, "200", "200", "403", "403" },
+		{ "comments", [&](const Session& who, const std::string&) {
+		     return std::to_string(AuthGet(port, who, "/Browse/Comments.json?ID=" + idText + "&Start=0&Count=20").status);
+		 }, "200", "200", "404", "404" },
+		{ "comment", [&](const Session& who, const std::string& name) {
+		     return json(post(who, "/Browse/Comments.json?ID=" + idText, "Comment", "by " + name));
+		 }, "1", "1", lost, out },
+		{ "vote", [&](const Session& who, const std::string&) {
+		     return RawRequest(port, MultipartPost("/Vote.api", { { "ID", idText }, { "Action", "Up" } }, who.Headers())).body;
+		 }, "You cannot vote on your own save", "OK", lost, out },
+		{ "favourite", [&](const Session& who, const std::string&) {
+		     return json(AuthGet(port, who, "/Browse/Favourite.json?ID=" + idText + "&Key=" + who.key));
+		 }, "1", "1", lost, out },
+		{ "add tag", [&](const Session& who, const std::string& name) {
+		     return json(AuthGet(port, who, "/Browse/EditTag.json?Op=add&ID=" + idText + "&Tag=by" + name + "&Key=" + who.key));
+		 }, "1", "1", lost, out },
+		{ "remove tag", [&](const Session& who, const std::string&) {
+		     return json(AuthGet(port, who, "/Browse/EditTag.json?Op=delete&ID=" + idText + "&Tag=none&Key=" + who.key));
+		 }, "1", "1", lost, out },
+		{ "report", [&](const Session& who, const std::string& name) {
+		     return json(post(who, "/Browse/Report.json?ID=" + idText + "&Key=" + who.key, "Reason", "by " + name));
+		 }, "1", "1", lost, out },
+	};
+	for (const Route& route : routes)
+	{
+		EXPECT_EQ(route.call(alice, "alice"), route.owner) << route.name;
+		EXPECT_EQ(route.call(mod, "mod"), route.moderator) << route.name;
+		EXPECT_EQ(route.call(bob, "bob"), route.other) << route.name;
+		EXPECT_EQ(route.call(nobody, "nobody"), route.loggedOut) << route.name;
+	}
+
+	// Only the owner's and the moderator's doings reached the save (alice is user 1, mod 3).
+	Json::Value data = ReadDatabase(server.DataFolder());
+	const Json::Value& save = data["Saves"][idText];
+	auto texts = [](const Json::Value& list, const char* member) {
+		std::vector<std::string> found;
+		for (auto& item : list)
+			found.push_back(member ? item[member].asString() : item.asString());
+		return found;
+	};
+	using Texts = std::vector<std::string>;
+	EXPECT_EQ(texts(save["Comments"], "Text"), (Texts{ "by alice", "by mod" }));
+	EXPECT_EQ(save["Votes"].getMemberNames(), (Texts{ "3" }));
+	EXPECT_EQ(texts(save["Favourites"], nullptr), (Texts{ "1", "3" }));
+	EXPECT_EQ(texts(save["Tags"], nullptr), (Texts{ "byalice", "bymod" }));
+	EXPECT_EQ(texts(save["Reports"], "Reason"), (Texts{ "by alice", "by mod" }));
+	EXPECT_FALSE(save["Published"].asBool());
+}
+
 TEST_F(SaveServerTest, VotesCommentsTagsAndFavouritesChangeTheSave)
 {
 	Session alice = Login(port, "alice", "secret");
@@ -263,6 +271,30 @@ TEST_F(SaveServerTest, VotesCommentsTagsAndFavouritesChangeTheSave)
 	EXPECT_EQ(ParseJson(RawGet(port, "/User.json?Name=alice"))["User"]["Biography"].asString(), "I build");
 }
 
+TEST_F(SaveServerTest, AChangeThatCannotBeWrittenIsUndoneAndRefused)
+{
+	Session bob = Login(port, "bob", "hunter2");
+	Session alice = Login(port, "alice", "secret");
+	int id = Upload(port, alice, "Disk", "VSF1disk", true);
+	std::string idText = std::to_string(id);
+	auto comment = [&](const std::string& text) {
+		return RawRequest(port, MultipartPost("/Browse/Comments.json?ID=" + idText, { { "Comment", text } }, bob.Headers()));
+	};
+	// A folder in the way of the database's temporary file makes every write fail.
+	std::string blocker = server.DataFolder() + "/db.json.tmp";
+	ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+	RawReply refused = comment("lost");
+	EXPECT_EQ(refused.status, 500);
+	EXPECT_EQ(refused.body, "Internal Server Error");
+	EXPECT_EQ(ParseJson(RawGet(port, "/Browse/Comments.json?ID=" + idText)).size(), 0u);
+	ASSERT_EQ(rmdir(blocker.c_str()), 0);
+
+	EXPECT_EQ(ParseJson(comment("kept").body)["Status"].asInt(), 1);
+	Json::Value comments = ReadDatabase(server.DataFolder())["Saves"][idText]["Comments"];
+	ASSERT_EQ(comments.size(), 1u);
+	EXPECT_EQ(comments[0]["Text"].asString(), "kept");
+}
+
 TEST_F(SaveServerTest, DataSurvivesARestart)
 {
 	Session alice = Login(port, "alice", "secret");
@@ -275,23 +307,71 @@ TEST_F(SaveServerTest, DataSurvivesARestart)
 
 TEST_F(SaveServerTest, TheLogHoldsEachRequestAsSent)
 {
-	RawRequest(port, MultipartPost("/Browse/View.json?ID=7&Key=abc", { { "ActionPublish", std::string(1, '\0') }, { "Data:save.bin", "xyz" } },
+	RawRequest(port, MultipartPost("/Browse/View.json?ID=7&Mode=x", { { "ActionPublish", std::string(1, '\0') }, { "Data:save.bin", "xyz" } },
 	                               { "X-Auth-User-Id: 3" }));
 	std::vector<Json::Value> log = server.Requests();
 	ASSERT_EQ(log.size(), 1u);
 	EXPECT_EQ(log[0]["Method"].asString(), "POST");
-	EXPECT_EQ(log[0]["Target"].asString(), "/Browse/View.json?ID=7&Key=abc");
-	EXPECT_EQ(log[0]["Query"]["Key"].asString(), "abc");
+	EXPECT_EQ(log[0]["Target"].asString(), "/Browse/View.json?ID=7&Mode=x");
+	EXPECT_EQ(log[0]["Query"]["Mode"].asString(), "x");
 	EXPECT_EQ(LoggedHeader(log[0], "X-Auth-User-Id"), "3");
 	EXPECT_FALSE(HasLoggedHeader(log[0], "X-Auth-Session-Key"));
+	EXPECT_FALSE(log[0].isMember("SessionUser"));
 	ASSERT_EQ(log[0]["Form"].size(), 2u);
 	EXPECT_EQ(log[0]["Form"][0]["Name"].asString(), "ActionPublish");
 	EXPECT_EQ(log[0]["Form"][0]["Data"].asString(), std::string(1, '\0'));
 	EXPECT_EQ(log[0]["Form"][1]["FileName"].asString(), "save.bin");
 	EXPECT_EQ(log[0]["Form"][1]["Length"].asInt(), 3);
-	EXPECT_EQ(log[0]["Head"].asString().compare(0, 47, "POST /Browse/View.json?ID=7&Key=abc HTTP/1.1\r\nH"), 0);
+	EXPECT_EQ(log[0]["Head"].asString().rfind("POST /Browse/View.json?ID=7&Mode=x HTTP/1.1\r\nHost: 127.0.0.1\r\n", 0), 0u);
 	server.ClearLog();
 	EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(SaveServerTest, TheLogShowsWhereCredentialsWentButNeverTheirValues)
+{
+	std::string hash = Md5HexOf("alice-" + Md5HexOf("secret"));
+	Session alice = Login(port, "alice", "secret");
+	int id = Upload(port, alice, "Bridge", "VSF1data", true);
+	std::string favourite = "/Browse/Favourite.json?ID=" + std::to_string(id) + "&Key=";
+	AuthGet(port, alice, favourite + alice.key);
+	AuthGet(port, alice, favourite + "WRONG");
+	Session stale = alice;
+	stale.sessionId = "0123456789ABCDEF0123456789ABCDEF";
+	AuthGet(port, stale, favourite + alice.key);
+	RawRequest(port, "GET /Browse.json HTTP/1.1\r\nX-Auth-User: 1\r\nX-Auth-Hash: " + hash + "\r\nConnection: close\r\n\r\n");
+	RawRequest(port, "POST /Login.json HTTP/1.1\r\nContent-Length: 37\r\nConnection: close\r\n\r\nUsername=alice&Hash=" + hash.substr(0, 17));
+
+	std::string text = ReadText(server.DataFolder() + "/requests.log");
+	for (const std::string& secret : { hash, hash.substr(0, 17), alice.sessionId, alice.key })
+		EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+
+	std::vector<Json::Value> log = server.Requests();
+	ASSERT_EQ(log.size(), 7u);
+	EXPECT_EQ(log[0]["Form"][1]["Name"].asString(), "Hash");
+	EXPECT_EQ(log[0]["Form"][1]["Data"].asString(), "[redacted]");
+	EXPECT_EQ(log[0]["Form"][1]["Length"].asInt(), 32);
+	EXPECT_EQ(LoggedHeader(log[1], "X-Auth-Session-Key"), "[redacted]");
+	EXPECT_EQ(log[1]["SessionUser"].asInt(), 1);
+	EXPECT_FALSE(log[1].isMember("KeyMatches"));
+	struct Keyed
+	{
+		size_t entry;
+		int sessionUser;
+		bool keyMatches;
+	};
+	for (const Keyed& keyed : { Keyed{ 2, 1, true }, Keyed{ 3, 1, false }, Keyed{ 4, 0, false } })
+	{
+		const Json::Value& entry = log[keyed.entry];
+		EXPECT_EQ(entry["Target"].asString(), favourite + "[redacted]") << keyed.entry;
+		EXPECT_EQ(entry["Query"]["Key"].asString(), "[redacted]") << keyed.entry;
+		EXPECT_EQ(entry["Head"].asString().rfind("GET " + favourite + "[redacted] HTTP/1.1\r\n", 0), 0u) << keyed.entry;
+		EXPECT_NE(entry["Head"].asString().find("X-Auth-Session-Key: [redacted]\r\n"), std::string::npos) << keyed.entry;
+		EXPECT_EQ(entry["SessionUser"].asInt(), keyed.sessionUser) << keyed.entry;
+		EXPECT_EQ(entry["KeyMatches"].asBool(), keyed.keyMatches) << keyed.entry;
+	}
+	EXPECT_EQ(LoggedHeader(log[5], "X-Auth-Hash"), "[redacted]");
+	EXPECT_EQ(LoggedHeader(log[5], "X-Auth-User"), "1");
+	EXPECT_EQ(log[6]["Body"].asString(), "[redacted]");
 }
 
 TEST_F(SaveServerTest, FaultModesSpoilTheMatchingReplies)

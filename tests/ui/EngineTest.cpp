@@ -155,6 +155,38 @@ TEST_F(EngineTest, InputGoesToTheTopWindowOnly)
 								   "key 27", "tryexit 1", "keyup 27", "tick 0.000000", "exit"}));
 }
 
+// A window that notes, for each key press, whether the engine called it a repeat.
+class RepeatNotingWindow : public RecordingWindow
+{
+public:
+	EventLog keys;
+	using RecordingWindow::RecordingWindow;
+	void OnKeyPress(int key, unsigned short, bool, bool, bool) override
+	{
+		bool repeat = Singleton<ui::Engine>::Ref().KeyRepeat();
+		keys.push_back((repeat ? "repeat " : "key ") + std::to_string(key));
+	}
+};
+
+TEST_F(EngineTest, ARepeatReachesOnlyTheWindowThatGotThePress)
+{
+	RepeatNotingWindow game(Point(0, 0), Point(629, 424));
+	engine.ShowWindow(&game);
+	engine.onKeyPress('z', 'z', false, false, false);
+	engine.onKeyPress('z', 'z', false, false, false, true);
+	EXPECT_FALSE(engine.KeyRepeat()) << "only while the repeat is handled";
+	RepeatNotingWindow dialog(Point(100, 100), Point(50, 50));
+	engine.ShowWindow(&dialog);
+	engine.onKeyPress('z', 'z', false, false, false, true);
+	EXPECT_TRUE(dialog.keys.empty()) << "the key went down before the dialog opened";
+	engine.onKeyPress('x', 'x', false, false, false);
+	engine.onKeyPress('x', 'x', false, false, false, true);
+	engine.CloseWindow();
+	engine.onKeyPress('x', 'x', false, false, false, true);
+	EXPECT_EQ(game.keys, EventLog({"key 122", "repeat 122"}));
+	EXPECT_EQ(dialog.keys, EventLog({"key 120", "repeat 120"}));
+}
+
 TEST_F(EngineTest, ButtonMaskFollowsPressesAndReleases)
 {
 	RecordingWindow game(Point(0, 0), Point(629, 424));

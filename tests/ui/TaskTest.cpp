@@ -3,6 +3,8 @@
 #include "TaskTestSupport.h"
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -210,6 +212,36 @@ TEST_F(TaskTest, ATaskStartsOnlyOnce)
 	task.Start();
 	task.Wait();
 	EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TaskTest, AJobThatThrowsFailsWithItsMessageAsAnError)
+{
+	struct Case
+	{
+		std::function<void()> raise;
+		std::string error;
+	};
+	const Case cases[] = {
+		{ [] { throw std::runtime_error("the reply could not be read"); }, "the reply could not be read" },
+		{ [] { throw 42; }, "Unknown error" },
+	};
+	for (const Case &c : cases)
+	{
+		listener.log.clear();
+		ScriptedTask task([&](ScriptedTask &) -> bool {
+			c.raise();
+			return true;
+		});
+		task.AddTaskListener(&listener);
+		size_t first = listener.log.size();
+		task.Start();
+		PollUntilDone(task);
+		std::vector<std::string> heard = Since(first);
+		ASSERT_EQ(heard.size(), 2u) << c.error;
+		EXPECT_EQ(heard[0].substr(heard[0].find(':')), ": error " + c.error);
+		EXPECT_EQ(heard[1].substr(heard[1].find(':')), ": done failed");
+		EXPECT_FALSE(task.GetSuccess());
+	}
 }
 
 TEST_F(TaskTest, ATaskNeverStartedIsDeletedWithoutWaiting)

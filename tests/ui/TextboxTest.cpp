@@ -255,6 +255,19 @@ TEST_F(TextboxTest, HeldKeyRepeatsAfter300msThenEvery30msWithoutModifiers)
 	EXPECT_EQ(box->GetText(), "abcdefg");
 }
 
+TEST_F(TextboxTest, TheFrontendsRepeatsOfAHeldKeyLeaveTheRepetitionToTheBox)
+{
+	PressKey(97, 'a');
+	box->now = 1200;
+	engine.onKeyPress(97, 'a', false, false, false, true);
+	box->now = 1250;
+	engine.onKeyPress(97, 'a', false, false, false, true);
+	EXPECT_EQ(box->GetText(), "a");
+	box->now = 1300;
+	engine.Tick(); // 300 ms after the press, not after the last repeat
+	EXPECT_EQ(box->GetText(), "aa");
+}
+
 TEST_F(TextboxTest, LosingFocusStopsTheRepetition)
 {
 	PressKey(97, 'a');

@@ -3,30 +3,116 @@
 #include "Http.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <system_error>
 #include <thread>
 
 namespace saveserver
 {
 namespace
 {
-// Bounds on what one request may bring, so a stray client cannot exhaust memory.
-const size_t MaxHeadBytes = 64 * 1024;
-const size_t MaxBodyBytes = 32 * 1024 * 1024;
+// How long the accept loop sleeps at a time while it waits for a slot or a descriptor.
+const std::chrono::milliseconds PressureWait(100);
+// How long a refused request's remaining bytes are read and dropped before the close.
+const std::chrono::seconds LingerTime(5);
 
-std::string Lower(std::string text)
+enum class ReadResult
 {
-	for (char& c : text)
-		c = char(tolower(static_cast<unsigned char>(c)));
-	return text;
+	Ok,
+	Closed,
+	TimedOut
+};
+
+// Appends the next bytes that arrive before the deadline.
+ReadResult ReceiveSome(int socket, std::string& pending, std::chrono::steady_clock::time_point deadline)
+{
+	char block[8192];
+	while (true)
+	{
+		auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+		if (left.count() <= 0)
+			return ReadResult::TimedOut;
+		pollfd wanted{ socket, POLLIN, 0 };
+		int ready = poll(&wanted, 1, int(left.count()));
+		if (ready < 0 && errno != EINTR)
+			return ReadResult::Closed;
+		if (ready <= 0)
+			continue;
+		ssize_t got = recv(socket, block, sizeof(block), 0);
+		if (got < 0 && (errno == EINTR || errno == EAGAIN))
+			continue;
+		if (got <= 0)
+			return ReadResult::Closed;
+		pending.append(block, size_t(got));
+		return ReadResult::Ok;
+	}
+}
+
+// The process's limit on open descriptors as it stands (it may be lowered from outside).
+int DescriptorLimit()
+{
+	rlimit limit;
+	if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > INT_MAX)
+		return INT_MAX;
+	return int(limit.rlim_cur);
+}
+
+// The descriptors the process has open.
+int OpenDescriptors()
+{
+	DIR* listing = opendir("/proc/self/fd");
+	if (!listing)
+		return 0;
+	int count = 0;
+	while (dirent* entry = readdir(listing))
+		count += entry->d_name[0] != '.';
+	closedir(listing);
+	return count - 1; // the listing's own
+}
+
+// Errors of accept that mean the process or the system has no descriptor or memory to spare.
+bool IsShortage(int error)
+{
+	return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+// Errors of accept that concern only the connection being taken, or a signal.
+bool IsTransientAcceptError(int error)
+{
+	switch (error)
+	{
+	case EINTR:
+	case EAGAIN:
+	case ECONNABORTED:
+	case EPROTO:
+	case EPERM:
+	case ENETDOWN:
+	case ENETUNREACH:
+	case ENOPROTOOPT:
+	case EHOSTDOWN:
+	case EHOSTUNREACH:
+	case EOPNOTSUPP:
+	case ENONET:
+	case ETIMEDOUT:
+		return true;
+	default:
+		return false;
+	}
 }
 
 bool SendAll(int socket, const char* data, size_t length)
@@ -101,6 +187,20 @@ bool ParseHead(HttpRequest& request)
 	return true;
 }
 
+// The announced body length: 0 without the header; false when it is not a plain number.
+bool ContentLength(const HttpRequest& request, size_t& length)
+{
+	std::string text = request.Header("Content-Length");
+	length = 0;
+	if (text.empty())
+		return true;
+	if (text.find_first_not_of("0123456789") != std::string::npos)
+		return false;
+	// Beyond twelve digits it is past any limit anyway.
+	length = text.size() > 12 ? SIZE_MAX : size_t(std::stoull(text));
+	return true;
+}
+
 std::string ReplyHead(const HttpReply& reply, bool closing)
 {
 	std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonText(reply.status) + "\r\n";
@@ -111,6 +211,13 @@ std::string ReplyHead(const HttpReply& reply, bool closing)
 	head += "\r\n";
 	return head;
 }
+}
+
+std::string Lower(std::string text)
+{
+	for (char& c : text)
+		c = char(tolower(static_cast<unsigned char>(c)));
+	return text;
 }
 
 std::string HttpRequest::Header(const std::string& name) const
@@ -207,12 +314,29 @@ std::string ReasonText(int status)
 	case 403: return "Forbidden";
 	case 404: return "Not Found";
 	case 405: return "Method Not Allowed";
+	case 408: return "Request Timeout";
 	case 413: return "Request Entity Too Large";
+	case 431: return "Request Header Fields Too Large";
 	case 500: return "Internal Server Error";
 	case 502: return "Bad Gateway";
 	case 503: return "Service Unavailable";
 	default: return "Status";
 	}
+}
+
+HttpReply ErrorReply(int status)
+{
+	HttpReply reply;
+	reply.status = status;
+	reply.contentType = "text/plain";
+	reply.body = ReasonText(status);
+	return reply;
+}
+
+HttpServer::~HttpServer()
+{
+	if (listenSocket >= 0)
+		close(listenSocket);
 }
 
 bool HttpServer::Listen(const std::string& address, int port)
@@ -233,7 +357,9 @@ bool HttpServer::Listen(const std::string& address, int port)
 		std::cerr << "save-server: not an IPv4 address: " << address << "\n";
 		return false;
 	}
-	if (bind(listenSocket, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0 || listen(listenSocket, 64) != 0)
+	// A long listen queue: connections beyond the cap wait there for a free slot.
+	if (bind(listenSocket, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0 ||
+	    listen(listenSocket, SOMAXCONN) != 0)
 	{
 		std::cerr << "save-server: cannot listen on " << address << ":" << port << ": " << strerror(errno) << "\n";
 		return false;
@@ -244,114 +370,256 @@ bool HttpServer::Listen(const std::string& address, int port)
 	return true;
 }
 
-void HttpServer::Run(Handler handler)
+bool HttpServer::Run(Handler handle)
 {
-	while (!stopping)
+	handler = std::move(handle);
+	const int otherDescriptors = OpenDescriptors();
+	bool failed = false;
+	bool reported = false; // the shortage of descriptors is in the log already
+	while (true)
 	{
-		int connection = accept(listenSocket, nullptr, nullptr);
-		if (connection < 0)
+		JoinFinished();
 		{
-			if (errno == EINTR || errno == ECONNABORTED)
-				continue;
+			std::unique_lock<std::mutex> held(lock);
+			while (!stopping)
+			{
+				// Counted afresh each time: the limit may be changed from outside.
+				int room = DescriptorLimit() - otherDescriptors - int(connections.size());
+				if (room > 2 * SpareDescriptors && !acceptFailed)
+					reported = false;
+				// Short of descriptors, one connection at a time is still served.
+				bool shortage = (room <= SpareDescriptors && !connections.empty()) || acceptFailed;
+				if (shortage && !reported)
+					std::cerr << "save-server: out of file descriptors; waiting for connections to close\n";
+				reported = reported || shortage;
+				if (!shortage && int(connections.size()) < MaxConnections)
+					break;
+				EvictOne(held);
+				changed.wait_for(held, PressureWait);
+				// With no connection of its own left to end, a failed accept was for want of
+				// the system's descriptors or memory: try again.
+				acceptFailed = acceptFailed && !connections.empty();
+			}
+			if (stopping)
+				break;
+		}
+		int socket = accept(listenSocket, nullptr, nullptr);
+		int error = errno;
+		std::lock_guard<std::mutex> guard(lock);
+		if (stopping)
+		{
+			if (socket >= 0)
+				close(socket);
 			break;
 		}
-		std::thread([this, connection, handler]() { Serve(connection, handler); }).detach();
+		if (socket < 0)
+		{
+			// The connection stays queued until a descriptor is free.
+			acceptFailed = IsShortage(error);
+			if (acceptFailed || IsTransientAcceptError(error))
+				continue;
+			std::cerr << "save-server: accept: " << strerror(error) << "\n";
+			failed = true;
+			break;
+		}
+		// A client that stops reading cannot hold a reply's thread for ever.
+		timeval sendLimit{ ReadTimeoutSeconds, 0 };
+		setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof(sendLimit));
+		connections.emplace_back();
+		Connection* connection = &connections.back();
+		connection->socket = socket;
+		connection->waitingSince = std::chrono::steady_clock::now();
+		try
+		{
+			connection->thread = std::thread(&HttpServer::Serve, this, connection);
+		}
+		catch (const std::system_error& failure)
+		{
+			// No thread to be had: this client is turned away.
+			std::cerr << "save-server: cannot start a connection's thread: " << failure.what() << "\n";
+			connections.pop_back();
+			close(socket);
+		}
 	}
+
+	{
+		// Connections waiting for a request go at once; one handling a request sends its reply
+		// first. Nothing touches the handler once this returns.
+		std::unique_lock<std::mutex> held(lock);
+		stopping = true;
+		while (!connections.empty())
+		{
+			for (Connection& connection : connections)
+				if (connection.waiting && !connection.evicted)
+				{
+					connection.evicted = true;
+					shutdown(connection.socket, SHUT_RDWR);
+				}
+			changed.wait_for(held, PressureWait);
+		}
+	}
+	JoinFinished();
+	return !failed;
 }
 
 void HttpServer::Stop()
 {
+	std::lock_guard<std::mutex> guard(lock);
 	stopping = true;
 	if (listenSocket >= 0)
 		shutdown(listenSocket, SHUT_RDWR);
+	changed.notify_all();
 }
 
-void HttpServer::Serve(int connection, const Handler& handler)
+bool HttpServer::SetWaiting(Connection* connection, bool waiting)
 {
-	std::string pending;
-	char block[8192];
-	bool open = true;
-	while (open)
+	std::lock_guard<std::mutex> guard(lock);
+	connection->waiting = waiting;
+	if (waiting)
+		connection->waitingSince = std::chrono::steady_clock::now();
+	return !waiting || !(stopping || connection->evicted);
+}
+
+bool HttpServer::EvictOne(std::unique_lock<std::mutex>&)
+{
+	auto now = std::chrono::steady_clock::now();
+	Connection* oldest = nullptr;
+	for (Connection& connection : connections)
+		if (connection.waiting && !connection.evicted &&
+		    now - connection.waitingSince >= std::chrono::milliseconds(EvictAfterMs) &&
+		    (!oldest || connection.waitingSince < oldest->waitingSince))
+			oldest = &connection;
+	if (!oldest)
+		return false;
+	oldest->evicted = true;
+	shutdown(oldest->socket, SHUT_RDWR);
+	return true;
+}
+
+bool HttpServer::Pause(std::chrono::milliseconds time)
+{
+	std::unique_lock<std::mutex> held(lock);
+	return !changed.wait_for(held, time, [this] { return stopping; });
+}
+
+void HttpServer::JoinFinished()
+{
+	std::vector<std::thread> ended;
 	{
+		std::lock_guard<std::mutex> guard(lock);
+		ended.swap(finished);
+	}
+	for (std::thread& thread : ended)
+		thread.join();
+}
+
+void HttpServer::Serve(Connection* connection)
+{
+	int socket = connection->socket;
+	std::string pending;
+	bool refusedUnread = false; // refused while the client may still be sending
+	while (SetWaiting(connection, true))
+	{
+		auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ReadTimeoutSeconds);
 		HttpRequest request;
+		HttpReply reply;
+		bool closing = true;
+		ReadResult read = ReadResult::Ok;
 		size_t headEnd;
-		while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos)
+		while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos && pending.size() <= MaxHeadBytes &&
+		       (read = ReceiveSome(socket, pending, deadline)) == ReadResult::Ok)
+		{
+		}
+		if (headEnd == std::string::npos || headEnd + 4 > MaxHeadBytes)
 		{
 			if (pending.size() > MaxHeadBytes)
 			{
-				open = false;
-				break;
+				reply = ErrorReply(431);
+				refusedUnread = true;
 			}
-			ssize_t got = recv(connection, block, sizeof(block), 0);
-			if (got < 0 && errno == EINTR)
-				continue;
-			if (got <= 0)
+			else if (read == ReadResult::TimedOut && !pending.empty())
 			{
-				open = false;
-				break;
+				reply = ErrorReply(408);
+				refusedUnread = true;
 			}
-			pending.append(block, size_t(got));
-		}
-		if (!open)
-			break;
-		request.head = pending.substr(0, headEnd + 4);
-		pending.erase(0, headEnd + 4);
-		HttpReply reply;
-		bool closing = false;
-		if (!ParseHead(request))
-		{
-			reply.status = 400;
-			reply.body = "Bad Request";
-			reply.contentType = "text/plain";
-			closing = true;
+			else
+				break; // hung up, or idle past the time limit
 		}
 		else
 		{
-			std::string lengthText = request.Header("Content-Length");
-			long long length = lengthText.empty() ? 0 : atoll(lengthText.c_str());
-			if (length < 0 || size_t(length) > MaxBodyBytes)
+			request.head = pending.substr(0, headEnd + 4);
+			pending.erase(0, headEnd + 4);
+			size_t length = 0;
+			if (!ParseHead(request) || !ContentLength(request, length))
+				reply = ErrorReply(400);
+			else if (length > MaxBodyBytes)
 			{
-				reply.status = 413;
-				reply.contentType = "text/plain";
-				reply.body = "Request Entity Too Large";
-				closing = true;
+				reply = ErrorReply(413);
+				refusedUnread = true;
 			}
 			else
 			{
-				while (pending.size() < size_t(length))
+				while (pending.size() < length && (read = ReceiveSome(socket, pending, deadline)) == ReadResult::Ok)
 				{
-					ssize_t got = recv(connection, block, sizeof(block), 0);
-					if (got < 0 && errno == EINTR)
-						continue;
-					if (got <= 0)
-						break;
-					pending.append(block, size_t(got));
 				}
-				if (pending.size() < size_t(length))
+				if (pending.size() < length && read != ReadResult::TimedOut)
 					break;
-				request.body = pending.substr(0, size_t(length));
-				pending.erase(0, size_t(length));
-				closing = Lower(request.Header("Connection")) == "close";
-				reply = handler(request);
+				if (pending.size() < length)
+				{
+					reply = ErrorReply(408);
+					refusedUnread = true;
+				}
+				else
+				{
+					request.body = pending.substr(0, length);
+					pending.erase(0, length);
+					closing = Lower(request.Header("Connection")) == "close";
+					SetWaiting(connection, false);
+					reply = handler(request);
+				}
 			}
 		}
+		SetWaiting(connection, false);
 		if (reply.dropConnection)
 			break;
 		if (reply.delayMs > 0)
-			std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+			Pause(std::chrono::milliseconds(reply.delayMs));
 		if (reply.truncate)
 		{
 			// Announce the whole body, send half of it and hang up.
 			std::string head = ReplyHead(reply, true);
-			SendAll(connection, head.data(), head.size());
-			SendAll(connection, reply.body.data(), reply.body.size() / 2);
+			SendAll(socket, head.data(), head.size());
+			SendAll(socket, reply.body.data(), reply.body.size() / 2);
 			break;
 		}
 		std::string out = ReplyHead(reply, closing) + reply.body;
-		if (!SendAll(connection, out.data(), out.size()) || closing)
+		if (!SendAll(socket, out.data(), out.size()) || closing)
 			break;
 	}
-	shutdown(connection, SHUT_WR);
-	close(connection);
+	{
+		// Out of the list before the descriptor is closed, so that no eviction can reach a
+		// number the system has handed out again.
+		std::lock_guard<std::mutex> guard(lock);
+		for (auto entry = connections.begin(); entry != connections.end(); ++entry)
+			if (&*entry == connection)
+			{
+				finished.push_back(std::move(entry->thread));
+				connections.erase(entry);
+				break;
+			}
+		acceptFailed = false;
+		changed.notify_all();
+	}
+	shutdown(socket, SHUT_WR);
+	if (refusedUnread)
+	{
+		// Closing with unread bytes would reset the connection and could destroy the refusal
+		// before the client reads it; what it still sends is taken and dropped for a while.
+		auto deadline = std::chrono::steady_clock::now() + LingerTime;
+		std::string dropped;
+		while (ReceiveSome(socket, dropped, deadline) == ReadResult::Ok)
+			dropped.clear();
+	}
+	close(socket);
 }
 }

@@ -1,18 +1,27 @@
-// The save server's HTTP side: one listening socket, a thread per connection, requests
-// read whole (head and Content-Length body) and handed to one handler, replies written
-// with a length. Also the request pieces the endpoints read: query parameters and
-// multipart/form-data parts.
+// The save server's HTTP side: one listening socket, a thread per connection up to a cap,
+// requests read whole (head and Content-Length body) within a time limit and handed to one
+// handler, replies written with a length. Also the request pieces the endpoints read: query
+// parameters and multipart/form-data parts.
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <list>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace saveserver
 {
+// Bounds on what one request may bring, so a stray client cannot exhaust memory. A longer
+// head is answered 431, a longer body 413.
+const size_t MaxHeadBytes = 64 * 1024;
+const size_t MaxBodyBytes = 16 * 1024 * 1024;
+
 struct HttpRequest
 {
 	std::string method;
@@ -54,25 +63,67 @@ struct HttpReply
 };
 
 std::string ReasonText(int status);
+// A plain-text reply of the status with its reason as the body.
+HttpReply ErrorReply(int status);
 std::string PercentDecode(const std::string& text);
+std::string Lower(std::string text);
 
 class HttpServer
 {
 public:
 	using Handler = std::function<HttpReply(const HttpRequest&)>;
 
+	// Connections served at once; further ones wait in the listen queue.
+	static constexpr int MaxConnections = 128;
+	// Each whole request, and the wait for the next one on a kept-alive connection, must
+	// arrive within this time; a request cut short is answered 408, an idle connection closed.
+	static constexpr int ReadTimeoutSeconds = 10;
+	// When every connection slot or every file descriptor is taken, the connection that has
+	// waited longest for a request, if it has waited this long, is closed to make room.
+	static constexpr int EvictAfterMs = 1000;
+	// No connection is taken while this few descriptors are left: the server's own files
+	// (and the sanitizers' checks in a test build) need some.
+	static constexpr int SpareDescriptors = 16;
+
+	~HttpServer();
+
 	// Binds and listens; port 0 lets the system pick. False with a message on stderr.
 	bool Listen(const std::string& address, int port);
 	int Port() const { return boundPort; }
-	// Accepts connections until Stop; each connection gets a thread of its own.
-	void Run(Handler handler);
+	// Accepts and serves connections until Stop, then lets the requests being handled finish
+	// and returns once every connection thread has ended. False when accepting failed for good
+	// (with a message on stderr).
+	bool Run(Handler handler);
+	// Callable from any thread (not from a signal handler).
 	void Stop();
 
 private:
-	void Serve(int socket, const Handler& handler);
+	struct Connection
+	{
+		int socket = -1;
+		std::thread thread;
+		bool waiting = true; // for (the rest of) a request, not handling one
+		bool evicted = false;
+		std::chrono::steady_clock::time_point waitingSince;
+	};
 
+	void Serve(Connection* connection);
+	// Marks the connection as waiting for a request (false once the server stops) or busy.
+	bool SetWaiting(Connection* connection, bool waiting);
+	// Closes the connection that has waited longest for a request, if one qualifies.
+	bool EvictOne(std::unique_lock<std::mutex>& held);
+	// Sleeps up to the time given, or less when the server stops; false when it stopped.
+	bool Pause(std::chrono::milliseconds time);
+	void JoinFinished();
+
+	Handler handler;
 	int listenSocket = -1;
 	int boundPort = 0;
-	std::atomic<bool> stopping{ false };
+	std::mutex lock; // guards everything below
+	std::condition_variable changed; // a connection ended, or the server stops
+	bool stopping = false;
+	bool acceptFailed = false; // for want of a descriptor; cleared when a connection ends
+	std::list<Connection> connections;
+	std::vector<std::thread> finished;
 };
 }

@@ -1,10 +1,15 @@
 // The save server's endpoints, its JSON database, request log and fault modes.
 #include "SaveServer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -24,6 +29,17 @@ const int AvatarSize = 40;
 const int MaxPageSize = 100;
 const size_t MaxTagLength = 16;
 const size_t MaxTagsPerSave = 20;
+// The longest texts a request may store, in bytes.
+const size_t MaxSaveNameBytes = 100;
+const size_t MaxDescriptionBytes = 1000;
+const size_t MaxCommentBytes = 2000;
+const size_t MaxReasonBytes = 2000;
+const size_t MaxBiographyBytes = 20000;
+const size_t MaxLocationBytes = 100;
+const size_t MaxUserNameBytes = 32;
+
+// What the request log shows in place of a login hash or a session key.
+const char* const Redacted = "[redacted]";
 
 std::string WriteJson(const Json::Value& value)
 {
@@ -57,20 +73,65 @@ HttpReply TextReply(const std::string& text)
 	return reply;
 }
 
-HttpReply ErrorStatus(int status)
+// "" when the text fits, otherwise the refusal that names the field and its limit.
+std::string TooLong(const std::string& field, const std::string& text, size_t limit)
 {
-	HttpReply reply;
-	reply.status = status;
-	reply.contentType = "text/plain";
-	reply.body = ReasonText(status);
-	return reply;
+	if (text.size() <= limit)
+		return "";
+	return field + " is too long (at most " + std::to_string(limit) + " bytes)";
 }
 
-std::string Lower(std::string text)
+bool IsSecretHeader(const std::string& name)
 {
-	for (char& c : text)
-		c = char(tolower(static_cast<unsigned char>(c)));
-	return text;
+	std::string lower = Lower(name);
+	return lower == "x-auth-session-key" || lower == "x-auth-hash";
+}
+
+// The target with the value of every "Key" parameter replaced.
+std::string RedactTarget(const std::string& target)
+{
+	size_t question = target.find('?');
+	if (question == std::string::npos)
+		return target;
+	std::string redacted = target.substr(0, question + 1);
+	size_t start = question + 1;
+	while (true)
+	{
+		size_t end = std::min(target.find('&', start), target.size());
+		std::string pair = target.substr(start, end - start);
+		size_t equals = pair.find('=');
+		if (equals != std::string::npos && PercentDecode(pair.substr(0, equals)) == "Key")
+			pair = pair.substr(0, equals + 1) + Redacted;
+		redacted += pair;
+		if (end == target.size())
+			return redacted;
+		redacted += '&';
+		start = end + 1;
+	}
+}
+
+// The head as sent, with the target redacted and the values of the secret headers replaced.
+std::string RedactHead(const HttpRequest& request)
+{
+	const std::string& head = request.head;
+	std::string redacted;
+	size_t position = 0;
+	for (bool requestLine = true; position < head.size(); requestLine = false)
+	{
+		size_t end = head.find("\r\n", position);
+		std::string line = head.substr(position, end == std::string::npos ? std::string::npos : end - position);
+		size_t colon = line.find(':');
+		if (requestLine && !request.target.empty() && line.find(request.target) != std::string::npos)
+			line.replace(line.find(request.target), request.target.size(), RedactTarget(request.target));
+		else if (!requestLine && colon != std::string::npos && IsSecretHeader(line.substr(0, colon)))
+			line = line.substr(0, colon + 1) + " " + Redacted;
+		redacted += line;
+		if (end == std::string::npos)
+			break;
+		redacted += "\r\n";
+		position = end + 2;
+	}
+	return redacted;
 }
 
 // A whole decimal number made of digits only; false for anything else.
@@ -114,15 +175,27 @@ bool ReadWholeFile(const std::string& path, std::string& out)
 }
 
 // Writes through a temporary file renamed into place, so a crash never leaves half a file.
+// False with errno set when any step fails (a short write, the flush, the close, the rename).
 bool WriteWholeFile(const std::string& path, const std::string& data)
 {
 	std::string temporary = path + ".tmp";
+	FILE* file = fopen(temporary.c_str(), "wb");
+	if (!file)
+		return false;
+	bool written = fwrite(data.data(), 1, data.size(), file) == data.size() && fflush(file) == 0;
+	int error = written ? 0 : errno;
+	if (fclose(file) != 0 && written)
 	{
-		std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-		if (!file.write(data.data(), std::streamsize(data.size())) || !file.flush())
-			return false;
+		written = false;
+		error = errno;
 	}
-	return std::rename(temporary.c_str(), path.c_str()) == 0;
+	if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
+		return true;
+	if (written)
+		error = errno;
+	std::remove(temporary.c_str());
+	errno = error;
+	return false;
 }
 
 const FormPart* FindPart(const std::vector<FormPart>& parts, const std::string& name)
@@ -149,21 +222,46 @@ bool Contains(const Json::Value& array, const std::string& text)
 }
 }
 
+SaveServer::~SaveServer()
+{
+	if (folderLock >= 0)
+		close(folderLock);
+}
+
 bool SaveServer::Open(const std::string& dataFolder, const std::string& logPath, bool controlEnabled)
 {
 	folder = dataFolder;
 	logFile = logPath.empty() ? folder + "/requests.log" : logPath;
 	control = controlEnabled;
 	mkdir(folder.c_str(), 0755);
-	mkdir((folder + "/saves").c_str(), 0755);
-	mkdir((folder + "/thumbnails").c_str(), 0755);
-	mkdir((folder + "/avatars").c_str(), 0755);
 	struct stat info;
 	if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
 	{
 		std::cerr << "save-server: cannot use the data folder " << folder << "\n";
 		return false;
 	}
+	// Each process keeps the whole database in memory and rewrites db.json from it, so a
+	// second one on the same folder would undo the first one's changes. The lock goes with
+	// the process, however it ends.
+	std::string lockPath = folder + "/server.lock";
+	folderLock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+	if (folderLock < 0)
+	{
+		std::cerr << "save-server: cannot open " << lockPath << ": " << strerror(errno) << "\n";
+		return false;
+	}
+	if (flock(folderLock, LOCK_EX | LOCK_NB) != 0)
+	{
+		if (errno == EWOULDBLOCK)
+			std::cerr << "save-server: the data folder " << folder
+			          << " is in use by a running save server; stop it first\n";
+		else
+			std::cerr << "save-server: cannot lock " << lockPath << ": " << strerror(errno) << "\n";
+		return false;
+	}
+	mkdir((folder + "/saves").c_str(), 0755);
+	mkdir((folder + "/thumbnails").c_str(), 0755);
+	mkdir((folder + "/avatars").c_str(), 0755);
 	std::string text;
 	if (ReadWholeFile(folder + "/db.json", text))
 	{
@@ -193,7 +291,17 @@ bool SaveServer::Persist()
 	Json::StreamWriterBuilder builder;
 	builder["indentation"] = " ";
 	builder["emitUTF8"] = true;
-	return WriteWholeFile(folder + "/db.json", Json::writeString(builder, db) + "\n");
+	if (WriteWholeFile(folder + "/db.json", Json::writeString(builder, db) + "\n"))
+		return true;
+	std::cerr << "save-server: cannot write " << folder << "/db.json: " << strerror(errno) << "\n";
+	persistFailed = true;
+	return false;
+}
+
+bool SaveServer::ValidUserName(const std::string& name)
+{
+	return !name.empty() && name.size() <= MaxUserNameBytes &&
+	       std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c <= '~'; });
 }
 
 bool SaveServer::AddUser(const std::string& name, const std::string& password, const std::string& elevation)
@@ -219,22 +327,33 @@ bool SaveServer::AddUser(const std::string& name, const std::string& password, c
 
 void SaveServer::LogRequest(const HttpRequest& request)
 {
+	// Login hashes and session keys are credentials: the log shows where they were sent and
+	// whether they were right, never their values.
 	Json::Value entry(Json::objectValue);
 	entry["Method"] = request.method;
-	entry["Target"] = request.target;
+	entry["Target"] = RedactTarget(request.target);
 	entry["Path"] = request.path;
 	entry["Query"] = Json::Value(Json::objectValue);
 	for (auto& parameter : request.query)
-		entry["Query"][parameter.first] = parameter.second;
+		entry["Query"][parameter.first] = parameter.first == "Key" ? Redacted : parameter.second;
 	entry["Headers"] = Json::Value(Json::arrayValue);
 	for (auto& header : request.headers)
 	{
 		Json::Value pair(Json::arrayValue);
 		pair.append(header.first);
-		pair.append(header.second);
+		pair.append(IsSecretHeader(header.first) ? Redacted : header.second);
 		entry["Headers"].append(pair);
 	}
-	entry["Head"] = request.head;
+	entry["Head"] = RedactHead(request);
+	if (!request.Header("X-Auth-Session-Key").empty())
+	{
+		// The id of the user whose session the headers name, 0 when they name none.
+		std::string key;
+		Json::Value* user = SessionUser(request, &key);
+		entry["SessionUser"] = user ? (*user)["ID"].asInt() : 0;
+		if (request.HasQuery("Key"))
+			entry["KeyMatches"] = user && request.Query("Key") == key;
+	}
 	entry["BodyLength"] = Json::UInt64(request.body.size());
 	std::vector<FormPart> parts;
 	if (ParseMultipart(request, parts))
@@ -252,12 +371,12 @@ void SaveServer::LogRequest(const HttpRequest& request)
 				logged["MD5"] = Md5Hex(part.data);
 			}
 			else
-				logged["Data"] = part.data;
+				logged["Data"] = part.name == "Hash" ? std::string(Redacted) : part.data;
 			entry["Form"].append(logged);
 		}
 	}
 	else if (!request.body.empty())
-		entry["Body"] = request.body;
+		entry["Body"] = request.path == "/Login.json" ? std::string(Redacted) : request.body;
 	std::ofstream log(logFile, std::ios::app | std::ios::binary);
 	log << WriteJson(entry) << "\n";
 }
@@ -268,7 +387,21 @@ HttpReply SaveServer::Handle(const HttpRequest& request)
 	if (control && request.path.compare(0, 10, "/_control/") == 0)
 		return Control(request);
 	LogRequest(request);
+	// A change that cannot be written is undone, so that no reply claims what the disk lacks.
+	Json::Value before = db;
+	persistFailed = false;
+	HttpReply reply = Spoil(request);
+	if (persistFailed)
+	{
+		db = std::move(before);
+		return ErrorReply(500);
+	}
+	return reply;
+}
 
+// The reply of the first fault mode that matches the request, or the endpoint's own.
+HttpReply SaveServer::Spoil(const HttpRequest& request)
+{
 	for (auto fault = faults.begin(); fault != faults.end(); ++fault)
 	{
 		if (request.target.compare(0, fault->match.size(), fault->match) != 0)
@@ -278,7 +411,7 @@ HttpReply SaveServer::Handle(const HttpRequest& request)
 			faults.erase(fault);
 		HttpReply reply;
 		if (applied.mode == "status")
-			reply = ErrorStatus(applied.status);
+			reply = ErrorReply(applied.status);
 		else if (applied.mode == "body")
 		{
 			reply = TextReply(applied.body);
@@ -342,7 +475,7 @@ HttpReply SaveServer::Control(const HttpRequest& request)
 		Persist();
 		return StatusReply(1);
 	}
-	return ErrorStatus(404);
+	return ErrorReply(404);
 }
 
 HttpReply SaveServer::Route(const HttpRequest& request)
@@ -377,7 +510,7 @@ HttpReply SaveServer::Route(const HttpRequest& request)
 		return Profile(request);
 	if (request.method == "GET")
 		return Static(request);
-	return ErrorStatus(404);
+	return ErrorReply(404);
 }
 
 Json::Value* SaveServer::SessionUser(const HttpRequest& request, std::string* sessionKey)
@@ -415,6 +548,12 @@ Json::Value* SaveServer::FindSave(const std::string& idText)
 	return save["Deleted"].asBool() ? nullptr : &save;
 }
 
+Json::Value* SaveServer::FindVisibleSave(const std::string& idText, const Json::Value* viewer)
+{
+	Json::Value* save = FindSave(idText);
+	return save && MaySee(viewer, *save) ? save : nullptr;
+}
+
 const char* SaveServer::KeyedSave(const HttpRequest& request, Json::Value*& user, Json::Value*& save)
 {
 	std::string key;
@@ -424,7 +563,7 @@ const char* SaveServer::KeyedSave(const HttpRequest& request, Json::Value*& user
 		return "Not authenticated";
 	if (request.Query("Key") != key)
 		return "Invalid session key";
-	save = FindSave(request.Query("ID"));
+	save = FindVisibleSave(request.Query("ID"), user);
 	return save ? nullptr : "Save not found";
 }
 
@@ -432,6 +571,11 @@ bool SaveServer::MayManage(const Json::Value& user, const Json::Value& save)
 {
 	std::string rank = user["Elevation"].asString();
 	return save["UserID"].asInt() == user["ID"].asInt() || rank == "Admin" || rank == "Mod";
+}
+
+bool SaveServer::MaySee(const Json::Value* viewer, const Json::Value& save)
+{
+	return save["Published"].asBool() || (viewer && MayManage(*viewer, save));
 }
 
 HttpReply SaveServer::Login(const HttpRequest& request)
@@ -474,7 +618,7 @@ HttpReply SaveServer::Vote(const HttpRequest& request)
 	ParseMultipart(request, parts);
 	const FormPart* id = FindPart(parts, "ID");
 	const FormPart* action = FindPart(parts, "Action");
-	Json::Value* save = id ? FindSave(id->data) : nullptr;
+	Json::Value* save = id ? FindVisibleSave(id->data, user) : nullptr;
 	if (!save)
 		return TextReply("Save not found");
 	if (!action || (action->data != "Up" && action->data != "Down"))
@@ -491,8 +635,8 @@ HttpReply SaveServer::Vote(const HttpRequest& request)
 
 HttpReply SaveServer::Comments(const HttpRequest& request)
 {
-	Json::Value* save = FindSave(request.Query("ID"));
 	Json::Value* user = SessionUser(request);
+	Json::Value* save = FindVisibleSave(request.Query("ID"), user);
 	if (request.method == "POST")
 	{
 		if (!user)
@@ -504,6 +648,9 @@ HttpReply SaveServer::Comments(const HttpRequest& request)
 		const FormPart* text = FindPart(parts, "Comment");
 		if (!text || text->data.empty())
 			return StatusReply(0, "Comment is empty");
+		std::string refusal = TooLong("Comment", text->data, MaxCommentBytes);
+		if (!refusal.empty())
+			return StatusReply(0, refusal);
 		Json::Value comment(Json::objectValue);
 		comment["UserID"] = (*user)["ID"];
 		comment["Text"] = text->data;
@@ -512,8 +659,8 @@ HttpReply SaveServer::Comments(const HttpRequest& request)
 		Persist();
 		return StatusReply(1);
 	}
-	if (!save || (!(*save)["Published"].asBool() && !(user && MayManage(*user, *save))))
-		return ErrorStatus(404);
+	if (!save)
+		return ErrorReply(404);
 	int start = PagingValue(request.Query("Start"), 0);
 	int count = std::min(PagingValue(request.Query("Count"), 20), MaxPageSize);
 	const Json::Value& all = (*save)["Comments"];
@@ -545,6 +692,9 @@ HttpReply SaveServer::Report(const HttpRequest& request)
 	const FormPart* reason = FindPart(parts, "Reason");
 	if (!reason || reason->data.empty())
 		return StatusReply(0, "A reason is required");
+	std::string refusal = TooLong("Reason", reason->data, MaxReasonBytes);
+	if (!refusal.empty())
+		return StatusReply(0, refusal);
 	Json::Value report(Json::objectValue);
 	report["UserID"] = (*user)["ID"];
 	report["Reason"] = reason->data;
@@ -572,9 +722,9 @@ HttpReply SaveServer::View(const HttpRequest& request)
 		return StatusReply(1);
 	}
 	if (!save)
-		return ErrorStatus(404);
-	if (!(*save)["Published"].asBool() && !(user && MayManage(*user, *save)))
-		return ErrorStatus(403);
+		return ErrorReply(404);
+	if (!MaySee(user, *save))
+		return ErrorReply(403);
 	(*save)["Views"] = (*save)["Views"].asInt() + 1;
 	Persist();
 	Json::Value reply(Json::objectValue);
@@ -812,6 +962,11 @@ HttpReply SaveServer::Upload(const HttpRequest& request)
 		return TextReply("Save name required");
 	if (!data || data->data.empty())
 		return TextReply("Save data missing");
+	std::string refusal = TooLong("Save name", name->data, MaxSaveNameBytes);
+	if (refusal.empty() && description)
+		refusal = TooLong("Description", description->data, MaxDescriptionBytes);
+	if (!refusal.empty())
+		return TextReply(refusal);
 	int id = db["NextSaveID"].asInt();
 	if (!WriteWholeFile(folder + "/saves/" + std::to_string(id) + ".vsc", data->data))
 		return TextReply("Could not store the save");
@@ -843,7 +998,7 @@ HttpReply SaveServer::UserInfo(const HttpRequest& request)
 {
 	std::string name = request.Query("Name");
 	if (!db["Users"].isMember(name))
-		return ErrorStatus(404);
+		return ErrorReply(404);
 	const Json::Value& user = db["Users"][name];
 	int count = 0, total = 0, highest = 0;
 	for (auto& save : db["Saves"])
@@ -881,16 +1036,25 @@ HttpReply SaveServer::Profile(const HttpRequest& request)
 		return StatusReply(0, "Not authenticated");
 	std::vector<FormPart> parts;
 	ParseMultipart(request, parts);
-	if (const FormPart* biography = FindPart(parts, "Biography"))
+	const FormPart* biography = FindPart(parts, "Biography");
+	const FormPart* location = FindPart(parts, "Location");
+	std::string refusal = biography ? TooLong("Biography", biography->data, MaxBiographyBytes) : "";
+	if (refusal.empty() && location)
+		refusal = TooLong("Location", location->data, MaxLocationBytes);
+	if (!refusal.empty())
+		return StatusReply(0, refusal);
+	if (biography)
 		(*user)["Biography"] = biography->data;
-	if (const FormPart* location = FindPart(parts, "Location"))
+	if (location)
 		(*user)["Location"] = location->data;
 	Persist();
 	return StatusReply(1);
 }
 
 // The static host: "/<id>[_<date>].vsc" save files, "/<id>[_<date>]_small.vli"
-// thumbnails and "/avatars/<name>.vli" avatars.
+// thumbnails and "/avatars/<name>.vli" avatars. The game asks for these without a session,
+// so they go to anyone who names them, unpublished saves' included: such a save is opened
+// by its id.
 HttpReply SaveServer::Static(const HttpRequest& request)
 {
 	const std::string& path = request.path;
@@ -903,7 +1067,7 @@ HttpReply SaveServer::Static(const HttpRequest& request)
 	{
 		std::string name = path.substr(9, path.size() - 13);
 		if (!db["Users"].isMember(name))
-			return ErrorStatus(404);
+			return ErrorReply(404);
 		std::string stored;
 		int id = db["Users"][name]["ID"].asInt();
 		if (!ReadWholeFile(folder + "/avatars/" + std::to_string(id) + ".vli", stored))
@@ -914,24 +1078,24 @@ HttpReply SaveServer::Static(const HttpRequest& request)
 	bool thumbnail = ends("_small.vli");
 	bool saveFile = ends(".vsc");
 	if (!thumbnail && !saveFile)
-		return ErrorStatus(404);
+		return ErrorReply(404);
 	std::string stem = path.substr(1, path.size() - 1 - (thumbnail ? 10 : 4));
 	size_t underscore = stem.find('_');
 	Json::Value* save = FindSave(stem.substr(0, underscore));
 	if (!save)
-		return ErrorStatus(404);
+		return ErrorReply(404);
 	if (underscore != std::string::npos)
 	{
 		// A version is named by its date, for save files and thumbnails alike.
 		std::string expected = std::to_string((*save)["Date"].asInt64());
 		if (stem.substr(underscore + 1) != expected)
-			return ErrorStatus(404);
+			return ErrorReply(404);
 	}
 	std::string id = std::to_string((*save)["ID"].asInt());
 	if (saveFile)
 	{
 		if (!ReadWholeFile(folder + "/saves/" + id + ".vsc", reply.body))
-			return ErrorStatus(404);
+			return ErrorReply(404);
 		return reply;
 	}
 	if (!ReadWholeFile(folder + "/thumbnails/" + id + ".vli", reply.body))

@@ -17,7 +17,16 @@ constexpr long IdleSeconds = 30;
 
 void DownloadManagerHelper(DownloadManager* manager)
 {
-	manager->Update();
+	try
+	{
+		manager->Update();
+	}
+	catch (...)
+	{
+		// Only memory running out can throw here; the process goes on, and the downloads
+		// still listed wait for the next worker.
+		manager->WorkerLost();
+	}
 }
 }
 
@@ -257,6 +266,12 @@ void DownloadManager::Update()
 		}
 		Platform::Millisleep(1);
 	}
+}
+
+void DownloadManager::WorkerLost()
+{
+	std::lock_guard<std::mutex> lock(listLock);
+	workerRunning = false;
 }
 
 void DownloadManager::Shutdown()

@@ -85,6 +85,8 @@ public:
 	void EnsureRunning();
 	// The worker loop; it ends 30 seconds after the last poll of a running transfer.
 	void Update();
+	// The worker ended by an exception: the next download starts another.
+	void WorkerLost();
 	// Force-closes and deletes every download, ends the worker and waits for it. No
 	// worker starts again until Reopen.
 	void Shutdown();

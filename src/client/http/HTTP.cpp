@@ -35,6 +35,12 @@ constexpr size_t InitialBuffer = 256;
 // A parked connection is reused only while it is fresher than this many seconds.
 constexpr time_t IdleLimit = 16;
 constexpr time_t ConnectLimit = 15;
+// A server that keeps sending a byte now and then never reaches the idle limit; this one
+// bounds the whole request (the blocking helpers hold their caller's thread that long).
+constexpr int DefaultRequestLimit = 60;
+std::atomic<int> requestLimit{ DefaultRequestLimit };
+const char StatusLineStart[] = "http/";
+constexpr size_t StatusLineStartLength = sizeof(StatusLineStart) - 1;
 
 char* CopyText(const char* text, size_t length)
 {
@@ -219,20 +225,25 @@ LineResult EndOfLine(http_request_context* cx)
 		if (cx->to_go == 0)
 			cx->chunked = 0;
 	}
+	else if (cx->status_line_next && strncmp(line, StatusLineStart, StatusLineStartLength) != 0)
+		result = LineResult::Failed;  // whatever this is, it is not an HTTP reply
 	else if (cx->line_len == 0)
 	{
+		// After an interim 100 reply the final status line follows.
+		cx->status_line_next = cx->status == 100;
 		cx->chunk_header_next = cx->chunked;
 		cx->to_go = cx->content_length;
 		if (!cx->chunk_header_next && !cx->to_go && cx->status != 100)
 			result = LineResult::Done;
 	}
-	else if (strncmp(line, "http/", 5) == 0)
+	else if (strncmp(line, StatusLineStart, StatusLineStartLength) == 0)
 	{
 		const char* blank = strchr(line, ' ');
 		if (!blank)
 			result = LineResult::Failed;
 		else
 			cx->status = atoi(blank + 1);
+		cx->status_line_next = 0;
 	}
 	else if ((value = HeaderValue(line, "content-length: ")))
 	{
@@ -264,6 +275,11 @@ LineResult ParseByte(http_request_context* cx, char byte)
 		return LineResult::More;
 	if (byte == '\n')
 		return EndOfLine(cx);
+	// A reply that does not start as HTTP is refused at its first wrong byte, not after a
+	// line of up to the line limit.
+	if (cx->status_line_next && cx->line_len < StatusLineStartLength &&
+	    tolower((unsigned char)byte) != StatusLineStart[cx->line_len])
+		return LineResult::Failed;
 	if (cx->line_len >= (size_t)HTTP_MAX_LINE || !MakeRoom(cx->line_buf, cx->line_cap, cx->line_len))
 		return LineResult::Failed;
 	cx->line_buf[cx->line_len++] = (char)tolower((unsigned char)byte);
@@ -387,6 +403,16 @@ int http_feed_reply(http_request_context* cx, const char* bytes, size_t count)
 	return 0;
 }
 
+void http_set_request_limit(int seconds)
+{
+	requestLimit = seconds;
+}
+
+int http_request_limit()
+{
+	return requestLimit;
+}
+
 void http_init(const char* proxy)
 {
 	// SIGPIPE is left alone (the core lives inside the frontend's process): every send
@@ -503,7 +529,8 @@ void* http_async_req_start(void* ctx, const char* uri, const char* data, int dle
 	cx->chunked = cx->chunk_header_next = 0;
 	cx->to_go = cx->content_length = 0;
 	cx->close_after = 0;
-	cx->last_activity = time(nullptr);
+	cx->status_line_next = 1;
+	cx->last_activity = cx->started = time(nullptr);
 	return cx;
 }
 
@@ -511,6 +538,11 @@ int http_async_req_status(void* ctx)
 {
 	http_request_context* cx = (http_request_context*)ctx;
 	time_t now = time(nullptr);
+	if (cx->state != HTTP_STATE_DONE && now - cx->started >= requestLimit.load())
+	{
+		http_fail(cx, HTTP_TIMED_OUT);
+		return 1;
+	}
 	switch (cx->state)
 	{
 	case HTTP_STATE_RESOLVE:

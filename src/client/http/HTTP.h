@@ -20,9 +20,10 @@ enum
 	HTTP_INTERNAL_ERROR = 600,     // socket failures, a start on a busy context, refused input
 	HTTP_UNSUPPORTED_PROTOCOL = 601, // no host, another scheme than http, CR or LF in the URL
 	HTTP_SERVER_NOT_FOUND = 602,
-	HTTP_MALFORMED_RESPONSE = 603, // also a reply over the size limits below
+	HTTP_MALFORMED_RESPONSE = 603, // a reply that does not start as HTTP, or over the size limits below
 	HTTP_NETWORK_NOT_AVAILABLE = 604,
-	HTTP_TIMED_OUT = 605,
+	HTTP_TIMED_OUT = 605,          // 16 s without progress, or 60 s since the request started
+
 };
 
 // Limits on what a server may send: the whole reply body, and one status or header line.

@@ -48,7 +48,14 @@ struct http_request_context
 	int close_after;          // the server said "connection: close"
 	int socket_fd;            // -1 when none
 	char* connected_host;     // the host the socket was connected for
+	time_t started;           // when the request was started; the overall limit runs from here
+	int status_line_next;     // the next reply line must be a status line ("http/...")
 };
+
+// The longest a request may take from its start, however steadily the server trickles
+// bytes, before it fails with 605. 60 seconds unless a test sets it shorter; process-wide.
+void http_set_request_limit(int seconds);
+int http_request_limit();
 
 // Ends the request at once with a failure status.
 void http_fail(http_request_context* cx, int status);

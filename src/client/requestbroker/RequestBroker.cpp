@@ -162,7 +162,18 @@ void RequestBroker::requestComplete(Request* request)
 
 void* RequestBroker::thumbnailQueueProcessHelper(void* broker)
 {
-	static_cast<RequestBroker*>(broker)->thumbnailQueueProcessTH();
+	RequestBroker* self = static_cast<RequestBroker*>(broker);
+	try
+	{
+		self->thumbnailQueueProcessTH();
+	}
+	catch (...)
+	{
+		// Nothing may end the process from here (the loop itself can only run out of memory);
+		// the next request starts a new worker, which takes up the active list where it is.
+		std::lock_guard<std::mutex> guard(self->runLock);
+		self->workerActive = false;
+	}
 	return nullptr;
 }
 
@@ -183,7 +194,20 @@ void RequestBroker::thumbnailQueueProcessTH()
 			for (size_t index = 0; index < activeList.size();)
 			{
 				Request* request = activeList[index];
-				ProcessStatus status = request->Process(*this);
+				ProcessStatus status;
+				try
+				{
+					status = request->Process(*this);
+				}
+				catch (...)
+				{
+					// A request that throws (a reply or save its reader chokes on, memory running
+					// out) fails like any other, unless it had already handed in its result.
+					std::lock_guard<std::mutex> guard(doneLock);
+					bool handedIn = std::any_of(doneQueue.begin(), doneQueue.end(),
+					                            [request](const DoneEntry& entry) { return entry.request == request; });
+					status = handedIn ? Finished : Failed;
+				}
 				if (status == Working)
 				{
 					index++;

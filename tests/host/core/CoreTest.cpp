@@ -13,7 +13,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "FakeFrontend.h"
+#include "CoreFixture.h"
 #include "client/GameSave.h"
 #include "simulation/ElementIds.h"
 
@@ -21,60 +21,11 @@ namespace
 {
 constexpr int Width = 629, Height = 424;
 
-struct TempDir
-{
-	std::string path;
-	TempDir()
-	{
-		std::string pattern = (std::filesystem::temp_directory_path() / "vellisand-core-XXXXXX").string();
-		std::vector<char> buffer(pattern.begin(), pattern.end());
-		buffer.push_back(0);
-		path = mkdtemp(buffer.data());
-	}
-	~TempDir()
-	{
-		std::error_code ignored;
-		std::filesystem::remove_all(path, ignored);
-	}
-};
-
 using Input = FakeFrontend::InputState;
 
-Input PointerAt(int16_t x, int16_t y, bool pressed)
-{
-	Input in;
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_X}] = x;
-	in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_Y}] = y;
-	if (pressed)
-		in[{RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_PRESSED}] = 1;
-	return in;
-}
-
-// The pointer value that lands on window pixel p of a window `extent` pixels wide.
-int16_t PointerFor(int p, int extent)
-{
-	return (int16_t)(((p + 0.5) / extent - 0.5) * 65534.0);
-}
-
-class CoreTest : public ::testing::Test
+class CoreTest : public CoreFixture
 {
 protected:
-	TempDir saves;
-	std::unique_ptr<FakeFrontend> frontend;
-
-	void SetUp() override
-	{
-		frontend = std::make_unique<FakeFrontend>(VELLISAND_CORE_PATH);
-		ASSERT_TRUE(frontend->Loaded()) << frontend->LoadError();
-		frontend->saveDirectory = saves.path;
-	}
-
-	void TearDown() override
-	{
-		if (frontend && frontend->Loaded())
-			frontend->api.deinit();
-	}
-
 	void Start()
 	{
 		frontend->Start();
@@ -325,6 +276,15 @@ TEST_F(CoreTest, LoadsContentFromDataAndFromAPath)
 	missing.path = nowhere.c_str();
 	frontend->CaptureStdout([&] { EXPECT_FALSE(frontend->api.load_game(&missing)); });
 	EXPECT_EQ(Particles(*State()), count);
+
+	// Data of no bytes is the content itself, an empty file, even beside a path to a good save.
+	frontend->api.unload_game();
+	retro_game_info emptyData{};
+	emptyData.data = bytes.data();
+	emptyData.size = 0;
+	emptyData.path = path.c_str();
+	frontend->CaptureStdout([&] { EXPECT_FALSE(frontend->api.load_game(&emptyData)); });
+	EXPECT_EQ(Particles(*State()), 0);
 }
 
 TEST_F(CoreTest, AnExceptionInAFrameShowsTheCrashScreenAndFreezes)
@@ -339,7 +299,10 @@ TEST_F(CoreTest, AnExceptionInAFrameShowsTheCrashScreenAndFreezes)
 			throw std::runtime_error("input went away");
 		return 0;
 	});
+	size_t videoBefore = frontend->videoFrames, audioBefore = frontend->audioBatches;
 	frontend->Run(1);
+	EXPECT_EQ(frontend->videoFrames, videoBefore) << "the failed frame ends where it failed";
+	EXPECT_EQ(frontend->audioBatches, audioBefore);
 	armed = false;
 	frontend->Run(2);
 	const auto &frame = frontend->LastFrame();
@@ -373,7 +336,11 @@ TEST_F(CoreTest, AFatalSignalInAFrameShowsTheCrashScreenInsteadOfEndingTheProces
 		}
 		return 0;
 	});
-	frontend->Run(2);
+	size_t videoBefore = frontend->videoFrames, audioBefore = frontend->audioBatches;
+	frontend->Run(1);
+	EXPECT_EQ(frontend->videoFrames, videoBefore) << "the failed frame ends where it failed";
+	EXPECT_EQ(frontend->audioBatches, audioBefore);
+	frontend->Run(1);
 	const auto &frame = frontend->LastFrame();
 	uint32_t corner = frame.Pixel(2, 2);
 	EXPECT_GT((int)(corner & 0xFF), (int)((corner >> 16) & 0xFF));
@@ -396,6 +363,107 @@ TEST_F(CoreTest, QuittingAsksFirstThenAsksTheFrontendToCloseTheCore)
 	frontend->Run(1);
 	EXPECT_TRUE(frontend->shutdownRequested);
 	EXPECT_EQ(frontend->videoFrames, before) << "no frame after quitting";
+}
+
+// The zoom window's grey frame, drawn at the right of the field while the cursor is on its
+// left half.
+bool ZoomShown(const FakeFrontend::Frame &frame)
+{
+	for (unsigned y = 100; y < 200; y++)
+		if (frame.Pixel(354, y) != 0xC0C0C0)
+			return false;
+	return true;
+}
+
+TEST_F(CoreTest, ZHeldPastTheKeyboardsRepeatDelayThenAClickPinsTheZoom)
+{
+	Start();
+	Input at = PointerAt(PointerFor(100, Width), PointerFor(200, Height), false);
+	Input pressed = PointerAt(PointerFor(100, Width), PointerFor(200, Height), true);
+	frontend->inputScript = {at};
+	frontend->Run(1);
+	// The frontend repeats the key-down of a held key every few frames, with no key-up between.
+	auto holdZ = [&](int frames) {
+		for (int i = 0; i < frames; i += 3)
+		{
+			frontend->Key(true, RETROK_z, 'z');
+			frontend->Run(3);
+		}
+	};
+	frontend->Key(true, RETROK_z, 'z');
+	frontend->Run(60); // past the intro text, which the first key fades out
+	ASSERT_TRUE(ZoomShown(frontend->LastFrame())) << "z shows the zoom window while held";
+	holdZ(30);
+	frontend->inputScript = {pressed};
+	frontend->runIndex = 0;
+	frontend->Run(2);
+	frontend->inputScript = {at};
+	frontend->runIndex = 0;
+	frontend->Run(1);
+	holdZ(30);
+	frontend->Key(false, RETROK_z, 'z');
+	frontend->Run(2);
+	EXPECT_TRUE(ZoomShown(frontend->LastFrame())) << "the click pinned the zoom window";
+
+	// Without the click, letting go of z hides it again.
+	frontend->Key(true, RETROK_z, 'z');
+	frontend->Run(2);
+	holdZ(30);
+	frontend->Key(false, RETROK_z, 'z');
+	frontend->Run(2);
+	EXPECT_FALSE(ZoomShown(frontend->LastFrame()));
+}
+
+TEST_F(CoreTest, AHeldKeyRepeatsOnlyTheCommandsThatStep)
+{
+	Start();
+	frontend->Run(1);
+	auto dot = [&](int x) {
+		Input at = PointerAt(PointerFor(x, Width), PointerFor(200, Height), false);
+		frontend->inputScript = {at, PointerAt(PointerFor(x, Width), PointerFor(200, Height), true), at};
+		frontend->runIndex = 0;
+		frontend->Run(3);
+		frontend->inputScript.clear();
+		return Particles(*State());
+	};
+	auto positions = [&] {
+		std::unique_ptr<GameSave> save = State();
+		save->Expand();
+		std::vector<std::pair<int, int>> at;
+		for (int i = 0; i < save->particlesCount; i++)
+			if (save->particles[i].type)
+				at.emplace_back((int)save->particles[i].x, (int)save->particles[i].y);
+		std::sort(at.begin(), at.end());
+		return at;
+	};
+	int first = dot(100);
+	ASSERT_GT(first, 0);
+
+	// Space held through three repeats pauses once: the dust stays where it is.
+	frontend->Key(true, RETROK_SPACE, ' ');
+	for (int i = 0; i < 3; i++)
+	{
+		frontend->Run(2);
+		frontend->Key(true, RETROK_SPACE, ' ');
+	}
+	frontend->Key(false, RETROK_SPACE, ' ');
+	frontend->Run(1);
+	auto still = positions();
+	frontend->Run(30);
+	EXPECT_EQ(positions(), still) << "a held space toggles the pause once";
+
+	// ] held through four repeats grows the brush five steps; one press of [ takes one back.
+	frontend->Key(true, RETROK_RIGHTBRACKET, ']');
+	for (int i = 0; i < 4; i++)
+	{
+		frontend->Run(2);
+		frontend->Key(true, RETROK_RIGHTBRACKET, ']');
+	}
+	frontend->Key(false, RETROK_RIGHTBRACKET, ']');
+	frontend->Key(true, RETROK_LEFTBRACKET, '[');
+	frontend->Key(false, RETROK_LEFTBRACKET, '[');
+	int second = dot(400) - first;
+	EXPECT_GT(second, first) << "the brush is larger than it started";
 }
 
 TEST_F(CoreTest, AResetWithADialogOpenLeavesOnlyTheNewGameScreen)

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,7 +88,8 @@ public:
 		if (pipe(fds))
 			return;
 		std::string fd = std::to_string(fds[1]);
-		std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "800x600x24", "-nolisten", "tcp",
+		// A common screen size: the window must fit it.
+		std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x960x24", "-nolisten", "tcp",
 			"-noreset"};
 		std::vector<char *> argv;
 		for (std::string &a : args)
@@ -119,12 +122,16 @@ public:
 	}
 };
 
-// The pointer and keyboard on the display, through xdotool; coordinates are RetroArch window
-// pixels, which at scale 1 are the core's frame pixels.
+// The pointer and keyboard on the display, through xdotool; coordinates are the core's frame
+// pixels, which RetroArch shows at twice their size. While the game has the keyboard RetroArch
+// also holds the mouse: it hides the system's pointer, brings it back to the window's middle
+// after each motion and moves the core's pointer by the motion, kept within the window. So the
+// player moves the mouse as a hand does, by motions, from a corner it has pushed it into.
 class Player
 {
 	std::string display;
 	std::string window;
+	int atX = 0, atY = 0; // the core's pointer, in window pixels
 
 	bool Xdo(std::vector<std::string> args, std::string *output = nullptr)
 	{
@@ -132,7 +139,18 @@ class Player
 		return RunProgram(args, {"DISPLAY=" + display}, output) == 0;
 	}
 
+	// One motion of the mouse, short enough that the system's pointer, back in the window's
+	// middle, stays on the screen even when RetroArch has not brought it back in between.
+	void Motion(int dx, int dy)
+	{
+		Xdo({"mousemove_relative", "--", std::to_string(dx), std::to_string(dy)});
+		std::this_thread::sleep_for(30ms);
+	}
+
 public:
+	static constexpr int Scale = 2;
+	static constexpr int Step = 150;
+
 	explicit Player(std::string display) : display(std::move(display)) {}
 
 	// Waits for RetroArch's window to be mapped.
@@ -152,7 +170,35 @@ public:
 		return false;
 	}
 
-	void MoveTo(int x, int y) { Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}); }
+	// The window's inner size, "1258x848".
+	std::string Size()
+	{
+		std::string shown;
+		Xdo({"getwindowgeometry", window}, &shown);
+		size_t at = shown.find("Geometry: ");
+		return at == std::string::npos ? shown : shown.substr(at + 10, shown.find('\n', at) - at - 10);
+	}
+
+	// Pushes the pointer into the window's top-left corner.
+	void Home()
+	{
+		for (int i = 0; i < 12; i++)
+			Motion(-Step, -Step);
+		atX = atY = 0;
+	}
+
+	// To the middle of the frame pixel (x, y).
+	void MoveTo(int x, int y)
+	{
+		int toX = x * Scale + Scale / 2, toY = y * Scale + Scale / 2;
+		while (atX != toX || atY != toY)
+		{
+			int dx = std::clamp(toX - atX, -Step, Step), dy = std::clamp(toY - atY, -Step, Step);
+			Motion(dx, dy);
+			atX += dx;
+			atY += dy;
+		}
+	}
 	void Click(int x, int y, int button = 1)
 	{
 		// The frontend samples the buttons once a frame: hold the button over a few frames.
@@ -229,11 +275,12 @@ bool WaitFor(Condition condition, std::chrono::milliseconds timeout)
 	return true;
 }
 
-// The white one-pixel frame a dialog draws around its rectangle (its bottom row lies under the
-// buttons' borders, so only the top and the sides above the buttons are checked).
-bool FramedAt(const RgbImage &image, int x, int y, int w, int h)
+// The one-pixel frame, white unless said otherwise, a dialog draws around its rectangle (its
+// bottom row lies under the buttons' borders, so only the top and the sides above the buttons
+// are checked).
+bool FramedAt(const RgbImage &image, int x, int y, int w, int h, uint32_t colour = 0xFFFFFF)
 {
-	auto white = [&](int px, int py) { return image.Pixel(px, py) == 0xFFFFFF; };
+	auto white = [&](int px, int py) { return image.Pixel(px, py) == colour; };
 	for (int i = 0; i < w; i++)
 		if (!white(x + i, y))
 			return false;
@@ -243,41 +290,85 @@ bool FramedAt(const RgbImage &image, int x, int y, int w, int h)
 	return true;
 }
 
+std::string FileText(const std::string &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::stringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+int Count(const std::string &text, const std::string &part)
+{
+	int count = 0;
+	for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+		count++;
+	return count;
+}
+
 class RetroArchDesktopTest : public ::testing::Test
 {
 protected:
+	VirtualDisplay display;
+	RetroArchRun run;
+	std::string playerConfig; // the player's configuration as RetroArch started with it
+
 	void SetUp() override
 	{
 		if (!RetroArchRun::Available() || !OnPath("Xvfb") || !OnPath("xdotool"))
 			GTEST_SKIP() << "RetroArch, Xvfb or xdotool is not installed";
+		ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+		run.display = display.name;
+		// RetroArch runs with the settings scripts/run-core adds to a player's configuration.
+		std::string coreDir = std::filesystem::path(VELLISAND_CORE_PATH).parent_path().string();
+		std::string settings;
+		ASSERT_EQ(RunProgram({"sh", VELLISAND_RUN_CORE, "--print-config", coreDir}, {}, &settings), 0);
+		run.appendedConfig = run.home + "/run-core.cfg";
+		std::ofstream(run.appendedConfig) << settings;
+		run.commandPort = 40000 + (int)((getpid() + 7919) % 20000);
+	}
+
+	// Starts RetroArch and waits until its window is up and the core is playing.
+	void StartPlaying(Player &player)
+	{
+		ASSERT_TRUE(run.Start(VELLISAND_CORE_PATH, 0));
+		ASSERT_TRUE(player.FindWindow(60s)) << run.Log();
+		playerConfig = FileText(run.ConfigPath());
+		auto end = std::chrono::steady_clock::now() + 60s;
+		while (run.Command("GET_STATUS").find("PLAYING") == std::string::npos && std::chrono::steady_clock::now() < end)
+			std::this_thread::sleep_for(200ms);
+		player.Home();
+	}
+
+	// RetroArch, asked by the game to close it, has ended as a player ends it: status 0, no
+	// crash, the game's preferences written and the player's own configuration as it was.
+	void ExpectACleanEnd()
+	{
+		EXPECT_EQ(run.Wait(60), 0) << run.Log();
+		std::string log = run.Log();
+		for (const char *crash : {"double free", "corrupted", "invalid pointer", "AddressSanitizer", "Segmentation"})
+			EXPECT_EQ(log.find(crash), std::string::npos) << crash << "\n" << log;
+		EXPECT_NE(FileText(run.home + "/saves/vellisand.pref").find("\"Scale\""), std::string::npos)
+			<< "the preferences were written at shut-down";
+		EXPECT_EQ(FileText(run.ConfigPath()), playerConfig);
 	}
 };
 
 TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 {
-	VirtualDisplay display;
-	ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
-
 	SaveServerProcess server;
 	server.AddUser("alice", "sandcastle");
 	ASSERT_TRUE(server.Start());
 
-	RetroArchRun run;
-	run.display = display.name;
 	// The core finds the save server through its preferences in the frontend's save folder.
 	std::ofstream(run.home + "/saves/vellisand.pref")
 		<< "{\"SaveServerHost\": \"" << server.Host() << "\", \"StaticServerHost\": \"" << server.Host() << "\"}\n";
-	run.commandPort = 40000 + (int)((getpid() + 7919) % 20000);
-	ASSERT_TRUE(run.Start(VELLISAND_CORE_PATH, 0));
 	Player player(display.name);
-	ASSERT_TRUE(player.FindWindow(60s)) << run.Log();
-	// The core is running once RetroArch reports it playing.
-	auto end = std::chrono::steady_clock::now() + 60s;
-	while (run.Command("GET_STATUS").find("PLAYING") == std::string::npos && std::chrono::steady_clock::now() < end)
-		std::this_thread::sleep_for(200ms);
+	StartPlaying(player);
+	EXPECT_EQ(player.Size(), "1258x848") << "twice the frame, within a 1280 x 960 screen";
 
-	// The first key fades the intro text out within a second; space pauses the field, so that
-	// a stroke stays where it was drawn.
+	// The game has the keyboard from the start. The first key fades the intro text out within
+	// a second; space pauses the field, so that a stroke stays where it was drawn.
 	player.Key("space");
 	player.MoveTo(5, 5); // the brush outline follows the pointer: keep it off what is checked
 	RgbImage empty;
@@ -285,6 +376,19 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 		<< "the field starts empty once the intro has faded\n" << run.Log();
 	ASSERT_EQ(empty.width, 629);
 	ASSERT_EQ(empty.height, 424);
+
+	// H hides the HUD's line at the top right and shows it again; the game is not reset.
+	const int hudX = 300, hudY = 12, hudRight = 600, hudBottom = 27;
+	EXPECT_GT(LitPixels(empty, hudX, hudY, hudRight, hudBottom), 50) << "the HUD is shown";
+	player.Key("h");
+	RgbImage hidden;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(hidden) && LitPixels(hidden, hudX, hudY, hudRight, hudBottom) == 0; }, 20000ms))
+		<< "h hid the HUD";
+	player.Key("h");
+	RgbImage shown;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(shown) && LitPixels(shown, hudX, hudY, hudRight, hudBottom) > 50; }, 20000ms))
+		<< "h showed the HUD again";
+	EXPECT_EQ(Count(run.Log(), "Core reset"), 1) << "only the one of start-up";
 
 	player.Drag({{100, 200}, {150, 200}, {200, 200}, {250, 200}, {300, 200}});
 	RgbImage drawn;
@@ -415,6 +519,25 @@ TEST_F(RetroArchDesktopTest, APlayerDrawsAndOpensTheScreensOfTheGame)
 	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(afterStamps) && ChangedPixels(back, afterStamps, 0, 380, 629, 424) < 200; }, 20000ms))
 		<< "the stamps browser closed";
 
-	EXPECT_EQ(run.Stop(30), 0);
+	// Q asks whether to quit, in a grey-framed prompt in the middle; Enter confirms.
+	player.Key("q");
+	RgbImage prompt;
+	EXPECT_TRUE(WaitFor([&] { return run.TakeScreenshot(prompt) && FramedAt(prompt, 189, 179, 250, 66, 0xC8C8C8); }, 20000ms))
+		<< "the quit prompt is shown";
+	player.Key("Return");
+	ExpectACleanEnd();
+}
+
+TEST_F(RetroArchDesktopTest, TheConsolesQuitEndsRetroArchCleanly)
+{
+	Player player(display.name);
+	StartPlaying(player);
+	player.Key("grave");
+	RgbImage console;
+	ASSERT_TRUE(WaitFor([&] { return run.TakeScreenshot(console) && LitPixels(console, 0, 150, 612, 151) == 612; }, 20000ms))
+		<< "the console is open\n" << run.Log();
+	player.Type("quit");
+	player.Key("Return");
+	ExpectACleanEnd();
 }
 } // namespace

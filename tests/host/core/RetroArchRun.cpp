@@ -153,37 +153,21 @@ bool RetroArchRun::Available()
 bool RetroArchRun::Start(const std::string &corePath, int frames, const std::string &content)
 {
 	std::string coreDir = std::filesystem::path(corePath).parent_path().string();
-	std::ofstream config(home + "/retroarch.cfg");
+	std::ofstream config(ConfigPath());
 	if (display.empty())
 		config << "video_driver = \"null\"\n"
-		          "input_driver = \"null\"\n";
+		          "input_driver = \"null\"\n"
+		          "config_save_on_exit = \"false\"\n";
 	else
-	{
-		config << "video_driver = \"gl\"\n"
+		// As a player's RetroArch, which writes its configuration back when it quits.
+		config << "config_save_on_exit = \"true\"\n"
+		          "video_driver = \"gl\"\n"
 		          "input_driver = \"x\"\n"
 		          "video_fullscreen = \"false\"\n"
 		          "video_windowed_fullscreen = \"false\"\n"
-		          "video_scale = \"1.0\"\n"
 		          "video_vsync = \"false\"\n"
 		          "input_auto_game_focus = \"0\"\n"
 		          "input_auto_mouse_grab = \"false\"\n";
-		// A key bound to a hotkey or to the joypad never reaches the core as a key.
-		for (const char *bind : {"ai_service", "audio_mute", "cheat_index_minus", "cheat_index_plus", "cheat_toggle",
-			     "close_content", "desktop_menu_toggle", "disk_eject_toggle", "disk_next", "disk_prev", "enable_hotkey",
-			     "exit_emulator", "fps_toggle", "frame_advance", "game_focus_toggle", "grab_mouse_toggle",
-			     "hold_fast_forward", "hold_slowmotion", "load_state", "menu_toggle", "movie_record_toggle",
-			     "netplay_fade_chat_toggle", "netplay_game_watch", "netplay_host_toggle", "netplay_ping_toggle",
-			     "netplay_player_chat", "osk_toggle", "overlay_next", "pause_toggle", "recording_toggle", "reset",
-			     "rewind", "runahead_toggle", "save_state", "screenshot", "shader_next", "shader_prev", "shader_toggle",
-			     "state_slot_decrease", "state_slot_increase", "streaming_toggle", "toggle_fast_forward",
-			     "toggle_fullscreen", "toggle_slowmotion", "toggle_statistics", "toggle_vrr_runloop", "volume_down",
-			     "volume_up"})
-			config << "input_" << bind << " = \"nul\"\n";
-		for (const char *button : {"a", "b", "x", "y", "l", "r", "l2", "r2", "l3", "r3", "start", "select", "up",
-			     "down", "left", "right", "l_x_plus", "l_x_minus", "l_y_plus", "l_y_minus", "r_x_plus", "r_x_minus",
-			     "r_y_plus", "r_y_minus", "turbo"})
-			config << "input_player1_" << button << " = \"nul\"\n";
-	}
 	config << "audio_driver = \"null\"\n"
 	          "joypad_driver = \"null\"\n"
 	          "menu_driver = \"null\"\n"
@@ -191,7 +175,6 @@ bool RetroArchRun::Start(const std::string &corePath, int frames, const std::str
 	          "camera_driver = \"null\"\n"
 	          "location_driver = \"null\"\n"
 	          "video_gpu_screenshot = \"false\"\n"
-	          "config_save_on_exit = \"false\"\n"
 	          "savestate_auto_save = \"false\"\n"
 	          "savestate_thumbnail_enable = \"false\"\n"
 	          "history_list_enable = \"false\"\n"
@@ -209,7 +192,9 @@ bool RetroArchRun::Start(const std::string &corePath, int frames, const std::str
 		config << line << "\n";
 	config.close();
 
-	std::vector<std::string> args = {"/usr/bin/retroarch", "-v", "--config=" + home + "/retroarch.cfg", "-L", corePath};
+	std::vector<std::string> args = {"/usr/bin/retroarch", "-v", "--config=" + ConfigPath(), "-L", corePath};
+	if (!appendedConfig.empty())
+		args.push_back("--appendconfig=" + appendedConfig);
 	if (frames > 0)
 		for (std::string arg : {"--max-frames=" + std::to_string(frames), std::string("--max-frames-ss"),
 			     "--max-frames-ss-path=" + ScreenshotPath()})

@@ -35,9 +35,14 @@ public:
 	std::string statesDir;
 	int commandPort = 0; // the UDP command interface, on when non-zero
 	std::vector<std::string> extraConfig; // lines appended to the configuration
-	// An X display (":99"): RetroArch opens a window there and reads its mouse and keyboard,
-	// with every hotkey and joypad key unbound, so all keys reach the core. Empty: headless.
+	// An X display (":99"): RetroArch opens a window there and reads its mouse and keyboard.
+	// Empty: headless.
 	std::string display;
+	// Settings RetroArch reads after the configuration above, as a player's RetroArch reads those
+	// scripts/run-core appends (--appendconfig). Empty: none.
+	std::string appendedConfig;
+	// The configuration written for the run, which stands for the player's own.
+	std::string ConfigPath() const { return home + "/retroarch.cfg"; }
 
 	// Starts RetroArch on the core for the given number of frames (0: until stopped), with
 	// optional content, and a screenshot at the end. Returns at once; Wait() reaps it.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/http/MD5.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
@@ -20,13 +19,6 @@
 
 namespace
 {
-std::string Md5Hex(const std::string &text)
-{
-	char digest[33];
-	md5_ascii(digest, reinterpret_cast<const unsigned char *>(text.c_str()), 0);
-	return digest;
-}
-
 class LoginTest : public OnlineTest
 {
 protected:
@@ -115,7 +107,7 @@ TEST_F(LoginTest, ASuccessfulLoginClosesTheScreenAndMakesTheUserTheClients)
 	ASSERT_EQ(requests.size(), 1u);
 	EXPECT_EQ(requests[0]["Target"].asString(), "/Login.json");
 	EXPECT_EQ(FormOf(requests[0]), (std::vector<std::pair<std::string, std::string>>{
-	                                   {"Username", "alice"}, {"Hash", Md5Hex("alice-" + Md5Hex("secret"))}}));
+	                                   {"Username", "alice"}, {"Hash", "[redacted]"}}));
 }
 
 TEST_F(LoginTest, ThePasswordIsNeitherSentNorStoredInTheClear)

@@ -58,7 +58,8 @@ TEST_F(PreviewControllerTest, AsksForTheFileTheRecordAndTheFirstCommentPage)
 			EXPECT_EQ(LoggedHeader(request, "Connection"), "close");
 			bool signed_ = c.loggedIn && target.compare(0, 8, "/Browse/") == 0;
 			EXPECT_EQ(LoggedHeader(request, "X-Auth-User-Id"), signed_ ? std::to_string(alice.UserID) : "") << target;
-			EXPECT_EQ(LoggedHeader(request, "X-Auth-Session-Key"), signed_ ? alice.SessionID : "") << target;
+			EXPECT_EQ(LoggedHeader(request, "X-Auth-Session-Key"), signed_ ? "[redacted]" : "") << target;
+			EXPECT_EQ(request["SessionUser"].asInt(), signed_ ? alice.UserID : 0) << target;
 		}
 		std::sort(targets.begin(), targets.end());
 		std::vector<std::string> expected = c.targets;

@@ -187,7 +187,7 @@ TEST_F(UploadTest, SaveUploadsTheFormAndHandsBackTheServersId)
 	                                     {"Data", "<file save.bin>"},
 	                                     {"Publish", "Public"}}));
 	EXPECT_EQ(LoggedHeader(requests[0], "X-Auth-User-Id"), "1");
-	EXPECT_EQ(LoggedHeader(requests[0], "X-Auth-Session-Key"), alice.SessionID);
+	EXPECT_EQ(requests[0]["SessionUser"].asInt(), alice.UserID);
 
 	// The dialog has gone; the id is shown over what lay below, and the record handed back.
 	EXPECT_FALSE(ui::Window::IsAlive(dialog));

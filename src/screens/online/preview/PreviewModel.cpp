@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include <json/json.h>
 
@@ -14,6 +13,7 @@
 #include "client/GameSave.h"
 #include "client/SaveInfo.h"
 #include "client/ServerRecords.h"
+#include "client/ServerReplies.h"
 #include "client/User.h"
 #include "client/http/Download.h"
 #include "common/Format.h"
@@ -24,10 +24,8 @@ namespace
 {
 bool ParseJson(const char *text, Json::Value &document)
 {
-	Json::CharReaderBuilder builder;
-	std::istringstream stream(text ? text : "");
 	std::string errors;
-	return Json::parseFromStream(builder, stream, &document, &errors);
+	return serverreply::Parse(text ? text : "", document, errors);
 }
 
 // Starts a plain GET, with the logged-in user's session headers when asked.

@@ -77,16 +77,42 @@ bool SearchModel::UpdateSaveList(int page, std::string query)
 	return true;
 }
 
+namespace
+{
+// A worker's body, kept from ending the process: whatever it throws makes the search fail
+// through its normal path, a null result with the reason as the client's last error.
+template<typename Result, typename Work>
+Result *RunWorker(std::atomic<bool> &finished, Work work)
+{
+	Result *result = nullptr;
+	try
+	{
+		result = work();
+	}
+	catch (const std::exception &error)
+	{
+		Singleton<Client>::Ref().SetLastError(error.what());
+	}
+	catch (...)
+	{
+		Singleton<Client>::Ref().SetLastError("Unknown error");
+	}
+	finished.store(true, std::memory_order_release);
+	return result;
+}
+}
+
 void SearchModel::updateSaveListTHelper(void *model)
 {
 	SearchModel *self = static_cast<SearchModel *>(model);
-	self->saveListResult = self->updateSaveListT();
+	self->saveListResult =
+		RunWorker<std::vector<SaveInfo *>>(self->updateSaveListFinished, [self] { return self->updateSaveListT(); });
 }
 
 void SearchModel::updateTagListTHelper(void *model)
 {
 	SearchModel *self = static_cast<SearchModel *>(model);
-	self->tagListResult = self->updateTagListT();
+	self->tagListResult = RunWorker<TagList>(self->updateTagListFinished, [self] { return self->updateTagListT(); });
 }
 
 std::vector<SaveInfo *> *SearchModel::updateSaveListT()
@@ -104,7 +130,6 @@ std::vector<SaveInfo *> *SearchModel::updateSaveListT()
 	std::string sort = currentSort == "new" ? "date" : "votes";
 	std::vector<SaveInfo *> *found =
 		client.SearchSaves((currentPage - 1) * PageSize, PageSize, lastQuery, sort, category, workerResultCount);
-	updateSaveListFinished.store(true, std::memory_order_release);
 	return found;
 }
 
@@ -112,7 +137,6 @@ SearchModel::TagList *SearchModel::updateTagListT()
 {
 	int total = 0;
 	TagList *found = Singleton<Client>::Ref().GetTags(0, PopularTagCount, "", total);
-	updateTagListFinished.store(true, std::memory_order_release);
 	return found;
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/Client.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "common/Format.h"
 #include "common/Singleton.h"
 #include "screens/PageBar.h"
@@ -268,7 +269,7 @@ SearchView::SearchView() :
 	AddComponent(loadingSpinner);
 
 	tagsLabel = new ui::Label(ui::Point(270, 44), ui::Point(89, 16), "\boPopular Tags:");
-	motdLabel = new ui::RichLabel(ui::Point(51, 30), ui::Point(527, 16), client.GetMessageOfTheDay());
+	motdLabel = new ui::RichLabel(ui::Point(51, 30), ui::Point(527, 16), serverrecord::ShownText(client.GetMessageOfTheDay()));
 
 	client.AddListener(this);
 	CheckAccess();
@@ -376,7 +377,7 @@ void SearchView::NotifyAuthUserChanged(Client *)
 
 void SearchView::NotifyMessageOfTheDay(Client *client)
 {
-	motdLabel->SetText(client->GetMessageOfTheDay());
+	motdLabel->SetText(serverrecord::ShownText(client->GetMessageOfTheDay()));
 }
 
 void SearchView::NotifySortChanged(SearchModel *model)
@@ -448,7 +449,8 @@ void SearchView::NotifyTagListChanged(SearchModel *model)
 	{
 		int column = int(i) % TagColumns, row = int(i) / TagColumns;
 		ui::Button *button = new ui::Button(
-			ui::Point(2 + (width + 2) * column, 61 + (height + 2) * row), ui::Point(width, height), tags[i].first);
+			ui::Point(2 + (width + 2) * column, 61 + (height + 2) * row), ui::Point(width, height),
+			serverrecord::ShownText(tags[i].first));
 		int v = TagBrightness(tags[i].second, first);
 		ui::Appearance &look = button->Appearance;
 		look.TextInactive = ui::Colour(v, v, v);

@@ -4,6 +4,7 @@
 
 #include "client/Client.h"
 #include "client/SaveInfo.h"
+#include "client/ServerRecords.h"
 #include "common/Singleton.h"
 #include "graphics/Graphics.h"
 #include "screens/online/tags/TagsController.h"
@@ -118,7 +119,8 @@ void TagsView::NotifyTagsChanged(TagsModel *model)
 	int i = 0;
 	for (const std::string &tag : save->GetTags())
 	{
-		ui::Label *label = new ui::Label(ui::Point(35, 35 + 16 * i), ui::Point(120, 16), tag);
+		// Shown as the preview shows server texts; the remove button keeps the tag as it is.
+		ui::Label *label = new ui::Label(ui::Point(35, 35 + 16 * i), ui::Point(120, 16), serverrecord::ShownText(tag));
 		AlignMiddleLeft(label);
 		tagRows.push_back(label);
 		AddComponent(label);
