@@ -23,6 +23,8 @@
 #error "VELLISAND_SAVE_SERVER must name the save server binary"
 #endif
 
+namespace clienttest
+{
 CommandResult RunSaveServer(const std::vector<std::string>& arguments, const std::string& input)
 {
 	CommandResult result;
@@ -69,8 +71,6 @@ CommandResult RunSaveServer(const std::vector<std::string>& arguments, const std
 	return result;
 }
 
-namespace clienttest
-{
 SaveServerProcess::SaveServerProcess()
 {
 	char pattern[] = "/tmp/vellisand-save-server-XXXXXX";

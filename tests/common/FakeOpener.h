@@ -83,6 +83,18 @@ public:
 		}
 		return records;
 	}
+	// Waits until a run was given exactly this one argument; false when none ever is.
+	bool WaitFor(const std::string &argument) const
+	{
+		for (int i = 0; i < 1000; i++)
+		{
+			for (const std::string &record : Records())
+				if (record == RecordOf(argument))
+					return true;
+			std::this_thread::sleep_for(std::chrono::milliseconds(10));
+		}
+		return false;
+	}
 	// The process ids of the runs that have recorded.
 	std::vector<int> RecordPids() const
 	{
