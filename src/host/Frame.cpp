@@ -161,20 +161,16 @@ void Run()
 	State &s = GetState();
 	if (!s.started || !s.engine)
 		return;
-	if (s.crashed)
-	{
-		// Nothing reaches the engine any more: only the frozen frame is shown.
-		Present();
-		return;
-	}
 	// A frame that fails stops where it failed: the crash screen is presented from the next one.
+	// After a crash the client still ticks and input still reaches the engine; only the engine's
+	// tick and draw stop, so the crash screen stays on display.
 	Guarded(&Frame);
 }
 
 void RETRO_CALLCONV KeyboardCallback(bool down, unsigned keycode, uint32_t character, uint16_t modifiers)
 {
 	State &s = GetState();
-	if (!s.started || !s.engine || s.crashed)
+	if (!s.started || !s.engine)
 		return;
 	unsigned short ch = (unsigned short)character;
 	bool shift = modifiers & RETROKMOD_SHIFT;

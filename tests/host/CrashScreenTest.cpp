@@ -58,12 +58,22 @@ void Poll()
 	}
 }
 
-// A window whose key handling fails.
+// The left mouse button as the frontend reports it.
+bool leftDown = false;
+
+int16_t Input(unsigned port, unsigned device, unsigned, unsigned id)
+{
+	return port == 0 && device == RETRO_DEVICE_MOUSE && id == RETRO_DEVICE_ID_MOUSE_LEFT && leftDown;
+}
+
+// A window whose key handling fails, and that counts the clicks it is given.
 class FailingKeyWindow : public ui::Window
 {
 public:
-	FailingKeyWindow() : ui::Window(ui::Point(100, 100), ui::Point(200, 100)) {}
+	FailingKeyWindow() : ui::Window(ui::Point(0, 0), ui::Point(Width, Height)) {}
 	void OnKeyPress(int, unsigned short, bool, bool, bool) override { throw std::runtime_error("the key handler gave up"); }
+	void OnMouseDown(int, int, unsigned) override { clicks++; }
+	int clicks = 0;
 };
 
 std::vector<pixel> Surface()
@@ -108,10 +118,12 @@ protected:
 		armedSignal = 0;
 		sentFrames = 0;
 		sentFrame.clear();
+		leftDown = false;
 		Client::Ref().SetPref("IssueTrackerAddress", Json::Value(Tracker));
 		LibRetro::SetEnvironment(Environment);
 		LibRetro::SetVideoRefresh(Video);
 		LibRetro::SetInputPoll(Poll);
+		LibRetro::SetInputState(Input);
 		host::Init();
 		host::Run();
 		host::Run();
@@ -121,6 +133,7 @@ protected:
 	{
 		host::Deinit();
 		InstallGameScreens();
+		LibRetro::SetInputState(nullptr);
 		LibRetro::SetInputPoll(nullptr);
 		LibRetro::SetVideoRefresh(nullptr);
 		LibRetro::SetEnvironment(nullptr);
@@ -199,7 +212,7 @@ TEST_F(CrashScreenTest, AGameScreenThatFailsToBuildOnResetShowsTheCrashScreen)
 	ExpectFrozenOn(twice);
 }
 
-TEST_F(CrashScreenTest, AKeyHandlerThatThrowsShowsTheCrashScreenAndKeysStopThere)
+TEST_F(CrashScreenTest, AKeyHandlerThatThrowsShowsTheCrashScreenAndLaterFailuresDrawOverIt)
 {
 	host::GetState().engine->ShowWindow(new FailingKeyWindow());
 	host::Run();
@@ -208,8 +221,29 @@ TEST_F(CrashScreenTest, AKeyHandlerThatThrowsShowsTheCrashScreenAndKeysStopThere
 	EXPECT_TRUE(host::GetState().crashed);
 	std::vector<pixel> screen = CrashScreenOver(before, "the key handler gave up");
 	EXPECT_TRUE(SameFrame(Surface(), screen));
-	// Later keys reach nothing, so they fail no more.
+	ExpectFrozenOn(screen);
+
+	// Keys still reach the engine after the crash: the handler fails again, and its crash
+	// screen darkens the first.
+	host::KeyboardCallback(false, 'x', 'x', 0);
 	host::KeyboardCallback(true, 'x', 'x', 0);
+	std::vector<pixel> twice = CrashScreenOver(screen, "the key handler gave up");
+	EXPECT_TRUE(SameFrame(Surface(), twice));
+	ExpectFrozenOn(twice);
+}
+
+TEST_F(CrashScreenTest, AfterTheCrashTheMouseStillReachesTheEngineWhileTheScreenStaysFrozen)
+{
+	FailingKeyWindow *window = new FailingKeyWindow();
+	host::GetState().engine->ShowWindow(window);
+	host::Run();
+	host::BlueScreen("a detail");
+	std::vector<pixel> screen = Surface();
+
+	leftDown = true;
+	host::Run();
+	EXPECT_EQ(window->clicks, 1) << "a press after the crash is still a click";
+	leftDown = false;
 	ExpectFrozenOn(screen);
 }
 }
