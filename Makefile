@@ -3,6 +3,7 @@
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
+RELEASE_TEST_DIR := build/release-tests
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 20
@@ -20,11 +21,18 @@ $(DEBUG_DIR)/build.ninja:
 $(RELEASE_DIR)/build.ninja:
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLISAND_TESTS=OFF
 
-# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test.
-test: deps $(DEBUG_DIR)/build.ninja
+# The test programs built as the core is (-O2, link-time optimisation), in a folder of their own.
+$(RELEASE_TEST_DIR)/build.ninja:
+	cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLISAND_BENCH=OFF
+
+# Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, every test in a process of
+# its own; then the optimised test programs, each run whole and shuffled; then the fuzz smoke run.
+test: deps $(DEBUG_DIR)/build.ninja $(RELEASE_TEST_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(DEBUG_DIR) --output-on-failure -j$(JOBS)
+	cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
+	scripts/run-test-programs $(RELEASE_TEST_DIR) $(JOBS)
 	$(MAKE) fuzz-smoke
 
 release: deps $(RELEASE_DIR)/build.ninja

@@ -55,14 +55,6 @@ protected:
 	SaveServerProcess server;
 	Client client;
 };
-
-std::vector<std::pair<std::string, std::string>> FormOf(const Json::Value& request)
-{
-	std::vector<std::pair<std::string, std::string>> form;
-	for (auto& part : request["Form"])
-		form.emplace_back(part["Name"].asString(), part.isMember("Data") ? part["Data"].asString() : "<file " + part["FileName"].asString() + ">");
-	return form;
-}
 }
 
 TEST(ParseServerReturnTest, StatusesAndBodiesBecomeResultsAndErrors)

@@ -7,6 +7,8 @@
 
 #include "client/Client.h"
 
+namespace clienttest
+{
 // Ticks until done() holds or ten seconds have passed; whether it held.
 template <typename Done>
 bool TickClientUntil(Done done)
@@ -21,3 +23,5 @@ bool TickClientUntil(Done done)
 	}
 	return false;
 }
+} // namespace clienttest
+using namespace clienttest;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "client/Client.h"
 #include "client/ClientTicks.h"
@@ -15,9 +18,12 @@
 #include "client/GameSave.h"
 #include "client/SaveInfo.h"
 #include "client/SaveServerProcess.h"
+#include "client/ScriptedServer.h"
 #include "client/UserInfo.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "client/requestbroker/RequestListener.h"
+#include "common/Gate.h"
+#include "graphics/Graphics.h"
 #include "graphics/VideoBuffer.h"
 
 namespace
@@ -105,6 +111,17 @@ VideoBuffer* Image(const Delivery& delivery)
 {
 	return static_cast<VideoBuffer*>(delivery.result);
 }
+
+// An HTTP reply carrying a packed image of one colour of the given size.
+std::string PackedImageReply(int width, int height)
+{
+	std::vector<pixel> image(width * height, 0x3080C0);
+	int length = 0;
+	char* packed = Graphics::vlif_pack(image.data(), width, height, &length);
+	std::string body(packed, length);
+	std::free(packed);
+	return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
 }
 
 TEST_F(RequestBrokerTest, ResultsArriveOnlyThroughTheTick)
@@ -129,24 +146,39 @@ TEST_F(RequestBrokerTest, ResultsArriveOnlyThroughTheTick)
 
 TEST_F(RequestBrokerTest, IdenticalImagesShareOneDownloadAndEachGetsItsSize)
 {
+	// The image host holds its one reply back until the test lets it go, so the second request
+	// always finds the first one's download running, however slowly the worker takes them up.
+	Gate reply;
+	testserver::ScriptedServer images([&](const std::string&) {
+		reply.Wait();
+		return PackedImageReply(8, 8);
+	});
 	Recorder small, large;
-	std::string url = "http://" + server.Host() + "/avatars/alice.vli";
+	std::string url = images.Url("/avatars/alice.vli");
 	RequestBroker::Ref().RetrieveImage(url, 10, 10, &small);
 	RequestBroker::Ref().RetrieveImage(url, 40, 40, &large);
-	ASSERT_TRUE(TickClientUntil([&] { return small.Ready() == 1 && large.Ready() == 1; }));
-	EXPECT_EQ(CountRequests("/avatars/alice.vli"), 1);
-	// The one that joined the other hears of it first as a failure.
-	ASSERT_EQ(small.deliveries.size(), 2u);
-	EXPECT_TRUE(small.deliveries[0].failed);
-	EXPECT_EQ(Image(small.deliveries[1])->width, 10);
-	ASSERT_EQ(large.deliveries.size(), 1u);
-	EXPECT_EQ(Image(large.deliveries[0])->width, 40);
+	// The one that joined the other hears of it at once, as a failure. Which of the two joins
+	// depends on whether the worker took them up in one pass or in two.
+	ASSERT_TRUE(TickClientUntil([&] { return small.deliveries.size() + large.deliveries.size() == 1; }));
+	Recorder& joined = small.deliveries.empty() ? large : small;
+	Recorder& first = &joined == &small ? large : small;
+	EXPECT_TRUE(joined.deliveries[0].failed);
+	reply.Open();
 
-	// Asked again, it comes from the cache.
+	ASSERT_TRUE(TickClientUntil([&] { return small.Ready() == 1 && large.Ready() == 1; }));
+	EXPECT_EQ(images.Requests().size(), 1u);
+	EXPECT_EQ(joined.deliveries.size(), 2u);
+	EXPECT_EQ(first.deliveries.size(), 1u);
+	EXPECT_EQ(Image(small.deliveries.back())->width, 10);
+	EXPECT_EQ(Image(large.deliveries.back())->width, 40);
+
+	// Asked again, by the avatar's own address, it comes from the cache.
+	Client::Ref().SetPref(Client::StaticServerHostKey, images.Host());
 	Recorder again;
 	RequestBroker::Ref().RetrieveAvatar("alice", 20, 20, &again);
 	ASSERT_TRUE(TickClientUntil([&] { return again.Ready() == 1; }));
-	EXPECT_EQ(CountRequests("/avatars/alice.vli"), 1);
+	EXPECT_EQ(Image(again.deliveries.back())->width, 20);
+	EXPECT_EQ(images.Requests().size(), 1u);
 }
 
 TEST_F(RequestBrokerTest, TheCacheForgetsTheOldestOf257Images)

@@ -11,6 +11,8 @@
 
 #include "client/SaveDirectory.h"
 
+namespace clienttest
+{
 class TempSaveDir
 {
 public:
@@ -51,3 +53,5 @@ public:
 
 	std::string path;
 };
+} // namespace clienttest
+using namespace clienttest;

@@ -23,6 +23,8 @@
 #error "VELLISAND_SAVE_SERVER must name the save server binary"
 #endif
 
+namespace clienttest
+{
 CommandResult RunSaveServer(const std::vector<std::string>& arguments, const std::string& input)
 {
 	CommandResult result;
@@ -319,3 +321,13 @@ bool HasLoggedHeader(const Json::Value& request, const std::string& name)
 			return true;
 	return false;
 }
+
+std::vector<std::pair<std::string, std::string>> FormOf(const Json::Value& request)
+{
+	std::vector<std::pair<std::string, std::string>> form;
+	for (auto& part : request["Form"])
+		form.emplace_back(part["Name"].asString(),
+		                  part.isMember("Data") ? part["Data"].asString() : "<file " + part["FileName"].asString() + ">");
+	return form;
+}
+} // namespace clienttest

@@ -1,13 +1,17 @@
 // Test-side launcher for the development save server: starts it on 127.0.0.1 with a
 // port the system picks and a fresh data folder, switches its fault modes, reads its
-// request log, and stops it when the object goes away. Used by the client and tool tests.
+// request log, and stops it when the object goes away. Used by the client, screens, core and
+// tool tests; everything lives in namespace clienttest.
 #pragma once
 
 #include <json/json.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+namespace clienttest
+{
 class SaveServerProcess
 {
 public:
@@ -86,3 +90,7 @@ std::string MultipartPost(const std::string& target, const std::vector<std::pair
 // The value of the first header with this name in a logged request; "" when absent.
 std::string LoggedHeader(const Json::Value& request, const std::string& name);
 bool HasLoggedHeader(const Json::Value& request, const std::string& name);
+// The form fields of a logged request in order, a file shown as "<file name>".
+std::vector<std::pair<std::string, std::string>> FormOf(const Json::Value& request);
+} // namespace clienttest
+using namespace clienttest;

@@ -1,9 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -13,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FakeOpener.h"
 #include "common/Platform.h"
 
 namespace
@@ -65,93 +64,13 @@ TEST(PlatformTest, ExecutableNameIsTheAbsolutePathOfThisProgram)
 	std::free(resolved);
 }
 
-// Puts a fake opener first on PATH: it records its arguments, one file per run, and
-// never starts a browser.
+// A fake opener first on PATH records its arguments, one record per run, and never starts a
+// browser.
 class OpenURITest : public ::testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		char pattern[] = "/tmp/vellisand-opener-XXXXXX";
-		ASSERT_NE(mkdtemp(pattern), nullptr);
-		dir = pattern;
-		std::string script = dir + "/" + Platform::OpenerProgram;
-		std::ofstream out(script);
-		out << "#!/bin/sh\n"
-		       "tmp='" << dir << "/.partial.'$$\n"
-		       "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > \"$tmp\"\n"
-		       "mv \"$tmp\" '" << dir << "/record.'$$\n"
-		       // With a hold file present, stay until the test opens the gate, as an
-		       // opener that waits for the browser would.
-		       "if [ -e '" << dir << "/hold' ]; then\n"
-		       "  i=0; while [ ! -e '" << dir << "/gate' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\n"
-		       "fi\n";
-		out.close();
-		ASSERT_EQ(chmod(script.c_str(), 0755), 0);
-
-		const char* path = std::getenv("PATH");
-		oldPath = path ? path : "";
-		setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-	}
-
-	void TearDown() override
-	{
-		setenv("PATH", oldPath.c_str(), 1);
-		for (const std::string& name : Entries())
-			std::remove((dir + "/" + name).c_str());
-		rmdir(dir.c_str());
-	}
-
-	std::vector<std::string> Entries() const
-	{
-		std::vector<std::string> names;
-		if (DIR* d = opendir(dir.c_str()))
-		{
-			while (dirent* entry = readdir(d))
-			{
-				std::string name = entry->d_name;
-				if (name != "." && name != "..")
-					names.push_back(name);
-			}
-			closedir(d);
-		}
-		return names;
-	}
-
-	std::vector<std::string> Records() const
-	{
-		std::vector<std::string> records;
-		for (const std::string& name : Entries())
-			if (name.rfind("record.", 0) == 0)
-			{
-				std::ifstream in(dir + "/" + name);
-				std::stringstream contents;
-				contents << in.rdbuf();
-				records.push_back(contents.str());
-			}
-		return records;
-	}
-
-	// The opener runs on its own, so wait (generously) for its record to appear.
-	std::vector<std::string> WaitForRecords(size_t count) const
-	{
-		std::vector<std::string> records = Records();
-		for (int i = 0; i < 1000 && records.size() < count; i++)
-		{
-			std::this_thread::sleep_for(std::chrono::milliseconds(10));
-			records = Records();
-		}
-		return records;
-	}
-
-	std::vector<int> RecordPids() const
-	{
-		std::vector<int> pids;
-		for (const std::string& name : Entries())
-			if (name.rfind("record.", 0) == 0)
-				pids.push_back(std::atoi(name.c_str() + 7));
-		return pids;
-	}
+	FakeOpener opener;
+	std::string dir = opener.Dir();
 
 	// 'R'/'S' while running, 'Z' once exited but not reaped, 0 when gone (reaped).
 	static char ProcessState(int pid)
@@ -175,16 +94,6 @@ protected:
 		}
 		return false;
 	}
-
-	void ClearRecords() const
-	{
-		for (const std::string& name : Entries())
-			if (name.rfind("record.", 0) == 0)
-				std::remove((dir + "/" + name).c_str());
-	}
-
-	std::string dir;
-	std::string oldPath;
 };
 
 TEST_F(OpenURITest, WebAddressesReachTheOpenerAsOneArgument)
@@ -200,11 +109,11 @@ TEST_F(OpenURITest, WebAddressesReachTheOpenerAsOneArgument)
 	};
 	for (const std::string& address : addresses)
 	{
-		ClearRecords();
+		opener.ClearRecords();
 		EXPECT_TRUE(Platform::OpenURI(address)) << address;
-		std::vector<std::string> records = WaitForRecords(1);
+		std::vector<std::string> records = opener.WaitForRecords(1);
 		ASSERT_EQ(records.size(), 1u) << address;
-		EXPECT_EQ(records[0], "1\n[" + address + "]\n");
+		EXPECT_EQ(records[0], FakeOpener::RecordOf(address));
 	}
 	struct stat info;
 	EXPECT_NE(stat(trap.c_str(), &info), 0) << "the address went through a shell";
@@ -237,23 +146,23 @@ TEST_F(OpenURITest, OtherAddressesStartNothing)
 
 	// One accepted address afterwards: its record is the only one.
 	EXPECT_TRUE(Platform::OpenURI("http://example.com/last"));
-	std::vector<std::string> records = WaitForRecords(1);
+	std::vector<std::string> records = opener.WaitForRecords(1);
 	ASSERT_EQ(records.size(), 1u);
-	EXPECT_EQ(records[0], "1\n[http://example.com/last]\n");
+	EXPECT_EQ(records[0], FakeOpener::RecordOf("http://example.com/last"));
 }
 
 TEST_F(OpenURITest, TheCallerDoesNotWaitForTheOpenerWhichIsReapedWhenItEnds)
 {
-	std::ofstream(dir + "/hold").close();
+	opener.Hold();
 	EXPECT_TRUE(Platform::OpenURI("https://example.com/wait"));
-	std::vector<std::string> records = WaitForRecords(1);
+	std::vector<std::string> records = opener.WaitForRecords(1);
 	ASSERT_EQ(records.size(), 1u);
-	int pid = RecordPids().at(0);
+	int pid = opener.RecordPids().at(0);
 	// Back in the caller while the opener still waits at its gate.
 	char state = ProcessState(pid);
 	EXPECT_NE(state, 0);
 	EXPECT_NE(state, 'Z');
-	std::ofstream(dir + "/gate").close();
+	opener.Release();
 	EXPECT_TRUE(WaitUntilReaped(pid)) << "the opener was left a zombie";
 }
 
@@ -261,10 +170,10 @@ TEST_F(OpenURITest, AnOpenerThatEndsAtOnceIsReaped)
 {
 	for (int i = 0; i < 3; i++)
 	{
-		ClearRecords();
+		opener.ClearRecords();
 		EXPECT_TRUE(Platform::OpenURI("http://example.com/" + std::to_string(i)));
-		ASSERT_EQ(WaitForRecords(1).size(), 1u);
-		EXPECT_TRUE(WaitUntilReaped(RecordPids().at(0))) << "the opener was left a zombie";
+		ASSERT_EQ(opener.WaitForRecords(1).size(), 1u);
+		EXPECT_TRUE(WaitUntilReaped(opener.RecordPids().at(0))) << "the opener was left a zombie";
 	}
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "FakeOpener.h"
 #include "GameViewFixture.h"
 #include "RecordingScreens.h"
 #include "client/Client.h"
@@ -17,6 +16,7 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/User.h"
+#include "common/FakeOpener.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "graphics/Graphics.h"
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(BottomBarTest, AServerNotificationBecomesAButtonWithItsCloseButton)
 {
-	gametest::FakeOpener opener;
+	FakeOpener opener;
 	Client::Ref().AddServerNotification({"Your save was featured", "http://server.example/featured"});
 	Client::Ref().AddServerNotification({"New comment", "http://server.example/comment"});
 	ASSERT_EQ(view->GetNotificationButtons().size(), 4u);

@@ -86,7 +86,6 @@ bool TopSays(const std::string &title, const std::string &text)
 	return std::find(texts.begin(), texts.end(), title) != texts.end() &&
 		(text.empty() || std::find(texts.begin(), texts.end(), text) != texts.end());
 }
-} // namespace
 
 class GameControllerScreensTest : public GameScreenFixture
 {
@@ -138,6 +137,7 @@ protected:
 
 	std::string SavesDir() { return saveDir + "/Vellisand/Saves"; }
 };
+} // namespace
 
 TEST_F(GameControllerScreensTest, OpenersHandOverWhatTheScreenNeeds)
 {

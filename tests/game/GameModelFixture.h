@@ -14,6 +14,7 @@
 
 #include <json/json.h>
 
+#include "GameScreenFixture.h"
 #include "client/Client.h"
 #include "client/SaveDirectory.h"
 #include "game/GameModel.h"
@@ -21,6 +22,8 @@
 #include "game/Notification.h"
 #include "game/QuickOption.h"
 
+namespace gametest
+{
 // Records each notification as its name without "Notify" and "Changed" ("Save", "Log: text").
 class RecordingObserver : public GameModelObserver
 {
@@ -81,10 +84,7 @@ protected:
 		std::string dir = saveDir;
 		SetSaveDirSource([dir] { return dir; });
 		// The client outlives each test: forget what an earlier model wrote back.
-		Client &client = Singleton<Client>::Ref();
-		for (const char *group : {"Renderer", "Simulation", "Decoration", "Favorites"})
-			client.SetPref(group, Json::Value());
-		client.authors = Json::Value();
+		ForgetGamePreferences();
 	}
 
 	void TearDown() override
@@ -128,3 +128,5 @@ protected:
 		out << bytes;
 	}
 };
+} // namespace gametest
+using namespace gametest;

@@ -1,30 +1,43 @@
-// A game screen for tests: the engine with its own surface and a game controller over a
-// world, with no save directory so nothing is read or written.
+// A game screen for tests: the engine fixture of the toolkit tests (its own surface, the engine
+// as it was built) and a game controller over a world, with no save directory so nothing is
+// read or written. The preferences the game model and its windows store back into the client
+// when they go are forgotten before each test, so every game screen starts from the defaults.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <json/json.h>
+
+#include "client/Client.h"
 #include "client/SaveDirectory.h"
 #include "common/Singleton.h"
 #include "game/GameController.h"
-#include "graphics/Graphics.h"
-#include "ui/Engine.h"
+#include "ui/UiTestSupport.h"
 
-class GameScreenFixture : public ::testing::Test
+namespace gametest
+{
+// The preference groups the game model, the favourites and the property window write back
+// into the client singleton, which outlives every test, and the save authors it records.
+inline void ForgetGamePreferences()
+{
+	Client &client = Singleton<Client>::Ref();
+	for (const char *group : {"Renderer", "Simulation", "Decoration", "Favorites", "Prop"})
+		client.SetPref(group, Json::Value());
+	client.authors = Json::Value();
+}
+
+class GameScreenFixture : public UiTest
 {
 protected:
-	std::unique_ptr<Graphics> graphics;
 	std::unique_ptr<GameController> controller;
-	ui::Engine &engine = Singleton<ui::Engine>::Ref();
 
 	void SetUp() override
 	{
+		UiTest::SetUp();
 		SetSaveDirSource({});
-		graphics = std::make_unique<Graphics>();
-		engine.g = graphics.get();
-		engine.Begin(629, 424);
+		ForgetGamePreferences();
 		controller = std::make_unique<GameController>();
 	}
 
@@ -34,6 +47,8 @@ protected:
 			if (engine.CloseWindow())
 				break;
 		controller.reset();
-		engine.g = nullptr;
+		UiTest::TearDown();
 	}
 };
+} // namespace gametest
+using namespace gametest;

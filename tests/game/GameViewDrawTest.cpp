@@ -437,27 +437,6 @@ TEST_F(GameViewDrawTest, WithTheWindToolALineBlowsWhileItIsDragged)
 	controller->SetActiveTool(0, Model()->GetToolFromIdentifier("DEFAULT_UI_SAMPLE"));
 	EXPECT_FALSE(view->WindToolActive());
 }
-}
-
-namespace
-{
-// The text region of a frame against the same text drawn alone on black.
-::testing::AssertionResult ShowsText(const Graphics &frame, int x, int y, const std::string &text, int alpha)
-{
-	Graphics expected;
-	std::fill(expected.frame, expected.frame + Graphics::FrameWidth * Graphics::FrameHeight, 0);
-	expected.drawtext(x, y, text, 255, 255, 255, alpha);
-	int w = Graphics::textwidth(text.c_str());
-	for (int j = y - 2; j < y + 12; j++)
-		for (int i = x - 2; i < x + w + 2; i++)
-		{
-			pixel got = frame.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
-			pixel want = expected.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
-			if (got != want)
-				return ::testing::AssertionFailure() << "\"" << text << "\" differs at " << i << "," << j;
-		}
-	return ::testing::AssertionSuccess();
-}
 
 TEST_F(GameViewDrawTest, ALinkSignUnderTheCursorExplainsItselfInTheButtonTip)
 {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "FakeOpener.h"
 #include "GameViewFixture.h"
 #include "ParticleCount.h"
 #include "RecordingScreens.h"
 #include "client/Client.h"
 #include "client/GameSave.h"
+#include "common/FakeOpener.h"
 #include "game/GameModel.h"
 #include "game/GameView.h"
 #include "game/SignWindow.h"
@@ -27,7 +27,7 @@ class LinkSignTest : public GameViewFixture
 {
 protected:
 	gametest::ScreensRecorder screens;
-	gametest::FakeOpener opener;
+	FakeOpener opener;
 
 	void SetUp() override
 	{

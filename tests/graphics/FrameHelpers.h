@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace graphicstest
+{
 using PixelSet = std::set<std::pair<int, int>>;
 
 inline pixel At(const Graphics &g, int x, int y)
@@ -46,3 +48,5 @@ inline bool SameFrame(const Graphics &a, const Graphics &b)
 {
 	return std::equal(a.frame, a.frame + Graphics::FrameWidth * Graphics::FrameHeight, b.frame);
 }
+} // namespace graphicstest
+using namespace graphicstest;

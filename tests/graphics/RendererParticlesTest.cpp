@@ -171,7 +171,7 @@ TEST(RendererParticles, HookValuesOutOfRangeAreClamped)
 }
 
 // A red beyond 255 only meets the clamp after the heat gradient has moved it.
-int BrightHook(GRAPHICS_FUNC_ARGS)
+static int BrightHook(GRAPHICS_FUNC_ARGS)
 {
 	(void)ren; (void)cpart; (void)nx; (void)ny; (void)cola; (void)firea; (void)firer; (void)fireg; (void)fireb;
 	*pixel_mode = PixelMode::Flat;

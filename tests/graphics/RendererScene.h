@@ -11,6 +11,8 @@
 #include "graphics/Renderer.h"
 #include "simulation/Simulation.h"
 
+namespace graphicstest
+{
 constexpr int TestElement = 300;
 
 struct RendererScene
@@ -79,3 +81,5 @@ struct RendererScene
 		ren->render_parts();
 	}
 };
+} // namespace graphicstest
+using namespace graphicstest;

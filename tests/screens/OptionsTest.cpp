@@ -1,16 +1,25 @@
 // The simulation options screen over a game model: each control changes its setting at once and
-// is refreshed from the model, the preferences it stores, the drop-downs' opening state, and the
-// ways it closes.
+// is refreshed from the model, the preferences it stores, the drop-downs' opening state, the
+// data folder it opens, and the ways it closes.
 #include <gtest/gtest.h>
 
 #include <json/json.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client/Client.h"
+#include "client/SaveDirFixture.h"
+#include "client/SaveDirectory.h"
+#include "common/FakeOpener.h"
 #include "common/Singleton.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "screens/local/options/OptionsController.h"
 #include "screens/local/options/OptionsModel.h"
+#include "screens/ScreensTestSupport.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
@@ -32,13 +41,6 @@ enum Part
 	AvatarsNote, AvatarsBox, DataFolder, DataFolderNote, OkButton
 };
 
-struct CountingCallback : ControllerCallback
-{
-	int *exits;
-	explicit CountingCallback(int *exits) : exits(exits) {}
-	void ControllerExit() override { (*exits)++; }
-};
-
 class OptionsTest : public UiTest
 {
 protected:
@@ -52,7 +54,7 @@ protected:
 	{
 		UiTest::SetUp();
 		// What an earlier model wrote back would come in with the next one.
-		client.SetPref("Simulation", Json::Value());
+		ForgetGamePreferences();
 		model = std::make_unique<GameModel>();
 		sim = model->GetSimulation();
 		Open();
@@ -194,6 +196,23 @@ TEST_F(OptionsTest, OkEnterEscapeAndAClickOutsideAllClose)
 		EXPECT_EQ(engine.GetWindow(), nullptr) << way;
 	}
 	EXPECT_EQ(exits, 4);
+}
+
+TEST_F(OptionsTest, OpenDataFolderHandsTheFolderToTheOpenerAsItsOneArgument)
+{
+	// A save directory whose name a shell would split, quote or run.
+	TempSaveDir folder;
+	std::string trap = folder.path + "/shell-ran";
+	std::string saveDir = folder.path + "/my saves 'n \"games\" $(touch " + trap + "); `touch " + trap + "` *";
+	ASSERT_TRUE(std::filesystem::create_directories(saveDir + "/Vellisand"));
+	SetSaveDirSource([saveDir] { return saveDir; });
+	FakeOpener opener;
+	ClickOn(DataFolder);
+	std::vector<std::string> records = opener.WaitForRecords(1);
+	ASSERT_EQ(records.size(), 1u);
+	EXPECT_EQ(records[0], FakeOpener::RecordOf(saveDir + "/Vellisand"));
+	EXPECT_FALSE(std::filesystem::exists(trap)) << "the path went through a shell";
+	EXPECT_EQ(engine.GetWindow(), options->GetView()) << "the options stay open";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "graphics/Renderer.h"
 #include "screens/local/render/RenderController.h"
 #include "screens/local/render/RenderView.h"
+#include "screens/ScreensTestSupport.h"
 #include "simulation/Simulation.h"
 #include "ui/Checkbox.h"
 #include "ui/ControllerCallback.h"
@@ -30,13 +31,6 @@ const unsigned boxModes[BoxCount] = {
 	0xFF00F270, 0x3F380, 0xF388, 0xF384, 0xF382, 0x400F381, 0x4F380,
 	1, 2, 4, 8, 16, 64, 32,
 	1, 2, 4, 8,
-};
-
-struct CountingCallback : ControllerCallback
-{
-	int *exits;
-	explicit CountingCallback(int *exits) : exits(exits) {}
-	void ControllerExit() override { (*exits)++; }
 };
 
 class RenderOptionsTest : public UiTest

@@ -1,14 +1,18 @@
 // Test helper: a game screen with the screens layer's set of screens, as the host makes it,
 // shown over the engine of whatever fixture a screens test starts from. The game is built
-// after the fixture's own set-up (and BeforeGame) and goes before the fixture's tear-down.
+// after the fixture's own set-up, from the default preferences and what BeforeGame sets, and
+// goes before the fixture's tear-down.
 #pragma once
 
 #include <memory>
 
 #include "game/GameController.h"
+#include "game/GameScreenFixture.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
 
+namespace screenstest
+{
 template <class Fixture>
 class WithGameScreens : public Fixture
 {
@@ -22,6 +26,7 @@ protected:
 	void SetUp() override
 	{
 		Fixture::SetUp();
+		ForgetGamePreferences();
 		BeforeGame();
 		GameController::SetScreensFactory([this](GameController *c) { return screens = new GameScreenSet(c); });
 		controller = std::make_unique<GameController>();
@@ -40,3 +45,5 @@ protected:
 
 	GameScreenSet *Screens() { return screens; }
 };
+} // namespace screenstest
+using namespace screenstest;

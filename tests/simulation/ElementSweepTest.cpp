@@ -193,11 +193,11 @@ void Build(Simulation &sim, const FileExtreme &c)
 				Write(sim.parts[i], c);
 		}
 }
-}
 
 class ElementSweep : public ::testing::TestWithParam<FileExtreme>
 {
 };
+} // namespace
 
 TEST_P(ElementSweep, EveryElementSurvivesTheValueFromAFile)
 {

@@ -176,11 +176,11 @@ void Scribble(Simulation &sim, const std::vector<int> &ids, int strokes)
 		sim.ToolBox(sim.rng() % FieldWidth, sim.rng() % FieldHeight, sim.rng() % FieldWidth, sim.rng() % FieldHeight, sim.rng() % 8,
 		            (float)(sim.rng() % 20) * 0.5f);
 }
-}
 
 class SoakMix : public ::testing::TestWithParam<WorldOptions>
 {
 };
+} // namespace
 
 TEST_P(SoakMix, RandomElementsSurviveTheOptions)
 {
@@ -316,11 +316,11 @@ void BuildHostileMix(Simulation &sim, int particles)
 	for (int w = 0; w < 30; w++)
 		WallCell(sim, sim.rng() % CellColumns, sim.rng() % CellRows, sim.rng() % 16 + 1);
 }
-}
 
 class SoakHostile : public ::testing::TestWithParam<HostileField>
 {
 };
+} // namespace
 
 // Drawn straight after the fields are written (the property tool draws before the next frame
 // runs), stepped, and drawn again.
@@ -582,11 +582,11 @@ const Regression Regressions[] = {
 		 }
 	 }, nullptr},
 };
-}
 
 class SoakRegression : public ::testing::TestWithParam<Regression>
 {
 };
+} // namespace
 
 TEST_P(SoakRegression, WorldStaysSound)
 {

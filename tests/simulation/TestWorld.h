@@ -6,6 +6,8 @@
 
 #include "simulation/Simulation.h"
 
+namespace simtest
+{
 inline std::unique_ptr<Simulation> NewWorld()
 {
 	return std::make_unique<Simulation>();
@@ -68,3 +70,5 @@ inline int FirstOf(const Simulation &sim, int t)
 			return i;
 	return -1;
 }
+} // namespace simtest
+using namespace simtest;

@@ -18,6 +18,8 @@
 
 #include "simulation/Simulation.h"
 
+namespace simtest
+{
 namespace world_invariants
 {
 // The pixel of a coordinate, without the undefined conversion of a value far outside the field.
@@ -166,3 +168,5 @@ inline std::string CheckWorldInvariants(const Simulation &sim)
 	}
 	return "";
 }
+} // namespace simtest
+using namespace simtest;

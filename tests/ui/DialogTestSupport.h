@@ -4,6 +4,8 @@
 #pragma once
 #include "UiTestSupport.h"
 
+namespace uitest
+{
 class DialogTest : public UiTest
 {
 protected:
@@ -29,3 +31,5 @@ protected:
 	}
 	ui::Window *Top() const { return engine.GetWindow(); }
 };
+} // namespace uitest
+using namespace uitest;

@@ -3,32 +3,26 @@
 // addresses it is given, so no browser is ever started.
 #include "UiTestSupport.h"
 
+#include "common/FakeOpener.h"
 #include "common/Platform.h"
 #include "ui/RichLabel.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 using ui::Point;
 using Region = ui::RichLabel::RichTextRegion;
 
-// Found by argument lookup, so beside the region type.
+// Found by argument lookup, so beside the region type; static, so that they stay this file's.
 namespace ui
 {
-bool operator==(const Region &a, const Region &b)
+static bool operator==(const Region &a, const Region &b)
 {
 	return a.start == b.start && a.finish == b.finish && a.action == b.action && a.actionData == b.actionData;
 }
 
-std::ostream &operator<<(std::ostream &out, const Region &r)
+static std::ostream &operator<<(std::ostream &out, const Region &r)
 {
 	return out << "{" << r.start << "," << r.finish << ",'" << (char)r.action << "'," << r.actionData << "}";
 }
@@ -122,30 +116,17 @@ TEST(RichLabelParseTest, TheTextIsLaidOutForTheDisplayText)
 	EXPECT_EQ(label.textPosition.X, 4);
 }
 
-// A fake opener first on PATH: each run leaves one file naming the address it was given.
+// A fake opener first on PATH records each address it is given.
 class RichLabelClickTest : public UiTest
 {
 protected:
-	std::string dir, oldPath;
+	FakeOpener opener;
 	RecordingWindow *window = nullptr;
 	ui::RichLabel *label = nullptr;
 
 	void SetUp() override
 	{
 		UiTest::SetUp();
-		char pattern[] = "/tmp/vellisand-richlabel-XXXXXX";
-		ASSERT_NE(mkdtemp(pattern), nullptr);
-		dir = pattern;
-		std::string script = dir + "/" + Platform::OpenerProgram;
-		std::ofstream out(script);
-		out << "#!/bin/sh\nprintf '%s' \"$1\" > '" << dir << "/.part.'$$\nmv '" << dir << "/.part.'$$ '" << dir
-			<< "/opened.'$$\n";
-		out.close();
-		ASSERT_EQ(chmod(script.c_str(), 0755), 0);
-		const char *path = std::getenv("PATH");
-		oldPath = path ? path : "";
-		setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-
 		window = new RecordingWindow(Point(0, 0), Point(629, 424));
 		engine.ShowWindow(window);
 	}
@@ -153,38 +134,13 @@ protected:
 	{
 		engine.CloseWindow();
 		delete window;
-		setenv("PATH", oldPath.c_str(), 1);
-		for (const std::string &name : Files())
-			std::remove((dir + "/" + name).c_str());
-		rmdir(dir.c_str());
 		UiTest::TearDown();
-	}
-	std::vector<std::string> Files() const
-	{
-		std::vector<std::string> names;
-		if (DIR *d = opendir(dir.c_str()))
-		{
-			while (dirent *entry = readdir(d))
-			{
-				std::string name = entry->d_name;
-				if (name != "." && name != "..")
-					names.push_back(name);
-			}
-			closedir(d);
-		}
-		return names;
 	}
 	std::multiset<std::string> Opened() const
 	{
 		std::multiset<std::string> opened;
-		for (const std::string &name : Files())
-			if (name.rfind("opened.", 0) == 0)
-			{
-				std::ifstream in(dir + "/" + name);
-				std::stringstream contents;
-				contents << in.rdbuf();
-				opened.insert(contents.str());
-			}
+		for (const std::string &record : opener.Records())
+			opened.insert(record.substr(3, record.size() - 5)); // "1\n[address]\n"
 		return opened;
 	}
 	// Openers run on their own: a sentinel address opened last is waited for, and a little

@@ -1,40 +1,20 @@
 // Tasks for the task and task window tests: a task that runs a script handed to it on its
-// worker, a gate the worker and the test meet at, and a listener that records what it hears.
+// worker, a gate the worker and the test meet at (common/Gate.h), and a listener that records
+// what it hears.
 #pragma once
+#include "common/Gate.h"
 #include "ui/Task.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-// Opens once; waiters return once it is open (or after ten seconds, so a broken test fails
-// instead of hanging).
-class Gate
+namespace uitest
 {
-	std::mutex mutex;
-	std::condition_variable opened;
-	bool open = false;
-
-public:
-	void Open()
-	{
-		std::lock_guard<std::mutex> lock(mutex);
-		open = true;
-		opened.notify_all();
-	}
-	bool Wait()
-	{
-		std::unique_lock<std::mutex> lock(mutex);
-		return opened.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
-	}
-};
-
 class ScriptedTask : public Task
 {
 public:
@@ -90,3 +70,5 @@ public:
 	void NotifyStatus(Task *task) override { Record("status " + task->GetStatus()); }
 	void Record(const std::string &what) { log.push_back(std::to_string(poll) + ": " + what); }
 };
+} // namespace uitest
+using namespace uitest;

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+namespace uitest
+{
 // Answers every request with a 4 x 4 packed image of one colour, or with 404 while failing is
 // set, and records the targets.
 class ImageServer
@@ -106,3 +108,5 @@ protected:
 		TileTest::TearDown();
 	}
 };
+} // namespace uitest
+using namespace uitest;

@@ -1,6 +1,9 @@
-// Shared fixture for the toolkit tests: a fresh Graphics handed to the engine singleton, the
-// engine's stack emptied before and after every test, input helpers that go through the
-// engine as the host's events do, and windows and components that record what reaches them.
+// Shared fixture for the toolkit tests and every layer above that uses the interface engine: a
+// fresh Graphics handed to the engine singleton, the engine put back as it was built before and
+// after every test (so no test sees the pointer, the stack or the settings an earlier one left),
+// input helpers that go through the engine as the host's events do, and windows and components
+// that record what reaches them. Everything lives in namespace uitest, so that no helper of a
+// test file can share a linker name with these.
 #pragma once
 #include "common/Singleton.h"
 #include "graphics/Graphics.h"
@@ -10,10 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace uitest
+{
 using EventLog = std::vector<std::string>;
 
 inline std::string Event(const std::string &name, int a, int b)
@@ -21,7 +27,9 @@ inline std::string Event(const std::string &name, int a, int b)
 	return name + " " + std::to_string(a) + " " + std::to_string(b);
 }
 
-// Forgets every window and saved frame; the tests own (and delete) their windows.
+// Puts the engine back as it was built, but for its drawing surface: forgets every window and
+// saved frame (the tests own and delete their windows), the pointer and its buttons, and the
+// settings a screen may change.
 inline void ResetEngine(ui::Engine &engine)
 {
 	while (!engine.windows.empty())
@@ -37,10 +45,21 @@ inline void ResetEngine(ui::Engine &engine)
 	engine.lastBuffer = nullptr;
 	engine.state = nullptr;
 	engine.fadeStep = 0;
+	engine.running = false;
 	engine.breakFlag = false;
 	engine.mouseButtonsDown = 0;
 	engine.mousex = engine.mousey = engine.mousexp = engine.mouseyp = 0;
+	engine.width = engine.height = 0;
+	engine.maxWidth = engine.maxHeight = 0;
+	engine.FpsLimit = 60.0f;
+	engine.fps = 0;
 	engine.dt = 0;
+	engine.lastTick = 0;
+	engine.FrameIndex = 0;
+	engine.Scale = 1;
+	engine.Fullscreen = false;
+	engine.depth3d = 0;
+	engine.FastQuit = true;
 }
 
 class UiTest : public ::testing::Test
@@ -102,6 +121,26 @@ inline void ExpectSameRegion(const Graphics &actual, const Graphics &expected, i
 							  << expected.frame[y * Graphics::FrameWidth + x];
 				return;
 			}
+}
+
+// The text's region of a frame (two pixels around it) against the same text drawn alone on
+// black in the colour and alpha given: a text drawn over black, and nothing else there.
+inline ::testing::AssertionResult ShowsText(const Graphics &frame, int x, int y, const std::string &text, int alpha,
+                                            int r = 255, int g = 255, int b = 255)
+{
+	Graphics expected;
+	std::fill(expected.frame, expected.frame + Graphics::FrameWidth * Graphics::FrameHeight, 0);
+	expected.drawtext(x, y, text, r, g, b, alpha);
+	int w = Graphics::textwidth(text.c_str());
+	for (int j = y - 2; j < y + 12; j++)
+		for (int i = x - 2; i < x + w + 2; i++)
+		{
+			pixel got = frame.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			pixel want = expected.frame[j * Graphics::FrameWidth + i] & 0xFFFFFF;
+			if (got != want)
+				return ::testing::AssertionFailure() << "\"" << text << "\" differs at " << i << "," << j;
+		}
+	return ::testing::AssertionSuccess();
 }
 
 // A window that records the handlers the routing reaches, in frame coordinates.
@@ -231,3 +270,5 @@ protected:
 		UiTest::TearDown();
 	}
 };
+} // namespace uitest
+using namespace uitest;

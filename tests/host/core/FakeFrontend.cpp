@@ -1,4 +1,5 @@
-// The test frontend: dlopen of the core, callbacks, scripted input and stdout capture.
+// The test frontend: dlopen of a private copy of the core, callbacks, scripted input and stdout
+// capture.
 #include "FakeFrontend.h"
 
 #include <dlfcn.h>
@@ -6,6 +7,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +23,24 @@ uint32_t FakeFrontend::Frame::Pixel(unsigned x, unsigned y) const
 
 namespace
 {
+// A copy of the file under the temporary folder, or "" when it cannot be made.
+std::string PrivateCopy(const std::string &path)
+{
+	std::string pattern = (std::filesystem::temp_directory_path() / "vellisand-core-XXXXXX").string();
+	int fd = mkstemp(pattern.data());
+	if (fd < 0)
+		return "";
+	close(fd);
+	std::error_code error;
+	std::filesystem::copy_file(path, pattern, std::filesystem::copy_options::overwrite_existing, error);
+	if (error)
+	{
+		std::remove(pattern.c_str());
+		return "";
+	}
+	return pattern;
+}
+
 template<class T>
 void Resolve(void *handle, const char *name, T &out, std::string &error)
 {
@@ -34,7 +55,13 @@ FakeFrontend::FakeFrontend(std::string corePath)
 	if (current)
 		throw std::logic_error("one FakeFrontend at a time");
 	current = this;
-	handle = dlopen(corePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+	// A copy of its own for each frontend: loaded from another file, the core comes with new
+	// function-local statics (the engine, the client and the preferences it read once), as in
+	// a frontend process of its own, so no test meets what an earlier one left in the core.
+	std::string copy = PrivateCopy(corePath);
+	handle = dlopen((copy.empty() ? corePath : copy).c_str(), RTLD_NOW | RTLD_LOCAL);
+	if (!copy.empty())
+		std::remove(copy.c_str());
 	if (!handle)
 	{
 		loadError = dlerror();

@@ -1,5 +1,6 @@
-// A frontend for tests: loads the built core with dlopen and drives it exactly as a libretro
-// frontend would, through its exported functions only. It answers the environment calls (any of
+// A frontend for tests: loads a copy of the built core of its own with dlopen (so each test
+// meets a core as a new frontend process does) and drives it exactly as a libretro frontend
+// would, through its exported functions only. It answers the environment calls (any of
 // which a test can refuse), feeds scripted input per frame, and keeps what the core hands back:
 // video frames, audio, environment calls in order, and the core's standard output.
 #pragma once

@@ -11,9 +11,10 @@
 #include "client/SaveFile.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
-#include "screens/local/ScreensTestSupport.h"
+#include "screens/ScreensTestSupport.h"
 #include "screens/local/filebrowser/FileBrowserActivity.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
 #include "screens/local/stamps/LocalBrowserController.h"
@@ -35,7 +36,7 @@ protected:
 	void SetUp() override
 	{
 		UiTest::SetUp();
-		Client::Ref().authors = Json::Value();
+		ForgetGamePreferences();
 		GameController::SetScreensFactory([this](GameController *c) { return screens = new GameScreenSet(c); });
 		controller = std::make_unique<GameController>();
 		engine.ShowWindow(controller->GetView());

@@ -12,14 +12,14 @@
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
 #include "screens/WithGameScreens.h"
-#include "screens/online/OnlineScreenTest.h"
+#include "screens/online/OnlineTestSupport.h"
 #include "screens/online/login/LoginController.h"
 #include "screens/online/login/LoginView.h"
 #include "ui/Textbox.h"
 
 namespace
 {
-class LoginTest : public OnlineScreenTest
+class LoginTest : public OnlineTest
 {
 protected:
 	std::unique_ptr<RecordingWindow> below;
@@ -28,7 +28,7 @@ protected:
 
 	void SetUp() override
 	{
-		OnlineScreenTest::SetUp();
+		OnlineTest::SetUp();
 		below = std::make_unique<RecordingWindow>(ui::Point(0, 0), ui::Point(629, 424));
 		engine.ShowWindow(below.get());
 	}
@@ -38,7 +38,7 @@ protected:
 		while (engine.GetWindow() && engine.GetWindow() != below.get())
 			engine.CloseWindow();
 		engine.CloseWindow();
-		OnlineScreenTest::TearDown();
+		OnlineTest::TearDown();
 	}
 
 	void Open()
@@ -222,7 +222,7 @@ TEST_F(LoginTest, TabAlternatesTheFocusBetweenTheBoxes)
 	EXPECT_TRUE(view->IsFocused(view->GetUsernameField()));
 }
 
-class GameLoginTest : public WithGameScreens<OnlineScreenTest>
+class GameLoginTest : public WithGameScreens<OnlineTest>
 {
 };
 

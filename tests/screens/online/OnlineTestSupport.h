@@ -1,7 +1,9 @@
-// Shared fixture of the online screens' tests: the interface engine of the toolkit tests, the
-// development save server on loopback with four users of every rank, the client pointed at it,
-// and helpers that log in, put saves on the server, script the server's replies and run frames
-// until something has happened. The client is logged out afterwards.
+// The one fixture of the online screens' tests: the interface engine of the toolkit tests, a
+// fresh temporary save directory, the development save server on loopback with four users of
+// every rank (alice "secret", bob "hunter2", the moderator mia "modpass" and the administrator
+// root "adminpass"), the client pointed at it with nobody logged in, and helpers that log in,
+// put saves on the server, script the server's replies and run frames until something has
+// happened. Afterwards nobody is logged in and no thumbnail or request runs on.
 // OnlineWindowTest adds a full-screen window at the bottom of the engine's stack, so a screen
 // always covers something, and closes and deletes whatever window a test leaves above it.
 #pragma once
@@ -16,49 +18,32 @@
 #include <list>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "client/Client.h"
 #include "client/GameSave.h"
-#include "client/SaveDirectory.h"
+#include "client/SaveDirFixture.h"
 #include "client/SaveInfo.h"
 #include "client/SaveServerProcess.h"
+#include "client/User.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
+#include "screens/ScreensTestSupport.h"
 #include "ui/UiTestSupport.h"
 
-// Every label and button text of a window, panels' children included, in component order.
-inline void CollectTexts(ui::Component *component, std::vector<std::string> &texts)
+namespace screenstest
 {
-	if (auto *label = dynamic_cast<ui::Label *>(component))
-		texts.push_back(label->GetText());
-	if (auto *button = dynamic_cast<ui::Button *>(component))
-		texts.push_back(button->GetText());
-	if (auto *panel = dynamic_cast<ui::Panel *>(component))
-		for (unsigned i = 0; i < panel->GetChildCount(); i++)
-			CollectTexts(panel->GetChild(i), texts);
-}
-inline std::vector<std::string> TextsOf(ui::Window *window)
-{
-	std::vector<std::string> texts;
-	for (unsigned i = 0; window && i < window->GetComponentCount(); i++)
-		CollectTexts(window->GetComponent(i), texts);
-	return texts;
-}
-
 class OnlineTest : public UiTest
 {
 protected:
+	TempSaveDir folder;
 	SaveServerProcess server;
 	Client &client = Singleton<Client>::Ref();
 
 	void SetUp() override
 	{
 		UiTest::SetUp();
-		SetSaveDirSource({});
 		server.AddUser("alice", "secret");
 		server.AddUser("bob", "hunter2");
 		server.AddUser("mia", "modpass", "Mod");
@@ -69,14 +54,18 @@ protected:
 		client.SetPref(Client::StaticServerHostKey, server.Host());
 		client.SetPref("ShowAvatars", Json::Value(true));
 		client.SetAuthUser(User());
+		server.ClearLog();
 	}
 	void TearDown() override
 	{
 		client.SetAuthUser(User());
-		// Results still on their way are dropped with nobody to receive them.
+		// Results still on their way are dropped with nobody to receive them, and the worker
+		// must not outlive the thumbnail renderer it uses.
 		RequestBroker::Ref().Shutdown();
 		client.SetPref(Client::SaveServerHostKey, Json::Value());
 		client.SetPref(Client::StaticServerHostKey, Json::Value());
+		// A stored null would read as false: the default is put back instead.
+		client.SetPref("ShowAvatars", Json::Value(true));
 		UiTest::TearDown();
 	}
 
@@ -91,11 +80,14 @@ protected:
 		}
 	}
 
+	// Signs in directly through the client, as an earlier session would have: the server's
+	// log forgets the login.
 	User LogIn(const std::string &name = "alice", const std::string &password = "secret")
 	{
 		User user;
 		EXPECT_EQ(client.Login(name, password, user), 0) << client.GetLastError();
 		client.SetAuthUser(user);
+		server.ClearLog();
 		return user;
 	}
 	void LogOut() { client.SetAuthUser(User()); }
@@ -144,13 +136,6 @@ protected:
 			query += "&Delay=" + std::to_string(delayMs);
 		server.SetFault("body", query);
 	}
-	// The bytes of a small save file that parses.
-	static std::string SaveBytes()
-	{
-		GameSave save(4, 4);
-		std::vector<char> bytes = save.Serialise();
-		return std::string(bytes.begin(), bytes.end());
-	}
 
 	// Ticks the engine, and hands the client's finished results over, until done or ten
 	// seconds have passed.
@@ -165,6 +150,13 @@ protected:
 			std::this_thread::sleep_for(std::chrono::milliseconds(5));
 		}
 		return false;
+	}
+
+	// Clicks the middle of a component of the top window.
+	void ClickOn(ui::Component *component)
+	{
+		ui::Point at = component->GetScreenPos();
+		Click(at.X + component->Size.X / 2, at.Y + component->Size.Y / 2);
 	}
 };
 
@@ -195,3 +187,5 @@ protected:
 		OnlineTest::TearDown();
 	}
 };
+} // namespace screenstest
+using namespace screenstest;

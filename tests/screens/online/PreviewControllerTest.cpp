@@ -144,7 +144,7 @@ TEST_F(PreviewControllerTest, AMissingSaveShowsTheNotFoundRecordWithThePlacehold
 	{
 		SCOPED_TRACE(order);
 		server.ClearFaults();
-		Answer("/2157797.vsc", SaveBytes());
+		Answer("/2157797.vsc", Bytes(SaveBytes()));
 		bool recordLate = std::string(order) == "record late";
 		// The missing save's file answers 404 at once, or only after the record is in.
 		Answer("/Browse/View.json?ID=12345", Record(404, 7), recordLate ? 300 : 0);
@@ -180,7 +180,7 @@ TEST_F(PreviewControllerTest, AMissingSaveShowsTheNotFoundRecordWithThePlacehold
 TEST_F(PreviewControllerTest, ASaveWithTheNotFoundIdItselfKeepsItsOwnFile)
 {
 	Answer("/Browse/View.json?ID=404", Record(404, 0));
-	Answer("/2157797.vsc", SaveBytes());
+	Answer("/2157797.vsc", Bytes(SaveBytes()));
 	Open(404);
 	std::vector<std::string> texts = DialogOnTop();
 	EXPECT_EQ(texts, (std::vector<std::string>{ "Error loading save", "HTTP Error 404: Not Found", "Dismiss" }));
@@ -324,11 +324,8 @@ TEST_F(PreviewControllerTest, ARefusedCommentIsReportedAndReturnsToTheBox)
 
 TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 {
-	LogIn("bob", "hunter2");
-	int id = Upload("Lamp");
-	LogIn();
-	Open(id);
-	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
 	ui::Button *fav = preview->GetView()->GetFavouriteButton();
 	EXPECT_EQ(fav->GetText(), "Fav");
 	server.ClearLog();
@@ -343,12 +340,22 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	EXPECT_FALSE(requests[0]["Query"].isMember("Mode"));
 	EXPECT_EQ(requests[1]["Query"]["Mode"].asString(), "Remove");
 
-	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
-	preview->FavouriteSave();
-	EXPECT_EQ(TextsOf(engine.GetWindow()),
-	          (std::vector<std::string>{ "Error", "Error, could not fav. the save: HTTP Error 500: Internal Server Error", "Dismiss" }));
-	Key(13);
-	EXPECT_FALSE(Model()->GetSaveInfo()->favourite);
+	// A failure in either direction says which and leaves the flag as it was.
+	for (bool favourite : { false, true })
+	{
+		server.ClearFaults();
+		if (Model()->GetSaveInfo()->favourite != favourite)
+			preview->FavouriteSave();
+		ASSERT_EQ(Model()->GetSaveInfo()->favourite, favourite);
+		server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
+		preview->FavouriteSave();
+		std::string failure = favourite ? "Error, could not unfav. the save: " : "Error, could not fav. the save: ";
+		EXPECT_EQ(TextsOf(engine.GetWindow()),
+		          (std::vector<std::string>{ "Error", failure + "HTTP Error 500: Internal Server Error", "Dismiss" }));
+		Key(13);
+		EXPECT_EQ(Model()->GetSaveInfo()->favourite, favourite);
+		EXPECT_EQ(fav->GetText(), favourite ? "Unfav" : "Fav");
+	}
 
 	// Logged out, nothing is asked.
 	server.ClearFaults();
@@ -358,13 +365,30 @@ TEST_F(PreviewControllerTest, FavouriteTogglesOnTheServerAndReportsFailures)
 	EXPECT_TRUE(RequestsTo("/Browse/Favourite.json").empty());
 }
 
+TEST_F(PreviewControllerTest, ASaveFromANewerVersionIsAWarningAndStillOpens)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	std::vector<char> file = SaveBytes();
+	file[4] = 93; // the file format's major version, one above this reader's
+	Answer("/" + std::to_string(id) + ".vsc", Bytes(file));
+	Open(id);
+	EXPECT_EQ(DialogOnTop(), (std::vector<std::string>{ "This save is from a newer version",
+	                                                    "Please update VLS in game or at http://" + server.Host(), "Dismiss" }));
+	Key(13);
+	EXPECT_EQ(engine.GetWindow(), preview->GetView());
+	ASSERT_NE(Model()->GetSaveInfo(), nullptr);
+	EXPECT_NE(Model()->GetSaveInfo()->GetGameSave(), nullptr);
+	EXPECT_TRUE(View()->GetOpenButton()->Enabled);
+	preview->DoOpen();
+	engine.Tick();
+	EXPECT_TRUE(preview->HasExited);
+}
+
 TEST_F(PreviewControllerTest, AReportClosesThePreviewAndAFailedOneKeepsIt)
 {
-	LogIn("bob", "hunter2");
-	int id = Upload("Lamp");
-	LogIn();
-	Open(id);
-	ASSERT_TRUE(Until([&] { return Loaded(); }));
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
 	server.SetFault("status", "Match=%2FBrowse%2FReport.json&Status=500&Times=1");
 	preview->Report("copied from mine");
 	EXPECT_EQ(TextsOf(engine.GetWindow()),

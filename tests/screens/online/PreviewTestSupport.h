@@ -10,17 +10,9 @@
 #include "screens/online/preview/PreviewController.h"
 #include "screens/online/preview/PreviewModel.h"
 #include "screens/online/preview/PreviewView.h"
-#include "ui/ControllerCallback.h"
 
-class CountingCallback : public ControllerCallback
+namespace screenstest
 {
-	int *count;
-
-public:
-	explicit CountingCallback(int *count) : count(count) {}
-	void ControllerExit() override { ++*count; }
-};
-
 // A save information reply of the save server.
 inline std::string Record(int id, int comments, const std::string &extra = "")
 {
@@ -47,6 +39,17 @@ protected:
 		engine.ShowWindow(preview->GetView());
 		return preview.get();
 	}
+	// A save of bob's, which alice has opened and whose file, record and comments are in: what
+	// she may favourite and report. Returns its id.
+	int OpenAnothersSave()
+	{
+		LogIn("bob", "hunter2");
+		int id = Upload("Lamp");
+		LogIn();
+		Open(id);
+		EXPECT_TRUE(Until([&] { return Loaded(); }));
+		return id;
+	}
 	PreviewModel *Model() { return preview->GetModel(); }
 	PreviewView *View() { return preview->GetView(); }
 	bool Loaded()
@@ -61,3 +64,5 @@ protected:
 		return TextsOf(engine.GetWindow());
 	}
 };
+} // namespace screenstest
+using namespace screenstest;

@@ -1,10 +1,14 @@
 // The save preview's window against the development save server: vote bars, what the labels
 // show (server texts without their control bytes), the layout without avatars, the comment box
-// with its warnings and its growing, the keys, the save-ID strip and turning comment pages
-// with the wheel.
+// with its warnings and its growing, the keys, the save-ID strip, turning comment pages with
+// the wheel, the report prompt and the notice while a save opened early is still loading.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "PreviewTestSupport.h"
 #include "client/CommentEntry.h"
@@ -14,6 +18,7 @@
 #include "ui/Button.h"
 #include "ui/CopyTextButton.h"
 #include "ui/ScrollPanel.h"
+#include "ui/TextPrompt.h"
 #include "ui/Textbox.h"
 
 namespace
@@ -377,5 +382,68 @@ TEST_F(PreviewViewTest, TheWheelTurnsCommentPagesAtTheEndsOfTheList)
 	ASSERT_TRUE(Until([&] { return Model()->GetCommentsLoaded(); }));
 	engine.Tick();
 	EXPECT_EQ(panel->GetScrollLimit(), 1);
+}
+
+TEST_F(PreviewViewTest, TheReportPromptAsksForAReasonAndOnlyOkaySendsIt)
+{
+	int id = OpenAnothersSave();
+	ASSERT_TRUE(Loaded());
+	const std::string message = "Things to consider when reporting:\n"
+	                            "\bw1)\bg When reporting stolen saves, please include the ID of the original save.\n"
+	                            "\bw2)\bg Do not ask for saves to be removed from front page unless they break the rules.\n"
+	                            "\bw3)\bg You may report saves for comments or tags too (including your own saves)";
+	ClickOn(View()->GetReportButton());
+	auto *prompt = dynamic_cast<TextPrompt *>(engine.GetWindow());
+	ASSERT_NE(prompt, nullptr);
+	EXPECT_EQ(TextsOf(prompt), (std::vector<std::string>{"Report Save", message, "", "Cancel", "Okay"}));
+	EXPECT_EQ(prompt->textField->GetPlaceholder(), "[reason]");
+	EXPECT_EQ(prompt->Size.X, 300) << "the multi-line form";
+
+	// Escape sends nothing and leaves the preview open.
+	Type("stolen");
+	Key(27);
+	EXPECT_EQ(engine.GetWindow(), View());
+	EXPECT_TRUE(RequestsTo("/Browse/Report.json").empty());
+	EXPECT_FALSE(preview->HasExited);
+
+	// Okay sends the reason for this save.
+	ClickOn(View()->GetReportButton());
+	prompt = dynamic_cast<TextPrompt *>(engine.GetWindow());
+	ASSERT_NE(prompt, nullptr);
+	Type("copied from 123");
+	ClickOn(prompt->OkayButton);
+	std::vector<Json::Value> reports = RequestsTo("/Browse/Report.json");
+	ASSERT_EQ(reports.size(), 1u);
+	EXPECT_EQ(reports[0]["Query"]["ID"].asString(), std::to_string(id));
+	EXPECT_EQ(reports[0]["Form"][0]["Data"].asString(), "copied from 123");
+	EXPECT_TRUE(preview->HasExited);
+}
+
+TEST_F(PreviewViewTest, OpenedBeforeItsFileHasArrivedTheSaveShowsLoadingUntilItIsHandedOver)
+{
+	LogIn();
+	int id = Upload("Lamp");
+	Answer("/" + std::to_string(id) + ".vsc", Bytes(SaveBytes()), 300);
+	Open(id);
+	engine.Tick(); // a window takes clicks from its first tick on
+	ClickOn(View()->GetOpenButton());
+	ASSERT_TRUE(preview->GetDoOpen());
+	// Over the preview, whose picture has not come, until the file is in and the preview closes.
+	const std::string text = "Loading save...";
+	int x = X + PreviewView::Width / 2 - Graphics::textwidth(text.c_str()) / 2, y = Y + PreviewView::Height / 2 - 5;
+	int frames = 0;
+	for (; frames < 2000 && !preview->HasExited; frames++)
+	{
+		engine.Draw();
+		ASSERT_TRUE(ShowsText(*graphics, x, y, text, 255, 140, 140, 255)) << "frame " << frames;
+		client.Tick();
+		engine.Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	EXPECT_TRUE(preview->HasExited);
+	EXPECT_GT(frames, 1);
+	EXPECT_EQ(exits, 1);
+	ASSERT_NE(preview->GetSaveInfo(), nullptr);
+	EXPECT_NE(preview->GetSaveInfo()->GetGameSave(), nullptr);
 }
 }

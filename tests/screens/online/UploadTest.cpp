@@ -15,9 +15,10 @@
 #include "client/SaveInfo.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
-#include "screens/online/OnlineScreenTest.h"
+#include "screens/online/OnlineTestSupport.h"
 #include "screens/online/upload/ServerSaveActivity.h"
 #include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
@@ -73,7 +74,7 @@ template <class Condition> bool TickUntil(ui::Engine &engine, Condition done)
 	return done();
 }
 
-class UploadTest : public OnlineScreenTest
+class UploadTest : public OnlineTest
 {
 protected:
 	std::unique_ptr<RecordingWindow> below;
@@ -83,7 +84,7 @@ protected:
 
 	void SetUp() override
 	{
-		OnlineScreenTest::SetUp();
+		OnlineTest::SetUp();
 		below = std::make_unique<RecordingWindow>(ui::Point(0, 0), ui::Point(629, 424));
 		engine.ShowWindow(below.get());
 		alice = LogIn("alice", "secret");
@@ -97,7 +98,7 @@ protected:
 			delete top;
 		}
 		engine.CloseWindow();
-		OnlineScreenTest::TearDown();
+		OnlineTest::TearDown();
 	}
 
 	ServerSaveActivity *OpenForm(const SaveInfo &record)
@@ -367,15 +368,16 @@ TEST_F(UploadTest, AFailedQuickUploadShowsTheReasonAlone)
 	EXPECT_EQ(engine.GetWindow(), below.get());
 }
 
-class GameUploadTest : public OnlineScreenTest
+class GameUploadTest : public OnlineTest
 {
 protected:
 	std::unique_ptr<GameController> controller;
 
 	void SetUp() override
 	{
-		OnlineScreenTest::SetUp();
+		OnlineTest::SetUp();
 		InstallGameScreens();
+		ForgetGamePreferences();
 		controller = std::make_unique<GameController>();
 		engine.ShowWindow(controller->GetView());
 		LogIn("alice", "secret");
@@ -391,7 +393,7 @@ protected:
 		engine.CloseWindow();
 		controller.reset();
 		GameController::SetScreensFactory({});
-		OnlineScreenTest::TearDown();
+		OnlineTest::TearDown();
 	}
 };
 

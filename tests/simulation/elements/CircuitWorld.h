@@ -5,6 +5,8 @@
 #include "simulation/TestWorld.h"
 #include "simulation/elements/RuleHarness.h"
 
+namespace simtest
+{
 // A spark of source element ct at (x, y) with the given life (4: fresh, acts from the next frame),
 // at the spark element's own temperature. Sparks cannot be created on empty pixels, so an inert
 // particle is placed and turned into one.
@@ -23,3 +25,5 @@ inline bool IsSparkOf(const Simulation &sim, int i, int t)
 {
 	return sim.parts[i].type == PT_SPRK && sim.parts[i].ctype == t;
 }
+} // namespace simtest
+using namespace simtest;

@@ -25,11 +25,11 @@ int PlaceMapped(Simulation &sim, int t, int x, int y)
 		sim.pmap[y][x] = PMAP(i, t);
 	return i;
 }
-}
 
 class Cloners : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Cloners, LearnTheLastTouchingElementInScanOrder)
 {

@@ -35,9 +35,12 @@ TEST(ThermalSemiconductors, CoolTowardRoomTemperature)
 	}
 }
 
+namespace
+{
 class Switches : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Switches, SiliconSparkTurnsSwitchesOnAndTheyStayOn)
 {

@@ -114,9 +114,12 @@ TEST(InstantConductor, SparkFloodsTheWholeBodyAtOnce)
 		EXPECT_EQ(sim->parts[i].type, PT_INST) << i;
 }
 
+namespace
+{
 class Emp : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Emp, ActiveSparkTriggersAnArmedPulse)
 {
@@ -257,9 +260,12 @@ TEST_F(Emp, ChanceOfBreakingASourceGrowsWithThePulses)
 	}
 }
 
+namespace
+{
 class Electrode : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Electrode, SearchOffsetsAreBuiltOnceInOrder)
 {

@@ -7,6 +7,8 @@
 #include "simulation/ElementCommon.h"
 #include "simulation/elements/RuleHarness.h"
 
+namespace simtest
+{
 class ExplosivesWorld : public rules::ElementWorld
 {
 protected:
@@ -23,3 +25,5 @@ protected:
 
 	int TypeAtPixel(int x, int y) { return TYP(sim->pmap[y][x]); }
 };
+} // namespace simtest
+using namespace simtest;

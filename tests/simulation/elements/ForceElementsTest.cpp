@@ -181,9 +181,12 @@ TEST(ForceRay, DoesNothingWithoutASpark)
 	EXPECT_EQ(sim->parts[water].vy, 0.0f);
 }
 
+namespace
+{
 class DamageBomb : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(DamageBomb, BurstsOnContactAndBreaksWhatItReaches)
 {

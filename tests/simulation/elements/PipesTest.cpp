@@ -61,11 +61,11 @@ std::vector<int> ReadyPipe(Simulation &sim, int type, int x0, int x1, int y, boo
 	}
 	return pipes;
 }
-}
 
 class Pipes : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Pipes, DrawnPipeCarriesAParticleToItsExitAndLetsItOut)
 {

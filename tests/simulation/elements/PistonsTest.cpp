@@ -68,11 +68,11 @@ void ExpectMapMatchesParticles(const Simulation &sim)
 		EXPECT_EQ(sim.pmap[y][x], PMAP(i, p.type)) << "particle " << i << " at " << x << ", " << y;
 	}
 }
-}
 
 class Pistons : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Pistons, PushMovesTheStackAndGrowsTheArm)
 {

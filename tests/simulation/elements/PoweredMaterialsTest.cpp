@@ -24,9 +24,9 @@ enum class Switch
 void SparkWith(Simulation &sim, Switch kind, int x, int y)
 {
 	if (kind == Switch::Pscn)
-		PlaceSpark(sim, PT_PSCN, x, y);
+		SparkInPlace(sim, PT_PSCN, x, y);
 	else if (kind == Switch::Nscn)
-		PlaceSpark(sim, PT_NSCN, x, y);
+		SparkInPlace(sim, PT_NSCN, x, y);
 }
 
 const char *SwitchName(Switch kind)
@@ -35,9 +35,12 @@ const char *SwitchName(Switch kind)
 }
 }
 
+namespace
+{
 class PoweredClones : public rules::ElementWorld
 {
 };
+} // namespace
 
 // A clone emits its element only while it is on; PCLN switches itself by nearby sparks, PBCN is
 // switched from outside (the spark rule), so its life is set directly here.
@@ -126,12 +129,12 @@ TEST_F(PoweredClones, OneSparkSwitchesAWholePclnBodyOnAndOff)
 	int body[12];
 	for (int k = 0; k < 12; k++)
 		body[k] = Place(*sim, PT_PCLN, 100 + 2 * k, 100);  // two pixels apart still connects
-	PlaceSpark(*sim, PT_PSCN, 98, 100);
+	SparkInPlace(*sim, PT_PSCN, 98, 100);
 	Frames(*sim, 12);
 	for (int k = 0; k < 12; k++)
 		EXPECT_EQ(sim->parts[body[k]].life, 10) << k;
 
-	PlaceSpark(*sim, PT_NSCN, 98, 101);
+	SparkInPlace(*sim, PT_NSCN, 98, 101);
 	Frames(*sim, 30);
 	for (int k = 0; k < 12; k++)
 		EXPECT_EQ(sim->parts[body[k]].life, 0) << k;
@@ -208,9 +211,12 @@ TEST_F(PoweredClones, PbcnUnderPressureBreaksLooseAndGoes)
 	EXPECT_EQ(sim->parts[intact].tmp2, 0);
 }
 
+namespace
+{
 class Storage : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Storage, CapturesOneNonSolidParticleThatMatchesItsFilter)
 {
@@ -394,7 +400,7 @@ TEST_F(Storage, ForgetsAStoredElementThatCannotBeMade)
 		sim = NewWorld();
 		int stor = Place(*sim, PT_STOR, 100, 100);
 		sim->parts[stor].tmp = stored;
-		PlaceSpark(*sim, PT_PSCN, 98, 100);
+		SparkInPlace(*sim, PT_PSCN, 98, 100);
 		Frames(*sim);
 		EXPECT_EQ(sim->parts[stor].tmp, 0) << stored;
 		EXPECT_EQ(sim->parts[stor].life, 0) << stored;  // nothing was released

@@ -11,9 +11,11 @@
 #include "simulation/TestWorld.h"
 #include "simulation/elements/RuleHarness.h"
 
+namespace simtest
+{
 // A conductor at (x, y) sparked in place, as a brush spark leaves it: SPRK with life 4 and the
 // conductor in ctype. The next frame start counts it down to 3, when it acts.
-inline int PlaceSpark(Simulation &sim, int conductor, int x, int y)
+inline int SparkInPlace(Simulation &sim, int conductor, int x, int y)
 {
 	Place(sim, conductor, x, y);
 	int i = sim.create_part(-1, x, y, PT_SPRK);
@@ -54,3 +56,5 @@ inline Particle Sample(int t, int life = 0, int tmp = 0, int tmp2 = 0, float tem
 	p.dcolour = dcolour;
 	return p;
 }
+} // namespace simtest
+using namespace simtest;

@@ -39,7 +39,7 @@ TEST(Shields, GrowAroundASparkUnlessResting)
 		sim->rng.Seed(1);
 		int shield = Place(*sim, c.level, 100, 100);
 		sim->parts[shield].life = c.life;
-		int spark = PlaceSpark(*sim, PT_METL, 101, 100);
+		int spark = SparkInPlace(*sim, PT_METL, 101, 100);
 		Frames(*sim);
 		SCOPED_TRACE(std::string(sim->elements[c.level].Name) + " life " + std::to_string(c.life));
 		int shields = 0;
@@ -73,7 +73,7 @@ TEST(Shields, SparkedShieldSometimesHardensAndThenRests)
 		for (int x = 20; x <= 580 && shields.size() < 400; x += 8)
 		{
 			shields.push_back(Place(*sim, PT_SHLD1, x, y));
-			PlaceSpark(*sim, PT_METL, x + 1, y);
+			SparkInPlace(*sim, PT_METL, x + 1, y);
 		}
 	Frames(*sim);
 	int hardened = 0;

@@ -22,11 +22,11 @@ void ExpectState(const Simulation &sim, int i, State s, const std::string &what)
 	EXPECT_EQ(sim.parts[i].ctype, s.ctype) << what;
 	EXPECT_EQ(sim.parts[i].life, s.life) << what;
 }
-}
 
 class Sparks : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Sparks, MetalSparkSpreadsToSiliconAndEveryoneReverts)
 {

@@ -652,9 +652,12 @@ TEST(StickFigures, SecondFigureFollowsItsOwnCommands)
 	EXPECT_EQ(sim->parts[b].type, PT_STKM2);
 }
 
+namespace
+{
 class Fighter : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Fighter, WalksTowardsTheFigureAndAttacksWithAWeapon)
 {

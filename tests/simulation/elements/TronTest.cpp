@@ -51,11 +51,11 @@ int PixelY(const Particle &p)
 {
 	return (int)(p.y + 0.5f);
 }
-}
 
 class Tron : public rules::ElementWorld
 {
 };
+} // namespace
 
 TEST_F(Tron, HeadRunsStraightAndLeavesATrailOfItsLength)
 {

@@ -13,6 +13,7 @@
 #include "common/Colour.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "game/GameView.h"
 #include "screens/GameScreenSet.h"
 #include "screens/local/colourpicker/ColourPickerActivity.h"
@@ -391,6 +392,7 @@ protected:
 		UiTest::SetUp();
 		SetSaveDirSource({});
 		InstallGameScreens();
+		ForgetGamePreferences();
 		controller = std::make_unique<GameController>();
 		engine.ShowWindow(controller->GetView());
 	}

@@ -14,6 +14,7 @@
 #include "game/Favorite.h"
 #include "game/GameController.h"
 #include "game/GameModel.h"
+#include "game/GameScreenFixture.h"
 #include "game/GameView.h"
 #include "game/Menu.h"
 #include "game/Tool.h"
@@ -43,6 +44,7 @@ protected:
 		UiTest::SetUp();
 		SetSaveDirSource({});
 		InstallGameScreens();
+		ForgetGamePreferences();
 		controller = std::make_unique<GameController>();
 		model = controller->GetModel();
 		engine.ShowWindow(controller->GetView());

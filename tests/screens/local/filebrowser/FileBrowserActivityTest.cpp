@@ -13,7 +13,7 @@
 #include "client/Client.h"
 #include "client/SaveFile.h"
 #include "screens/local/SaveName.h"
-#include "screens/local/ScreensTestSupport.h"
+#include "screens/ScreensTestSupport.h"
 #include "screens/local/filebrowser/FileBrowserActivity.h"
 #include "screens/local/filebrowser/LoadFilesTask.h"
 #include "ui/DialogTestSupport.h"
@@ -259,7 +259,8 @@ TEST_F(FileBrowserActivityTest, AClickOnTheNameLineAsksToDeleteTheFile)
 	ClickTile(0, 72);
 	ASSERT_EQ(TopTitle(), "Delete Save");
 	EXPECT_EQ(TopMessage(), std::vector<std::string>({"Are you sure you want to delete gone.vsc?"}));
-	EXPECT_EQ(TopTexts(), std::vector<std::string>({"Delete Save", "Cancel", "Confirm"}));
+	EXPECT_EQ(TopTexts(),
+	          std::vector<std::string>({"Delete Save", "Are you sure you want to delete gone.vsc?", "Cancel", "Confirm"}));
 	Key(27);
 	EXPECT_EQ(Files(), std::vector<std::string>({"gone.vsc", "keep.vsc"}));
 

@@ -13,7 +13,7 @@
 #include "graphics/VideoBuffer.h"
 #include "screens/local/SaveName.h"
 #include "screens/local/localsave/LocalSaveActivity.h"
-#include "screens/local/ScreensTestSupport.h"
+#include "screens/ScreensTestSupport.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/Textbox.h"
 
@@ -111,7 +111,8 @@ TEST_F(LocalSaveActivityTest, AnExistingFileIsOverwrittenOnlyAfterTheUserAgrees)
 	EXPECT_EQ(dialog->GetFilenameField()->GetText(), "taken");
 	Key(13);
 	ASSERT_NE(Top(), dialog);
-	EXPECT_EQ(TopTexts(), std::vector<std::string>({"Overwrite file", "Cancel", "Continue"}));
+	EXPECT_EQ(TopTexts(), std::vector<std::string>(
+	                          {"Overwrite file", "Are you sure you wish to overwrite\n" + path, "Cancel", "Continue"}));
 	Key(27);
 	Frame();
 	EXPECT_EQ(Top(), dialog);

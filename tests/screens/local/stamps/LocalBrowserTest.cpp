@@ -13,7 +13,7 @@
 #include "client/Client.h"
 #include "client/GameSave.h"
 #include "client/SaveFile.h"
-#include "screens/local/ScreensTestSupport.h"
+#include "screens/ScreensTestSupport.h"
 #include "screens/local/stamps/LocalBrowserController.h"
 #include "screens/local/stamps/LocalBrowserModel.h"
 #include "screens/local/stamps/LocalBrowserView.h"
@@ -26,15 +26,6 @@
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-	int &calls;
-
-public:
-	explicit CountingCallback(int &calls) : calls(calls) {}
-	void ControllerExit() override { calls++; }
-};
-
 class LocalBrowserTest : public UiTest
 {
 protected:
@@ -80,7 +71,7 @@ protected:
 
 	void Open()
 	{
-		browser = std::make_unique<LocalBrowserController>(new CountingCallback(exits));
+		browser = std::make_unique<LocalBrowserController>(new CountingCallback(&exits));
 		engine.ShowWindow(browser->GetView());
 	}
 
@@ -225,6 +216,7 @@ TEST_F(LocalBrowserTest, DeletingAsksWithTheCountAndRunsInTheBackground)
 	Key(13);
 	auto *progress = dynamic_cast<TaskWindow *>(engine.GetWindow());
 	ASSERT_NE(progress, nullptr);
+	EXPECT_EQ(TopTitle(), "Removing stamps");
 	ASSERT_TRUE(FramesUntilBrowserOnTop());
 
 	EXPECT_EQ(Client::Ref().GetStamps(0, 10), std::vector<std::string>({ids[1], ids[3]}));
@@ -325,6 +317,10 @@ TEST_F(LocalBrowserTest, RescanListsStampFilesFoundInTheFolder)
 
 	Click(530, 414); // Rescan
 	EXPECT_EQ(TopTitle(), "Rescan");
+	EXPECT_EQ(TopMessage(), std::vector<std::string>(
+	                            {"Rescanning the stamps folder can find stamps added to the stamps folder or recover "
+	                             "stamps when the stamps.def file has been lost or damaged. However, be warned that "
+	                             "this will mess up the current sorting order"}));
 	Key(27);
 	EXPECT_EQ(TileNames().size(), 1u);
 

@@ -178,6 +178,39 @@ TEST_F(SearchTasksTest, PublishingAndUnpublishingSayWhatFailed)
 	Key(27);
 }
 
+TEST_F(SearchTasksTest, FavouringAndUnfavouringSayWhatFailed)
+{
+	server.SetFault("status", "Match=%2FBrowse%2FFavourite.json&Status=500");
+	struct Case
+	{
+		bool favourites; // the favourites list is shown, so the button unfavours
+		const char *failure;
+	};
+	const Case cases[] = {
+		{false, "Failed to favourite ["},
+		{true, "Failed to unfavourite ["},
+	};
+	for (const Case &c : cases)
+	{
+		SCOPED_TRACE(c.failure);
+		browser->ShowFavourite(c.favourites);
+		Wait();
+		Select({mine[0], mine[1]});
+		browser->FavouriteSelected();
+		RunTask();
+		std::vector<std::string> texts = TextsOf(engine.GetWindow());
+		ASSERT_GE(texts.size(), 2u);
+		EXPECT_EQ(texts[0], "Error");
+		EXPECT_EQ(texts[1], c.failure + std::to_string(mine[0]) + "]: HTTP Error 500: Internal Server Error");
+		Key(27);
+		RunTask();
+		ASSERT_EQ(engine.GetWindow(), View());
+		// The first failure ends the task.
+		EXPECT_EQ(RequestsTo("/Browse/Favourite.json").size(), 1u);
+		server.ClearLog();
+	}
+}
+
 TEST_F(SearchTasksTest, FavouringReportsItsProgressAndReloadsNothing)
 {
 	std::vector<int> progress;

@@ -12,18 +12,10 @@
 #include "screens/online/search/SearchController.h"
 #include "screens/online/search/SearchModel.h"
 #include "screens/online/search/SearchView.h"
-#include "ui/ControllerCallback.h"
 #include "ui/SaveButton.h"
 
-class CountingCallback : public ControllerCallback
+namespace screenstest
 {
-	int *exits;
-
-public:
-	explicit CountingCallback(int *exits) : exits(exits) {}
-	void ControllerExit() override { (*exits)++; }
-};
-
 class SearchTest : public OnlineTest
 {
 protected:
@@ -100,3 +92,5 @@ protected:
 };
 
 inline uint32_t SearchTest::now = 0;
+} // namespace screenstest
+using namespace screenstest;

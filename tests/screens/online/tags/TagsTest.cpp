@@ -16,15 +16,6 @@
 
 namespace
 {
-class CountingCallback : public ControllerCallback
-{
-	int *exits;
-
-public:
-	explicit CountingCallback(int *exits) : exits(exits) {}
-	void ControllerExit() override { (*exits)++; }
-};
-
 class TagsTest : public OnlineTest
 {
 protected:
