@@ -1,9 +1,10 @@
 // Whole frames of a 612 x 384 world (BeforeSim, the particle pass over every slot, AfterSim) on
 // scenes built in code. Each iteration steps the world one frame further, but only a fixed window
-// of 40 frames of a scene is timed: then the scene starts again from the window's first frame,
-// untimed. The scenes change as they fall (particles leave through the floor, mixed particles
-// lose their slot order), so without a fixed window a faster frame step would be timed on a
-// later, cheaper or dearer, phase of the same scene.
+// of 40 frames of a scene is timed, and each run of a scene times the whole window once (the
+// empty field, whose frames are all alike, runs as long as the library likes and starts again
+// after every 40). The scenes change as they fall (particles leave through the floor, mixed
+// particles lose their slot order), so without a fixed window a faster frame step would be timed
+// on a later, cheaper or dearer, phase of the same scene.
 //
 //   BM_Frame_Empty                an empty field
 //   BM_Frame_SandAndWater         frames 20 to 59 of a third SAND over a third WATR over empty space
@@ -213,29 +214,29 @@ void BM_Frame_SandAndWater(benchmark::State &state)
 {
 	RunFrames(state, SandAndWater);
 }
-BENCHMARK(BM_Frame_SandAndWater)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_SandAndWater)->Iterations(TimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_FullMix(benchmark::State &state)
 {
 	RunFrames(state, FullMix);
 }
-BENCHMARK(BM_Frame_FullMix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_FullMix)->Iterations(TimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_FullMixHeatGrav(benchmark::State &state)
 {
 	RunFrames(state, FullMix, true);
 }
-BENCHMARK(BM_Frame_FullMixHeatGrav)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_FullMixHeatGrav)->Iterations(TimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_SandAndWaterRunning(benchmark::State &state)
 {
 	RunFrames(state, SandAndWater, false, true);
 }
-BENCHMARK(BM_Frame_SandAndWaterRunning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_SandAndWaterRunning)->Iterations(TimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_Frame_FullMixRunning(benchmark::State &state)
 {
 	RunFrames(state, FullMix, false, true);
 }
-BENCHMARK(BM_Frame_FullMixRunning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_FullMixRunning)->Iterations(TimedFrames)->Unit(benchmark::kMillisecond);
 }
