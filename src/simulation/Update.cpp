@@ -270,6 +270,8 @@ __attribute__((noinline)) void FetchAhead(const Particle *parts, const int (*pma
 			__builtin_prefetch(rows + 1);
 			__builtin_prefetch(rows + FieldWidth - 1);
 			__builtin_prefetch(rows + FieldWidth + 1);
+			// And the entry two rows up, which the heat step reads for convection.
+			__builtin_prefetch(rows - 2 * FieldWidth);
 		}
 	}
 	// The slot RecordLead ahead, whose rows were asked for RowLead - RecordLead slots ago.
@@ -672,9 +674,16 @@ void Simulation::UpdateParticles(int start, int end)
 				}
 				else
 				{
+					// Chosen by masks, not branches: which neighbours take part follows no
+					// pattern once the field has gaps, and a branch each would often guess wrong.
+					const uintptr_t spare = reinterpret_cast<uintptr_t>(&scratch);
 #pragma GCC unroll 8
 					for (int k = 0; k < 8; k++)
-						heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
+					{
+						const uintptr_t own = reinterpret_cast<uintptr_t>(&parts[EntrySlot(neighbours[k])].temp);
+						const uintptr_t takes = 0 - (uintptr_t)((shareMask >> k) & 1u);
+						heat[k] = reinterpret_cast<float *>((own & takes) | (spare & ~takes));
+					}
 				}
 				float sum = 0.0f;
 #pragma GCC unroll 8
