@@ -48,9 +48,11 @@ run: deps $(RELEASE_DIR)/build.ninja
 bench: release
 	$(RELEASE_DIR)/vellisand_bench
 
-# Instructions per particle and frame, per draw and per render, counted by callgrind.
-bench-cost: release
+# Instructions per particle and frame, per draw and per render, counted by callgrind. Valgrind
+# comes first: the cost driver built with its header runs its setup uninstrumented.
+bench-cost:
 	scripts/install-deps --cost
+	$(MAKE) release
 	scripts/bench-cost $(RELEASE_DIR)
 
 fuzz-build:

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "simulation/Simulation.h"
 
@@ -18,8 +19,9 @@ void RunFrames(benchmark::State &state, Simulation &sim)
 	sim.rng.Seed(1);
 	for (auto _ : state)
 		sim.Frame();
-	state.counters["particles"] = sim.particleCount;
-	state.counters["sparks"] = sim.elementCount[PT_SPRK];
+	// A label, not counters: the CSV report needs every benchmark to carry the same counters.
+	state.SetLabel(std::to_string(sim.particleCount) + " particles, " + std::to_string(sim.elementCount[PT_SPRK]) +
+	               " sparks");
 }
 
 void BM_Frame_PoweredMetal(benchmark::State &state)

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "simulation/Gravity.h"
@@ -27,7 +28,8 @@ void BM_GravityWorkerStep(benchmark::State &state)
 		g->update_grav();
 		benchmark::DoNotOptimize(g->th_gravx[48][76]);
 	}
-	state.counters["cells"] = changedCells;
+	// A label, not a counter: the CSV report needs every benchmark to carry the same counters.
+	state.SetLabel(std::to_string(changedCells) + " cells changed");
 }
 BENCHMARK(BM_GravityWorkerStep)->Arg(1)->Arg(100)->Arg(CellRows * CellColumns)->Unit(benchmark::kMillisecond);
 }

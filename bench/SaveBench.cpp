@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
 #include "client/GameSave.h"
 #include "simulation/ElementIds.h"
@@ -58,7 +59,8 @@ void BM_SaveWriteFullField(benchmark::State &state)
 		bytes = file.size();
 		benchmark::DoNotOptimize(file.data());
 	}
-	state.counters["file_bytes"] = (double)bytes;
+	// A label, not a counter: the CSV report needs every benchmark to carry the same counters.
+	state.SetLabel(std::to_string(bytes) + " file bytes");
 	delete save;
 }
 

@@ -1,16 +1,31 @@
 // The work that `make bench-cost` counts under callgrind (scripts/bench-cost), one kind per run:
 //   vellisand_cost SandAndWater|FullMix   frames 21 to 23 of the frame benchmarks' scene
+//   vellisand_cost SandAndWaterRunning|FullMixRunning
+//                                         frames 251 to 253 of the same scenes, whose slots have
+//                                         drifted out of field order by then
 //   vellisand_cost draws                  a million draws from a world's generator
 //   vellisand_cost drawless               the same loop without the draws, whose count the
 //                                         script takes from the one with them
 //   vellisand_cost render                 one full render of the FullMix scene after 20 frames
-// Only CostedWork is counted (callgrind's --toggle-collect); the setup around it is not. The
-// program prints the number the count is divided by: particles summed over the counted frames
-// (each frame's count as it starts), draws, or renders.
+//   vellisand_cost instrumentation        whether it can start callgrind's instrumentation
+//                                         itself ("yes" or "no")
+// Only CostedWork is counted (callgrind's --toggle-collect); the setup around it is not. When
+// built with valgrind's header the driver switches callgrind's instrumentation on just before
+// the counted work, so the script can run the setup (250 frames for the running scenes)
+// uninstrumented, several times faster. The program prints the number the count is divided by:
+// particles summed over the counted frames (each frame's count as it starts), draws, or renders.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELLISAND_COST_INSTRUMENTATION 1
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define VELLISAND_COST_INSTRUMENTATION 0
+#endif
 
 #include "graphics/Graphics.h"
 #include "graphics/Renderer.h"
@@ -21,6 +36,7 @@
 namespace
 {
 constexpr int UncountedFrames = 20;
+constexpr int UncountedRunningFrames = 250;
 constexpr int CountedFrames = 3;
 constexpr int Draws = 1000000;
 
@@ -82,29 +98,39 @@ __attribute__((noinline)) long long CostedWork(Work work, const Subject &s)
 
 int main(int argc, char **argv)
 {
-	const char *what = argc > 1 ? argv[1] : "";
+	const std::string what = argc > 1 ? argv[1] : "";
+	if (what == "instrumentation")
+	{
+		std::puts(VELLISAND_COST_INSTRUMENTATION ? "yes" : "no");
+		return 0;
+	}
 	auto sim = std::make_unique<Simulation>();
 	sim->rng.Seed(1);
 	Work work;
-	if (!std::strcmp(what, "SandAndWater") || !std::strcmp(what, "FullMix") || !std::strcmp(what, "render"))
+	const bool running = what == "SandAndWaterRunning" || what == "FullMixRunning";
+	if (what == "SandAndWater" || what == "FullMix" || what == "render" || running)
 	{
-		if (!std::strcmp(what, "SandAndWater"))
+		if (what == "SandAndWater" || what == "SandAndWaterRunning")
 			scenes::SandAndWater(*sim);
 		else
 			scenes::FullMix(*sim);
 		// As the frame benchmarks run them: the generator seeded again before the first frame.
 		sim->rng.Seed(1);
-		for (int f = 0; f < UncountedFrames; f++)
+		const int frames = running ? UncountedRunningFrames : UncountedFrames;
+		for (int f = 0; f < frames; f++)
 			sim->Frame();
-		work = std::strcmp(what, "render") ? Work::Frames : Work::Render;
+		work = what == "render" ? Work::Render : Work::Frames;
 	}
-	else if (!std::strcmp(what, "draws"))
+	else if (what == "draws")
 		work = Work::Draws;
-	else if (!std::strcmp(what, "drawless"))
+	else if (what == "drawless")
 		work = Work::Drawless;
 	else
 	{
-		std::fprintf(stderr, "usage: %s SandAndWater|FullMix|draws|drawless|render\n", argv[0]);
+		std::fprintf(stderr,
+		             "usage: %s SandAndWater|FullMix|SandAndWaterRunning|FullMixRunning|draws|drawless|render|"
+		             "instrumentation\n",
+		             argv[0]);
 		return 2;
 	}
 	auto graphics = std::make_unique<Graphics>();
@@ -119,6 +145,7 @@ int main(int argc, char **argv)
 			ren->RenderEnd();
 		}
 	}
+	CALLGRIND_START_INSTRUMENTATION;
 	std::printf("%lld\n", CostedWork(work, Subject{sim.get(), ren.get(), graphics.get()}));
 	return 0;
 }

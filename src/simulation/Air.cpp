@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/BlockCopy.h"
 #include "common/Numeric.h"
 #include "simulation/ElementIds.h"
 #include "simulation/Simulation.h"
@@ -352,9 +351,9 @@ void Air::update_air()
 		}
 
 	// Copy rather than swap: the world holds pointers to the current grids.
-	CopyBlock(velocityX, nextVelocityX);
-	CopyBlock(velocityY, nextVelocityY);
-	CopyBlock(pressure, nextPressure);
+	memcpy(velocityX, nextVelocityX, sizeof(velocityX));
+	memcpy(velocityY, nextVelocityY, sizeof(velocityY));
+	memcpy(pressure, nextPressure, sizeof(pressure));
 }
 
 void Air::update_airh()
@@ -386,7 +385,7 @@ void Air::update_airh()
 	// difference over 5000. Cells are taken in rows top to bottom, each left to right, and
 	// each cell's sums read the velocity y of the cells before it (the row above and the
 	// left neighbour) as already risen, of the others as before.
-	CopyBlock(risenVelocityY, velocityY);
+	memcpy(risenVelocityY, velocityY, sizeof(risenVelocityY));
 	if (sim.gravityMode == 0)
 		for (int y = 1; y < CellRows; y++)
 			for (int x = 0; x < CellColumns; x++)
@@ -429,8 +428,8 @@ void Air::update_airh()
 			nextAmbientHeat[y][x] = dh;
 		}
 
-	CopyBlock(velocityY, risenVelocityY);
-	CopyBlock(ambientHeat, nextAmbientHeat);
+	memcpy(velocityY, risenVelocityY, sizeof(velocityY));
+	memcpy(ambientHeat, nextAmbientHeat, sizeof(ambientHeat));
 }
 
 void Air::Clear()

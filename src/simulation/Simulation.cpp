@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <strings.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
@@ -36,6 +40,25 @@ void CopyTable(T (&dst)[N], Loader load)
 		memcpy(dst, src, sizeof(T) * std::min<size_t>(N, count));
 	free(src);
 }
+}
+
+void *Simulation::operator new(size_t size)
+{
+	constexpr size_t LargePage = 2u << 20;
+	const size_t rounded = (size + LargePage - 1) / LargePage * LargePage;
+	void *block = aligned_alloc(LargePage, rounded);
+	if (!block)
+		throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+	// Only advice: where the system has no such pages the world gets small ones.
+	madvise(block, rounded, MADV_HUGEPAGE);
+#endif
+	return block;
+}
+
+void Simulation::operator delete(void *block)
+{
+	free(block);
 }
 
 Simulation::Simulation() :

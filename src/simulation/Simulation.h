@@ -182,6 +182,14 @@ public:
 
 	Simulation();
 	~Simulation();
+	// A world is allocated on 2 MB boundaries and asks the system for 2 MB pages: once its
+	// particles have drifted out of field order the frame step reads it all over, and with
+	// small pages most of those reads would also miss the address translation cache.
+	static void *operator new(size_t size);
+	static void operator delete(void *block);
+	// Built in storage of the caller's own (which then chooses its pages).
+	static void *operator new(size_t, void *storage) noexcept { return storage; }
+	static void operator delete(void *, void *) noexcept {}
 	Simulation(const Simulation &) = delete;
 	Simulation &operator=(const Simulation &) = delete;
 

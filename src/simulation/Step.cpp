@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/BlockCopy.h"
 #include "common/Numeric.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
@@ -254,10 +253,10 @@ void Simulation::RecalcFreeParticles(bool doLifeDec)
 	rebuild[PT_FILT] |= RebuildUnder;
 
 	particleCount = 0;
-	ClearBlock(pmap);
-	ClearBlock(photons);
+	memset(pmap, 0, sizeof(pmap));
+	memset(photons, 0, sizeof(photons));
 	if (!pmapCountZero)
-		ClearBlock(pmapCount);
+		memset(pmapCount, 0, sizeof(pmapCount));
 
 	int lastFree = -1;
 	int newLastActive = 0;

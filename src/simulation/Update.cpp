@@ -224,6 +224,76 @@ inline void SurveyNeighbours(const int (*pmap)[FieldWidth], int x, int y, int t,
 }
 }
 
+namespace
+{
+// The pass fetches ahead of itself. A particle's update reads the map rows around its pixel,
+// and through them the records of its neighbours (the heat step their temperatures, the movement
+// step the type of what it runs into and the position of what it swaps with). Once a field has
+// been running for a while the particles that follow one another in slot order lie anywhere in
+// the field, so each of those reads would wait for memory in turn. So the pass asks for the map
+// rows around the particle some slots ahead, and for one a little less far ahead, whose rows
+// have arrived by then, for the records its map neighbours name. These are requests only: what
+// a particle ahead finds may have changed by the time it is updated, and a wrong guess costs the
+// request and nothing else.
+constexpr int RowLead = 16;
+constexpr int RecordLead = 8;
+
+// The map entries at the pixels of the slots the pass has fetched ahead for, by slot modulo
+// RowLead: null for a free slot and for a particle outside the live area (which the pass
+// removes without reading around it).
+struct FetchedAhead
+{
+	const int *entry[RowLead] = {};
+};
+
+// Out of line on purpose: inlined into the pass, it makes the pass too large for the compiler to
+// inline the movement step. The empty asm keeps the calls of a function whose only effects are
+// cache requests.
+__attribute__((noinline)) void FetchAhead(const Particle *parts, const int (*pmap)[FieldWidth],
+                                          const int (*photons)[FieldWidth], int i, int last, FetchedAhead &ahead)
+{
+	asm volatile("");
+	const int j = i + RowLead;
+	const int *&rows = ahead.entry[(unsigned)j % RowLead];
+	rows = nullptr;
+	if (j <= last && parts[j].type)
+	{
+		const int x = PixelCoordinate(parts[j].x), y = PixelCoordinate(parts[j].y);
+		if ((unsigned)x - LiveAreaMin <= (unsigned)(LiveAreaMaxX - LiveAreaMin) &&
+		    (unsigned)y - LiveAreaMin <= (unsigned)(LiveAreaMaxY - LiveAreaMin))
+		{
+			rows = &pmap[y][x];
+			// x - 1 and x + 1 of the three rows, which may lie in different cache lines.
+			__builtin_prefetch(rows - FieldWidth - 1);
+			__builtin_prefetch(rows - FieldWidth + 1);
+			__builtin_prefetch(rows - 1);
+			__builtin_prefetch(rows + 1);
+			__builtin_prefetch(rows + FieldWidth - 1);
+			__builtin_prefetch(rows + FieldWidth + 1);
+			// And the entry two rows up, which the heat step reads for convection.
+			__builtin_prefetch(rows - 2 * FieldWidth);
+		}
+	}
+	// The slot RecordLead ahead, whose rows were asked for RowLead - RecordLead slots ago.
+	if (const int *e = ahead.entry[(unsigned)(i + RecordLead) % RowLead])
+	{
+		constexpr int Around[8] = {-FieldWidth - 1, -FieldWidth, -FieldWidth + 1, -1,
+		                           1,  FieldWidth - 1, FieldWidth, FieldWidth + 1};
+#pragma GCC unroll 8
+		for (int k = 0; k < 8; k++)
+		{
+			// A record spans one or two cache lines: its type and its temperature may lie in
+			// different ones.
+			const Particle &n = parts[EntrySlot(e[Around[k]])];
+			__builtin_prefetch(&n.type);
+			__builtin_prefetch(&n.temp);
+		}
+		// A move looks whether the photon map holds the mover.
+		__builtin_prefetch(&photons[0][0] + (e - &pmap[0][0]));
+	}
+}
+}
+
 void Simulation::PreparePassElements()
 {
 	// The Newtonian field is all zero while gravity is off; then, without radial gravity, the
@@ -357,8 +427,10 @@ void Simulation::UpdateParticles(int start, int end)
 	// No spark meets a wall and no conductor a powered cell.
 	const uint32_t sparkFlags = passNoWallPower ? 0u : (uint32_t)PassSparks;
 
+	FetchedAhead ahead;
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 	{
+		FetchAhead(parts, pmap, photons, i, lastActiveIndex, ahead);
 		Particle &part = parts[i];
 		int t = part.type;
 		// Free slots, and ids only a rule writing a bad id could leave (the next running frame
@@ -494,12 +566,6 @@ void Simulation::UpdateParticles(int start, int end)
 
 		NeighbourSurvey neighbours;
 		SurveyNeighbours(pmap, x, y, t, neighbours);
-		// The heat step reads the neighbours' records. Those in the row below were last touched
-		// a frame ago and have left the cache, while the particles that follow in slot order
-		// mostly lie to the right in the same row: the record below and two to the right, which
-		// the survey read along with the neighbours, is the one the next particle will want.
-		// Only a hint; a guess that fails costs nothing but the request.
-		__builtin_prefetch(&parts[EntrySlot(neighbours.grid[11])].temp);
 		const int freeNeighbours = neighbours.freeNeighbours, otherNeighbours = neighbours.otherNeighbours;
 
 		bool transitioned = false;
@@ -608,9 +674,16 @@ void Simulation::UpdateParticles(int start, int end)
 				}
 				else
 				{
+					// Chosen by masks, not branches: which neighbours take part follows no
+					// pattern once the field has gaps, and a branch each would often guess wrong.
+					const uintptr_t spare = reinterpret_cast<uintptr_t>(&scratch);
 #pragma GCC unroll 8
 					for (int k = 0; k < 8; k++)
-						heat[k] = ((shareMask >> k) & 1u) ? &parts[EntrySlot(neighbours[k])].temp : &scratch;
+					{
+						const uintptr_t own = reinterpret_cast<uintptr_t>(&parts[EntrySlot(neighbours[k])].temp);
+						const uintptr_t takes = 0 - (uintptr_t)((shareMask >> k) & 1u);
+						heat[k] = reinterpret_cast<float *>((own & takes) | (spare & ~takes));
+					}
 				}
 				float sum = 0.0f;
 #pragma GCC unroll 8

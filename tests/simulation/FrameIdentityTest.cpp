@@ -389,6 +389,10 @@ const Scene Scenes[] = {
 	// Longer runs of the benchmark scenes, where particles have left their slot order.
 	{"SandAndWaterLong", SandAndWater, 90, false, 0xd8f99b185609e7e1ull},
 	{"FullMixLong", FullMix, 60, false, 0xddf29e96773b3475ull},
+	// The world the running-field benchmark starts from (its generator seeded again once the
+	// scene is built): by frame 250 most particles that follow one another in slot order lie far
+	// apart in the field.
+	{"FullMixRunning", [](Simulation &sim) { FullMix(sim); sim.rng.Seed(1); }, 250, false, 0xf02eccfafddb5a02ull},
 	{"AllElements", AllElements, 25, false, 0xa209fbf4d297b0f0ull},
 };
 
