@@ -93,6 +93,14 @@ bool InByteRange(int r, int g, int b, int a)
 typedef uint8_t PixelBytes4 __attribute__((vector_size(16)));
 typedef uint16_t PixelLanes4 __attribute__((vector_size(32)));
 
+// A pixel's bytes in the order they lie in memory, whatever the byte order of the platform.
+std::array<unsigned char, 4> BytesOf(pixel p)
+{
+	std::array<unsigned char, 4> bytes;
+	std::memcpy(bytes.data(), &p, sizeof(p));
+	return bytes;
+}
+
 // The blend rule with one colour and alpha on four pixels at once, one 16-bit lane per byte:
 // c * a + p * (255 - a) stays below 65536 for values in 0..255, so a lane holds it whole, and
 // its >> 8 is the rule's channel. The top byte of every pixel comes out 0.
@@ -105,11 +113,8 @@ public:
 	// a is below 255 (255 stores the colour); all four lie in 0..255.
 	QuadBlend(int r, int g, int b, int a)
 	{
-		// Lane k is byte k of a pixel in memory, whatever the byte order of the platform.
-		pixel colour = PixRGB(r, g, b), mask = PixRGB(255, 255, 255);
-		unsigned char colourBytes[4], maskBytes[4];
-		std::memcpy(colourBytes, &colour, 4);
-		std::memcpy(maskBytes, &mask, 4);
+		// Lane k is byte k of a pixel in memory.
+		const auto colourBytes = BytesOf(PixRGB(r, g, b)), maskBytes = BytesOf(PixRGB(255, 255, 255));
 		for (int k = 0; k < 16; k++)
 		{
 			keep[k] = (uint16_t)(255 - a);
@@ -262,10 +267,7 @@ public:
 			return;
 		// One pixel's lanes per level, lane k being byte k of the pixel in memory; the top byte's
 		// lanes stay 0, so it comes out 0.
-		unsigned char colourBytes[4], channelBytes[4];
-		pixel channels = PixRGB(255, 255, 255);
-		std::memcpy(colourBytes, &solid, 4);
-		std::memcpy(channelBytes, &channels, 4);
+		const auto colourBytes = BytesOf(solid), channelBytes = BytesOf(PixRGB(255, 255, 255));
 		uint16_t levelKeep[4][4] = {}, levelAdd[4][4] = {};
 		for (int v = 0; v < 4; v++)
 		{

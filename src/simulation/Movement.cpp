@@ -17,11 +17,6 @@
 
 namespace
 {
-inline bool InLiveArea(int x, int y)
-{
-	return x >= LiveAreaMin && x <= LiveAreaMaxX && y >= LiveAreaMin && y <= LiveAreaMaxY;
-}
-
 inline bool Names(int entry, int i)
 {
 	return entry && ID(entry) == i;

@@ -36,6 +36,12 @@ inline constexpr bool InField(int x, int y)
 	return (unsigned)x < (unsigned)FieldWidth && (unsigned)y < (unsigned)FieldHeight;
 }
 
+// Whether pixel (x, y) lies in the live area, where particles may stay.
+inline constexpr bool InLiveArea(int x, int y)
+{
+	return x >= LiveAreaMin && x <= LiveAreaMaxX && y >= LiveAreaMin && y <= LiveAreaMaxY;
+}
+
 // The pixel a particle's position falls in (common/Numeric.h's PixelCoordinate).
 inline int RoundPixel(float v)
 {

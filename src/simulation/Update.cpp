@@ -259,8 +259,7 @@ __attribute__((noinline)) void FetchAhead(const Particle *parts, const int (*pma
 	if (j <= last && parts[j].type)
 	{
 		const int x = PixelCoordinate(parts[j].x), y = PixelCoordinate(parts[j].y);
-		if ((unsigned)x - LiveAreaMin <= (unsigned)(LiveAreaMaxX - LiveAreaMin) &&
-		    (unsigned)y - LiveAreaMin <= (unsigned)(LiveAreaMaxY - LiveAreaMin))
+		if (InLiveArea(x, y))
 		{
 			rows = &pmap[y][x];
 			// x - 1 and x + 1 of the three rows, which may lie in different cache lines.
@@ -440,7 +439,7 @@ void Simulation::UpdateParticles(int start, int end)
 
 		int x = PixelCoordinate(part.x);
 		int y = PixelCoordinate(part.y);
-		if (x < LiveAreaMin || x > LiveAreaMaxX || y < LiveAreaMin || y > LiveAreaMaxY)
+		if (!InLiveArea(x, y))
 		{
 			kill_part(i);
 			continue;
