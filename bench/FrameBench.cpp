@@ -55,10 +55,16 @@ constexpr int FirstTimedFrame = 20;
 constexpr int FirstRunningFrame = 250;
 constexpr int TimedFrames = 40;
 
-// Builds the scene afresh, seeds its generator again and runs its untimed first frames.
-std::unique_ptr<Simulation> Start(Build build, int frames)
+// Builds the scene afresh (with ambient heat and Newtonian gravity on, if asked), seeds its
+// generator again and runs its untimed first frames.
+std::unique_ptr<Simulation> Start(Build build, int frames, bool heatAndGravity = false)
 {
 	auto sim = build();
+	if (heatAndGravity)
+	{
+		sim->aheatEnable = 1;
+		sim->grav->start_grav_async();
+	}
 	sim->rng.Seed(1);
 	for (int f = 0; f < frames; f++)
 		sim->Frame();
@@ -145,17 +151,7 @@ public:
 		Stop();
 		// The old world goes before the new one is built, so that only one lives at a time.
 		sim.reset();
-		if (!heatAndGravity)
-		{
-			sim = Start(build, FirstTimedFrame);
-			return;
-		}
-		sim = build();
-		sim->aheatEnable = 1;
-		sim->grav->start_grav_async();
-		sim->rng.Seed(1);
-		for (int f = 0; f < FirstTimedFrame; f++)
-			sim->Frame();
+		sim = Start(build, FirstTimedFrame, heatAndGravity);
 	}
 
 	Simulation &World() { return *sim; }

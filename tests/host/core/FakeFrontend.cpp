@@ -211,6 +211,11 @@ void FakeFrontend::Video(const void *data, unsigned width, unsigned height, size
 	FakeFrontend *f = current;
 	if (!f)
 		return;
+	if (!f->keepOutput)
+	{
+		f->videoFrames++;
+		return;
+	}
 	Frame frame;
 	frame.width = width;
 	frame.height = height;
@@ -234,6 +239,8 @@ size_t FakeFrontend::AudioBatch(const int16_t *data, size_t frames)
 		return frames;
 	f->audioBatches++;
 	f->audioFrames += frames;
+	if (!f->keepOutput)
+		return frames;
 	for (size_t i = 0; i < frames * 2; i++)
 		if (data[i])
 			f->audioAllSilent = false;

@@ -45,6 +45,8 @@ public:
 	std::set<unsigned> refused;
 	std::string saveDirectory; // empty: GET_SAVE_DIRECTORY answers true with a null path
 	bool saveDirectoryNull = false;
+	// False: video frames and audio are only counted, not kept or looked at (for timing).
+	bool keepOutput = true;
 
 	// What the core did.
 	std::vector<unsigned> environmentCalls;
