@@ -8,6 +8,7 @@
 
 #include "client/FileIO.h"
 #include "client/SaveDirectory.h"
+#include "client/ServerRecords.h"
 #include "client/ServerReplies.h"
 #include "client/http/HTTP.h"
 #include "common/Log.h"
@@ -152,7 +153,8 @@ void Client::RemoveListener(ClientListener* listener)
 
 void Client::SetMessageOfTheDay(std::string text)
 {
-	motdText = text;
+	// The server's words, only ever shown: cleaned once here for every view.
+	motdText = serverrecord::ShownText(text);
 	notifyMessageOfTheDay();
 }
 

@@ -74,6 +74,7 @@ public:
 	// ---- Listeners, message of the day, server notifications (Client.cpp)
 	void AddListener(ClientListener* listener);
 	void RemoveListener(ClientListener* listener);
+	// Kept with its control bytes removed: the text is only ever shown.
 	void SetMessageOfTheDay(std::string text);
 	std::string GetMessageOfTheDay();
 	void AddServerNotification(std::pair<std::string, std::string> notice);

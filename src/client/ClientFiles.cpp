@@ -150,7 +150,6 @@ std::vector<std::string> Client::DirectorySearch(std::string directory, std::str
 	std::vector<std::string> results;
 	if (directory.empty() || (directory.back() != '/' && directory.back() != '\\'))
 		directory += "/";
-	RemoveStaleTemporaries(directory);
 	DIR* folder = opendir(directory.c_str());
 	if (!folder)
 		return results;
@@ -158,8 +157,11 @@ std::vector<std::string> Client::DirectorySearch(std::string directory, std::str
 	// Names of 4 characters or fewer cannot hold a name and an extension; "." and ".."
 	// drop out with them.
 	while (dirent* entry = readdir(folder))
+	{
+		RemoveIfStaleTemporary(folder, entry->d_name);
 		if (std::string(entry->d_name).size() >= 5)
 			listed.push_back(directory + entry->d_name);
+	}
 	closedir(folder);
 
 	for (auto& path : listed)
@@ -270,22 +272,11 @@ bool IsWriteTemporary(const std::string& name, long* pid)
 	return true;
 }
 
-void RemoveStaleTemporaries(const std::string& folderPath)
+void RemoveIfStaleTemporary(DIR* folder, const char* name)
 {
-	DIR* folder = opendir(folderPath.c_str());
-	if (!folder)
-		return;
-	std::vector<std::string> stale;
-	while (dirent* entry = readdir(folder))
-	{
-		long pid = 0;
-		// A process that no longer exists will never finish its write.
-		if (IsWriteTemporary(entry->d_name, &pid) && pid > 0 && pid != long(getpid()) &&
-		    kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-			stale.push_back(entry->d_name);
-	}
-	int fd = dirfd(folder);
-	for (const std::string& name : stale)
-		unlinkat(fd, name.c_str(), 0);
-	closedir(folder);
+	long pid = 0;
+	// A process that no longer exists will never finish its write.
+	if (IsWriteTemporary(name, &pid) && pid > 0 && pid != long(getpid()) && kill(pid_t(pid), 0) != 0 &&
+	    errno == ESRCH)
+		unlinkat(dirfd(folder), name, 0);
 }

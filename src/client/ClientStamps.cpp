@@ -212,10 +212,10 @@ void Client::RescanStamps()
 	DIR* directory = opendir(folder.c_str());
 	if (!directory)
 		return;
-	RemoveStaleTemporaries(folder);
 	stampIds.clear();
 	while (dirent* entry = readdir(directory))
 	{
+		RemoveIfStaleTemporary(directory, entry->d_name);
 		std::string name = entry->d_name;
 		if (name.size() == StampIdLength + 4 && name.compare(StampIdLength, 4, ".stm") == 0 &&
 		    IsStampId(name.substr(0, StampIdLength)))

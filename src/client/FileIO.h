@@ -4,6 +4,8 @@
 // the temporaries that an interrupted write left behind. Safe on any thread.
 #pragma once
 
+#include <dirent.h>
+
 #include <cstddef>
 #include <string>
 
@@ -36,6 +38,7 @@ bool ReplaceFile(const std::string& path, const void* bytes, size_t size, unsign
 // True for the names ReplaceFile gives its temporaries: ".vellisand-<pid>-<n>.tmp".
 bool IsWriteTemporary(const std::string& name, long* pid = nullptr);
 
-// Deletes from the folder the temporaries of writes whose process has ended (a crash or a kill
-// in the middle of a write); those of running processes, this one included, stay.
-void RemoveStaleTemporaries(const std::string& folder);
+// Deletes the entry of a folder being listed when it is the temporary of a write whose process
+// has ended (a crash or a kill in the middle of the write); those of running processes, this
+// one included, stay. Folder scans call it on each name they read.
+void RemoveIfStaleTemporary(DIR* folder, const char* name);

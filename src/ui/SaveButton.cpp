@@ -212,11 +212,10 @@ void SaveButton::Draw(const Point &screenPos)
 
 		int name = hovered && !hoverAuthor ? 255 : 180;
 		g->drawtext(X + (W - TextWidth(shownName)) / 2, Y + H - 21, shownName, name, name, name, 255);
-		const std::string &author = shownAuthor;
 		if (hoverAuthor)
-			g->drawtext(X + (W - TextWidth(author)) / 2, Y + H - 10, author, 200, 230, 255, 255);
+			g->drawtext(X + (W - TextWidth(shownAuthor)) / 2, Y + H - 10, shownAuthor, 200, 230, 255, 255);
 		else
-			g->drawtext(X + (W - TextWidth(author)) / 2, Y + H - 10, author, 100, 130, 160, 255);
+			g->drawtext(X + (W - TextWidth(shownAuthor)) / 2, Y + H - 10, shownAuthor, 100, 130, 160, 255);
 
 		if (votesVisible)
 		{

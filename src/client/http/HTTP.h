@@ -23,7 +23,6 @@ enum
 	HTTP_MALFORMED_RESPONSE = 603, // a reply that does not start as HTTP, or over the size limits below
 	HTTP_NETWORK_NOT_AVAILABLE = 604,
 	HTTP_TIMED_OUT = 605,          // 16 s without progress, or 60 s since the request started
-
 };
 
 // Limits on what a server may send: the whole reply body, and one status or header line.

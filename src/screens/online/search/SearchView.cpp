@@ -269,7 +269,7 @@ SearchView::SearchView() :
 	AddComponent(loadingSpinner);
 
 	tagsLabel = new ui::Label(ui::Point(270, 44), ui::Point(89, 16), "\boPopular Tags:");
-	motdLabel = new ui::RichLabel(ui::Point(51, 30), ui::Point(527, 16), serverrecord::ShownText(client.GetMessageOfTheDay()));
+	motdLabel = new ui::RichLabel(ui::Point(51, 30), ui::Point(527, 16), client.GetMessageOfTheDay());
 
 	client.AddListener(this);
 	CheckAccess();
@@ -377,7 +377,7 @@ void SearchView::NotifyAuthUserChanged(Client *)
 
 void SearchView::NotifyMessageOfTheDay(Client *client)
 {
-	motdLabel->SetText(serverrecord::ShownText(client->GetMessageOfTheDay()));
+	motdLabel->SetText(client->GetMessageOfTheDay());
 }
 
 void SearchView::NotifySortChanged(SearchModel *model)
