@@ -110,19 +110,19 @@ void BlueScreen(const std::string &detail)
 	g.drawtext(x, height / 2 + titleHeight * 2 - 92, notice, 255, 255, 255, 255);
 }
 
-bool Guarded(const std::function<void()> &fn)
+void Guarded(const std::function<void()> &fn)
 {
 	// A guarded call inside a guarded call (a key handled during a frame) shares the outer one.
 	if (guardActive)
 	{
 		fn();
-		return true;
+		return;
 	}
 	int signal = sigsetjmp(guardJump, 1);
 	if (signal)
 	{
 		BlueScreen(SignalDetail(signal));
-		return false;
+		return;
 	}
 	guardThread = pthread_self();
 	guardActive = 1;
@@ -134,10 +134,9 @@ bool Guarded(const std::function<void()> &fn)
 	{
 		guardActive = 0;
 		BlueScreen(e.what());
-		return false;
+		return;
 	}
 	guardActive = 0;
-	return true;
 }
 
 void InstallSignalHandlers()

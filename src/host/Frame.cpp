@@ -3,7 +3,6 @@
 // frames, through the keyboard callback.
 #include "host/Host.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 

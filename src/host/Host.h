@@ -71,8 +71,8 @@ void BlueScreen(const std::string &detail);
 void InstallSignalHandlers();
 void RestoreSignalHandlers();
 // Runs fn so that an escaping std::exception or a fatal signal on this thread shows the crash
-// screen instead of reaching the frontend. Returns false when it crashed.
-bool Guarded(const std::function<void()> &fn);
+// screen instead of reaching the frontend.
+void Guarded(const std::function<void()> &fn);
 // Copies the surface into the frame buffer and hands it and a block of silence to the frontend.
 void Present();
 }

@@ -480,7 +480,7 @@ bool HttpServer::SetWaiting(Connection* connection, bool waiting)
 	return !waiting || !(stopping || connection->evicted);
 }
 
-bool HttpServer::EvictOne(std::unique_lock<std::mutex>&)
+void HttpServer::EvictOne(std::unique_lock<std::mutex>&)
 {
 	auto now = std::chrono::steady_clock::now();
 	Connection* oldest = nullptr;
@@ -490,16 +490,15 @@ bool HttpServer::EvictOne(std::unique_lock<std::mutex>&)
 		    (!oldest || connection.waitingSince < oldest->waitingSince))
 			oldest = &connection;
 	if (!oldest)
-		return false;
+		return;
 	oldest->evicted = true;
 	shutdown(oldest->socket, SHUT_RDWR);
-	return true;
 }
 
-bool HttpServer::Pause(std::chrono::milliseconds time)
+void HttpServer::Pause(std::chrono::milliseconds time)
 {
 	std::unique_lock<std::mutex> held(lock);
-	return !changed.wait_for(held, time, [this] { return stopping; });
+	changed.wait_for(held, time, [this] { return stopping; });
 }
 
 void HttpServer::JoinFinished()

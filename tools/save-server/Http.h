@@ -111,9 +111,9 @@ private:
 	// Marks the connection as waiting for a request (false once the server stops) or busy.
 	bool SetWaiting(Connection* connection, bool waiting);
 	// Closes the connection that has waited longest for a request, if one qualifies.
-	bool EvictOne(std::unique_lock<std::mutex>& held);
-	// Sleeps up to the time given, or less when the server stops; false when it stopped.
-	bool Pause(std::chrono::milliseconds time);
+	void EvictOne(std::unique_lock<std::mutex>& held);
+	// Sleeps up to the time given, or less when the server stops.
+	void Pause(std::chrono::milliseconds time);
 	void JoinFinished();
 
 	Handler handler;

@@ -837,8 +837,8 @@ HttpReply SaveServer::Browse(const HttpRequest& request)
 	{
 		if (save["Deleted"].asBool())
 			continue;
-		bool visible = save["Published"].asBool() || (user && MayManage(*user, save) && !owner.empty());
-		if (!visible)
+		// Unpublished saves are listed only among their owner's own.
+		if (!MaySee(owner.empty() ? nullptr : user, save))
 			continue;
 		if (!owner.empty() && save["Username"].asString() != owner)
 			continue;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -52,10 +53,10 @@ bool ReadPassword(const std::string& user, std::string& password)
 {
 	if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
 		return bool(std::getline(std::cin, password));
-	struct sigaction restore, previous[sizeof(PromptSignals) / sizeof(PromptSignals[0])];
+	struct sigaction restore, previous[std::size(PromptSignals)];
 	memset(&restore, 0, sizeof(restore));
 	restore.sa_handler = RestoreTerminalAndDie;
-	for (size_t i = 0; i < sizeof(PromptSignals) / sizeof(PromptSignals[0]); i++)
+	for (size_t i = 0; i < std::size(PromptSignals); i++)
 		sigaction(PromptSignals[i], &restore, &previous[i]);
 	termios quiet = savedTerminal;
 	quiet.c_lflag &= ~tcflag_t(ECHO);
@@ -63,7 +64,7 @@ bool ReadPassword(const std::string& user, std::string& password)
 	std::cerr << "Password for " << user << ": " << std::flush;
 	bool read = bool(std::getline(std::cin, password));
 	tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-	for (size_t i = 0; i < sizeof(PromptSignals) / sizeof(PromptSignals[0]); i++)
+	for (size_t i = 0; i < std::size(PromptSignals); i++)
 		sigaction(PromptSignals[i], &previous[i], nullptr);
 	std::cerr << "\n";
 	return read;
